@@ -1,0 +1,38 @@
+// The text form of operands and results: completion, parsing, formatting and the digit check.
+// A text is a byte string; a digit of value d is the character of code (48 + d) mod 256.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/radix_number.h"
+
+// The digit value a character stands for, and the character of a digit value.
+constexpr std::uint8_t DigitValueOf(char c) { return static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) - 48); }
+constexpr char CharacterOfDigit(std::uint8_t d) { return static_cast<char>(static_cast<std::uint8_t>(d + 48)); }
+
+// The text with ".0" appended when it holds no '.' (the empty text becomes ".0").
+std::string CompleteOperandText(std::string_view text);
+
+// Reads an operand: an optional leading sign, then digit characters with the first '.' as the
+// point. At most digitLimit text characters are taken in, the sign counted, the point not;
+// digits past them are cut. When an integer digit is cut the result is the zero record with
+// kOperandDoesNotFit; a text with no digit at all ("." or "-.") is zero with its sign, one digit
+// 0 and point 0. digitLimit is taken as at most kMaxDigitLimit. Digit values are not checked.
+RadixNumber ParseOperandText(std::string_view text, std::int32_t digitLimit);
+
+// The text of a canonical result record: its sign, every digit of its span with '.' before the
+// digit at `point`, and a 0 for each implied integer position from last + 1 to point - 1.
+// With dropLast the last stored digit is left out (and then no implied zeros follow).
+std::string FormatResultText(const RadixNumber& result, std::int32_t digitLimit, bool dropLast);
+
+// The first character of an operand text that is no digit of the radix: every character but a
+// leading sign and the first '.' is a digit, of value (code - 48) mod 256.
+struct InvalidCharacter {
+    std::size_t position;  // index into the text, from 0
+    std::uint8_t code;     // the character's code
+};
+std::optional<InvalidCharacter> FindInvalidDigit(std::string_view text, std::uint8_t radix);

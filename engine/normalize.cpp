@@ -1,0 +1,45 @@
+// Normalize — bring a record into canonical form; Equals — compare canonical forms.
+#include <cstring>
+
+#include "engine/radix_arithmetic.h"
+#include "engine/record_checks.h"
+
+RadixNumber RadixArithmetic::Normalize(RadixNumber x) const {
+    if (!IsWellFormed(x)) return ZeroRecord(kMalformedOperand);
+    if (x.last < x.first) {
+        // An empty span is the value zero: give it one explicit zero digit.
+        if (x.first == kDigitCapacity) return ZeroRecord(kMalformedOperand);
+        x.digits[x.first] = 0;
+        x.last = x.first;
+    }
+    // Step 1: the span starts at position 0; the positions in front of it are zeros.
+    std::memset(x.digits, 0, static_cast<std::size_t>(x.first));
+    x.first = 0;
+
+    // Step 2: leading zeros of the integer part, never the first fraction digit or the last.
+    std::int32_t k = 0;
+    if (x.point > 0) {
+        while (x.digits[k] == 0 && k != x.last && k != x.point) ++k;
+    }
+    // Step 3: trailing zeros of the fraction, never below the point or below k + 1.
+    std::int32_t m = x.last;
+    if (x.last > x.point) {
+        while (x.digits[m] == 0 && m > k + 1 && m > x.point) --m;
+    }
+    // Step 4: rebase; a move resets the overflow mark as every Shift does.
+    if (k > 0) {
+        std::memmove(x.digits, x.digits + k, static_cast<std::size_t>(m - k + 1));
+        x.overflow = kNoOverflow;
+    }
+    x.last = m - k;
+    x.point -= k;
+    return x;
+}
+
+std::int32_t RadixArithmetic::Equals(RadixNumber a, RadixNumber b) const {
+    const RadixNumber an = Normalize(a);
+    const RadixNumber bn = Normalize(b);
+    const bool same = an.last == bn.last && an.point == bn.point && an.sign == bn.sign &&
+                      std::memcmp(an.digits, bn.digits, static_cast<std::size_t>(an.last + 1)) == 0;
+    return same ? 0 : -2;
+}

@@ -1,0 +1,18 @@
+// Record checks shared by the operations: well-formed spans and the zero record.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/radix_number.h"
+
+// Points further out than this are refused as malformed, so that position arithmetic
+// (point plus a count, points plus fraction lengths) stays far from 32-bit overflow.
+inline constexpr std::int32_t kPointBound = 1 << 20;
+
+// True when x's span lies inside the digit array (an empty span, last = first - 1, included)
+// and its point lies within kPointBound.
+bool IsWellFormed(const RadixNumber& x);
+
+// The zero record: sign '+', the single digit 0, first 0, last 0, point 1, with `overflow` set
+// to the given code.
+RadixNumber ZeroRecord(std::int32_t overflow = kNoOverflow);

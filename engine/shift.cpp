@@ -1,0 +1,27 @@
+// Shift — move a record's digits and point together to other positions of the array.
+#include <algorithm>
+#include <cstring>
+
+#include "engine/radix_arithmetic.h"
+#include "engine/record_checks.h"
+
+RadixNumber RadixArithmetic::Shift(RadixNumber x, std::int32_t count) const {
+    // The bound is the digit limit, never more than the array holds.
+    const std::int64_t limit = std::min<std::int64_t>(digitLimit, kDigitCapacity);
+    const bool refused = !IsWellFormed(x) ||
+                         (count < 0 && std::int64_t{x.first} + count < 0) ||
+                         (count > 0 && std::int64_t{x.last} + count >= limit);
+    if (refused) {
+        x.overflow = count != 0 ? count : kMalformedOperand;
+        return x;
+    }
+    if (count != 0 && x.last >= x.first) {
+        std::memmove(x.digits + x.first + count, x.digits + x.first,
+                     static_cast<std::size_t>(x.last - x.first + 1));
+    }
+    x.first += count;
+    x.last += count;
+    x.point += count;
+    x.overflow = kNoOverflow;
+    return x;
+}

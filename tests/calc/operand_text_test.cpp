@@ -1,0 +1,145 @@
+// Completion, parsing and formatting of operand and result texts, and the digit check.
+#include <gtest/gtest.h>
+
+#include "calc/operand_text.h"
+#include "support/records.h"
+
+namespace {
+
+TEST(CompleteOperandText, AppendsAPointOnlyWhenThereIsNone) {
+    static const struct {
+        const char* text;
+        const char* completed;
+    } cases[] = {
+        {"-7", "-7.0"}, {"", ".0"}, {"-", "-.0"}, {"5.", "5."}, {"1.2.3", "1.2.3"}, {"12", "12.0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CompleteOperandText(c.text), c.completed) << c.text;
+}
+
+TEST(ParseOperandText, ReadsSignDigitsAndPoint) {
+    static const struct {
+        const char* text;
+        int digitLimit;
+        RadixNumber expected;
+    } cases[] = {
+        {"12.0", 64, MakeRecord({1, 2, 0}, 2)},
+        {"-.5", 64, MakeRecord({5}, 0, '-')},
+        {"+3.25", 64, MakeRecord({3, 2, 5}, 1)},
+        {".0", 64, MakeRecord({0}, 0)},
+        {"-.0", 64, MakeRecord({0}, 0, '-')},
+        {"12.345 cut to 4 characters", 4, MakeRecord({1, 2, 3, 4}, 2)},
+        {"-12.345 the sign takes a character", 4, MakeRecord({1, 2, 3}, 2, '-')},
+        {"1.2.3 a second point is the digit 254", 64, MakeRecord({1, 2, 254, 3}, 1)},
+        {"5. ends in its point", 64, MakeRecord({5}, 1)},
+        {"-12.", 64, MakeRecord({1, 2}, 2, '-')},
+        {"?.8 in radix 16 is fifteen and a half", 64, MakeRecord({15, 8}, 1)},
+        {"F.0 reads the digit 22", 64, MakeRecord({22, 0}, 1)},
+        {"1234.0 the cut falls at the point", 4, MakeRecord({1, 2, 3, 4}, 4)},
+        {"-123.0 the cut falls at the point", 4, MakeRecord({1, 2, 3}, 3, '-')},
+        {". has no digit: zero", 64, MakeRecord({0}, 0)},
+        {"-. has no digit: negative zero", 64, MakeRecord({0}, 0, '-')},
+        {"+.", 64, MakeRecord({0}, 0)},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        text = text.substr(0, text.find(' '));
+        SCOPED_TRACE(c.text);
+        const RadixNumber parsed = ParseOperandText(text, c.digitLimit);
+        EXPECT_TRUE(SameRecord(parsed, c.expected)) << Describe(parsed);
+    }
+}
+
+TEST(ParseOperandText, AnOperandWhoseIntegerDigitIsCutDoesNotFit) {
+    static const struct {
+        const char* text;
+        int digitLimit;
+    } cases[] = {
+        {"12345.0", 4}, {"-1234.0", 4}, {"-5.0", 1}, {"0.0", 0}, {"7", 64},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const RadixNumber parsed = ParseOperandText(c.text, c.digitLimit);
+        EXPECT_EQ(parsed.overflow, kOperandDoesNotFit);
+        EXPECT_TRUE(SameRecord(parsed, [] {
+            RadixNumber zero = MakeRecord({0}, 1);
+            zero.overflow = kOperandDoesNotFit;
+            return zero;
+        }()));
+    }
+}
+
+TEST(ParseOperandText, TakesAtMostTheLargestLimitIn) {
+    const std::string text(2000, '1');
+    const RadixNumber parsed = ParseOperandText(text + ".0", 5000);
+    EXPECT_EQ(parsed.overflow, kOperandDoesNotFit);
+    const RadixNumber fraction = ParseOperandText("." + text, 5000);
+    EXPECT_EQ(fraction.last, kMaxDigitLimit - 1);
+    EXPECT_EQ(fraction.point, 0);
+}
+
+TEST(FormatResultText, WritesSignDigitsAndPoint) {
+    static const struct {
+        const char* name;
+        RadixNumber record;
+        int digitLimit;
+        bool dropLast;
+        std::string expected;
+    } cases[] = {
+        {"15.0", MakeRecord({1, 5, 0}, 2), 64, false, "+15.0"},
+        {"-2.5", MakeRecord({2, 5}, 1, '-'), 64, false, "-2.5"},
+        {".0", MakeRecord({0}, 0), 64, false, "+.0"},
+        {".5 shows no zero before the point", MakeRecord({5}, 0), 64, false, "+.5"},
+        {"12.34 at 4 digits shows every digit", MakeRecord({1, 2, 3, 4}, 2), 4, false, "+12.34"},
+        {"100.1 at 4 digits", MakeRecord({1, 0, 0, 1}, 3), 4, false, "+100.1"},
+        {"quotient 2.0 without its last digit", MakeRecord({2, 0}, 1), 64, true, "+2"},
+        {"a single-digit quotient shows its sign", MakeRecord({5}, 0), 64, true, "+"},
+        {"500 with implied zeros", MakeRecord({5}, 3), 64, false, "+500"},
+        {"500 as 5 0 point 3", MakeRecord({5, 0}, 3), 64, false, "+500"},
+        {"digit 208 is the byte 0, kept", MakeRecord({1, 208, 2}, 3), 64, false, std::string("+1\0" "2", 4)},
+        {"radix 16 digits", MakeRecord({15, 10}, 1), 64, false, "+?.:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FormatResultText(c.record, c.digitLimit, c.dropLast), c.expected);
+    }
+}
+
+TEST(FormatResultText, TheLongestResultHasDigitLimitPlusTwoCharacters) {
+    std::vector<int> digits(1024, 9);
+    const std::string text = FormatResultText(MakeRecord(digits, 512, '-'), 1024, false);
+    EXPECT_EQ(text.size(), 1026u);
+    EXPECT_EQ(text[513], '.');
+}
+
+TEST(FindInvalidDigit, FindsTheFirstCharacterOutsideTheRadix) {
+    static const struct {
+        const char* text;
+        int radix;
+        int position;  // -1: every character is a digit
+    } cases[] = {
+        {"-12.5", 10, -1},
+        {"+?.8", 16, -1},
+        {"1A.0", 16, 1},
+        {"1.2.3", 10, 3},  // the second point is the digit 254
+        {"12-", 10, 2},
+        {"-", 10, -1},
+        {"9.0", 9, 0},
+        {"8.0", 9, -1},
+        {"0.0", 1, -1},
+        {"0.0", 0, 0},
+        {"1 2", 200, 1},  // a blank is the digit 240
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " radix " + std::to_string(c.radix));
+        const auto found = FindInvalidDigit(c.text, static_cast<std::uint8_t>(c.radix));
+        if (c.position < 0) {
+            EXPECT_FALSE(found.has_value());
+        } else {
+            ASSERT_TRUE(found.has_value());
+            EXPECT_EQ(found->position, static_cast<std::size_t>(c.position));
+            EXPECT_EQ(found->code, static_cast<std::uint8_t>(c.text[c.position]));
+        }
+    }
+}
+
+}  // namespace
