@@ -7,9 +7,10 @@
 
 // Every method is read-only and allocates nothing. Results are new records in the
 // canonical form of Normalize; a refused result is the zero record (FromDouble(0.0))
-// with a nonzero `overflow`. An engine with radix 0 or digitLimit below 1 refuses every
-// arithmetic operation with kEngineUnusable; an operand that carries a nonzero `overflow`
-// makes every arithmetic operation refuse with kOperandDoesNotFit.
+// with a nonzero `overflow`. An engine with radix 0 or digitLimit outside 1..kMaxDigitLimit
+// refuses every arithmetic operation (Add, Subtract, Multiply, Divide) with kEngineUnusable;
+// an operand that carries a nonzero `overflow` makes them refuse with kOperandDoesNotFit, and
+// a malformed one (span outside the array) with kMalformedOperand.
 class RadixArithmetic {
 public:
     // topDigit is radix - 1 computed in one byte, as the calculation run does (radix 0 gives 255).

@@ -1,4 +1,4 @@
-// Record checks shared by the operations: well-formed spans and the zero record.
+// Record checks shared by the operations: well-formed spans, the zero record, early refusals.
 #include "engine/record_checks.h"
 
 bool IsWellFormed(const RadixNumber& x) {
@@ -15,4 +15,14 @@ RadixNumber ZeroRecord(std::int32_t overflow) {
     zero.point = 1;
     zero.overflow = overflow;
     return zero;
+}
+
+std::optional<RadixNumber> RefusalBeforeWork(const RadixArithmetic& engine, const RadixNumber& a,
+                                             const RadixNumber& b) {
+    if (engine.radix == 0 || engine.digitLimit < 1 || engine.digitLimit > kMaxDigitLimit) {
+        return ZeroRecord(kEngineUnusable);
+    }
+    if (a.overflow != kNoOverflow || b.overflow != kNoOverflow) return ZeroRecord(kOperandDoesNotFit);
+    if (!IsWellFormed(a) || !IsWellFormed(b)) return ZeroRecord(kMalformedOperand);
+    return std::nullopt;
 }

@@ -1,8 +1,11 @@
-// Record checks shared by the operations: well-formed spans and the zero record.
+// Record checks shared by the operations: well-formed spans, the zero record, and the
+// refusal every arithmetic operation makes before any digit work.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "engine/radix_arithmetic.h"
 #include "engine/radix_number.h"
 
 // Points further out than this are refused as malformed, so that position arithmetic
@@ -16,3 +19,10 @@ bool IsWellFormed(const RadixNumber& x);
 // The zero record: sign '+', the single digit 0, first 0, last 0, point 1, with `overflow` set
 // to the given code.
 RadixNumber ZeroRecord(std::int32_t overflow = kNoOverflow);
+
+// The zero record with the code that refuses an operation before any digit work: the engine's
+// radix is 0 or its digit limit outside 1..kMaxDigitLimit (kEngineUnusable), an operand carries
+// a nonzero overflow (kOperandDoesNotFit) or is malformed (kMalformedOperand). Nothing when the
+// engine and both operands are fit to compute with.
+std::optional<RadixNumber> RefusalBeforeWork(const RadixArithmetic& engine, const RadixNumber& a,
+                                             const RadixNumber& b);
