@@ -38,7 +38,7 @@ CalculationOutcome RunCalculation(const CalculationRequest& request) {
 }
 
 std::string DescribeInvalidDigit(const InvalidOperandDigit& invalid, std::uint8_t radix) {
-    return "The character " + EncodeUtf8(VisibleCharacter(invalid.character.code)) + " at position " +
-           std::to_string(invalid.character.position + 1) + " of " + invalid.operand +
-           " is not a digit of radix " + std::to_string(radix) + ".";
+    return "The character " + EncodeUtf8(VisibleCharacter(invalid.character.code)) +
+           " at position " + std::to_string(invalid.character.position + 1) + " of " +
+           invalid.operand + " is not a digit of radix " + std::to_string(radix) + ".";
 }

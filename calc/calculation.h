@@ -10,9 +10,9 @@
 #include "calc/operand_text.h"
 
 struct CalculationRequest {
-    std::string a;             // operand texts, byte strings as typed
+    std::string a;  // operand texts, byte strings as typed
     std::string b;
-    std::int32_t digitLimit;   // already clamped to at most 1024 by the caller
+    std::int32_t digitLimit;  // already clamped to at most 1024 by the caller
     std::uint8_t radix;
     bool sum = false;
     bool difference = false;
@@ -22,7 +22,7 @@ struct CalculationRequest {
 
 // A character of A or B that is no digit of the radix.
 struct InvalidOperandDigit {
-    char operand;               // 'A' or 'B'
+    char operand;                // 'A' or 'B'
     InvalidCharacter character;  // where it stands in the completed text, and its code
 };
 

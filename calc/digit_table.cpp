@@ -28,7 +28,8 @@ char32_t VisibleCharacter(std::uint8_t code) {
 
 std::optional<std::uint8_t> CodeOfCharacter(char32_t character) {
     if (character <= 0xFF) return static_cast<std::uint8_t>(character);  // raw text reads as itself
-    if (character >= 0x2400 && character < 0x2420) return static_cast<std::uint8_t>(character - 0x2400);
+    if (character >= 0x2400 && character < 0x2420)
+        return static_cast<std::uint8_t>(character - 0x2400);
     if (character == 0x2421) return 127;
     if (character == kSoftHyphenStandIn) return 173;
     for (std::size_t i = 0; i < kHighStandIns.size(); ++i) {
@@ -76,7 +77,8 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
     if (extra == 0) return kMalformed;
     char32_t c = lead & (0x3F >> extra);
     for (int k = 0; k < extra; ++k) {
-        if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return kMalformed;
+        if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            return kMalformed;
         c = (c << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
     }
     static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};

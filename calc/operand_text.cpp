@@ -52,7 +52,8 @@ RadixNumber ParseOperandText(std::string_view text, std::int32_t digitLimit) {
         // The point lies at or beyond the characters read: the operand is what was read when
         // every integer digit was, and does not fit when one was cut.
         const std::size_t found = text.find('.', static_cast<std::size_t>(k));
-        const std::int64_t integerDigits = (found == std::string_view::npos ? len : static_cast<std::int64_t>(found)) - k;
+        const std::int64_t integerDigits =
+            (found == std::string_view::npos ? len : static_cast<std::int64_t>(found)) - k;
         if (integerDigits > digitsRead) return ZeroOperand('+', kOperandDoesNotFit, 1);
         point = integerDigits;
     }
@@ -64,7 +65,8 @@ RadixNumber ParseOperandText(std::string_view text, std::int32_t digitLimit) {
     return number;
 }
 
-std::string FormatResultText(const RadixNumber& result, std::int32_t /*digitLimit*/, bool dropLast) {
+std::string FormatResultText(const RadixNumber& result, std::int32_t /*digitLimit*/,
+                             bool dropLast) {
     std::string text(1, result.sign);
     const std::int32_t shownEnd = dropLast ? result.last - 1 : result.last;
     for (std::int32_t j = std::max(result.first, 0); j <= shownEnd && j < kDigitCapacity; ++j) {
@@ -72,7 +74,8 @@ std::string FormatResultText(const RadixNumber& result, std::int32_t /*digitLimi
         text += CharacterOfDigit(result.digits[j]);
     }
     if (!dropLast) {
-        for (std::int32_t j = result.last + 1; j < result.point && j < kDigitCapacity; ++j) text += '0';
+        for (std::int32_t j = result.last + 1; j < result.point && j < kDigitCapacity; ++j)
+            text += '0';
     }
     return text;
 }

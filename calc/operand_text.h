@@ -11,8 +11,12 @@
 #include "engine/radix_number.h"
 
 // The digit value a character stands for, and the character of a digit value.
-constexpr std::uint8_t DigitValueOf(char c) { return static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) - 48); }
-constexpr char CharacterOfDigit(std::uint8_t d) { return static_cast<char>(static_cast<std::uint8_t>(d + 48)); }
+constexpr std::uint8_t DigitValueOf(char c) {
+    return static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) - 48);
+}
+constexpr char CharacterOfDigit(std::uint8_t d) {
+    return static_cast<char>(static_cast<std::uint8_t>(d + 48));
+}
 
 // The text with ".0" appended when it holds no '.' (the empty text becomes ".0").
 std::string CompleteOperandText(std::string_view text);

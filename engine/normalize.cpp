@@ -1,14 +1,28 @@
 // Normalize — bring a record into canonical form; Equals — compare canonical forms.
 #include <cstring>
 
+#include "engine/canonical_form.h"
 #include "engine/radix_arithmetic.h"
 #include "engine/record_checks.h"
 
 RadixNumber RadixArithmetic::Normalize(RadixNumber x) const {
-    if (!IsWellFormed(x)) return ZeroRecord(kMalformedOperand);
+    if (!IsWellFormed(x) || (x.last < x.first && x.first == kDigitCapacity)) {
+        return ZeroRecord(kMalformedOperand);
+    }
+    NormalizeInPlace(x);
+    return x;
+}
+
+bool IsZeroMagnitude(const RadixNumber& x) {
+    for (std::int32_t i = x.first; i <= x.last; ++i) {
+        if (x.digits[i] != 0) return false;
+    }
+    return true;
+}
+
+void NormalizeInPlace(RadixNumber& x) {
     if (x.last < x.first) {
         // An empty span is the value zero: give it one explicit zero digit.
-        if (x.first == kDigitCapacity) return ZeroRecord(kMalformedOperand);
         x.digits[x.first] = 0;
         x.last = x.first;
     }
@@ -33,7 +47,6 @@ RadixNumber RadixArithmetic::Normalize(RadixNumber x) const {
     }
     x.last = m - k;
     x.point -= k;
-    return x;
 }
 
 std::int32_t RadixArithmetic::Equals(RadixNumber a, RadixNumber b) const {

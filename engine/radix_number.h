@@ -13,23 +13,23 @@ inline constexpr int kMaxDigitLimit = 1024;
 // value = (sign == '-' ? -1 : +1) * sum(digits[i] * radix^(point - 1 - i)) for i in first..last;
 // positions outside first..last count as the digit 0 whatever byte they hold.
 struct RadixNumber {
-    char sign;                           // '-' for a negative number, '+' otherwise
+    char sign;                            // '-' for a negative number, '+' otherwise
     std::uint8_t digits[kDigitCapacity];  // digit values, position 0 the most significant
-    std::int32_t first;                  // position of the most significant digit
-    std::int32_t last;                   // position of the least significant digit, inclusive
-    std::int32_t point;                  // position of the first fraction digit
-    std::int32_t overflow;               // 0, or an OverflowCode of a refused result
+    std::int32_t first;                   // position of the most significant digit
+    std::int32_t last;                    // position of the least significant digit, inclusive
+    std::int32_t point;                   // position of the first fraction digit
+    std::int32_t overflow;                // 0, or an OverflowCode of a refused result
 };
 
 // Nonzero `overflow` values. A refused Shift stores the refused count itself instead.
 enum OverflowCode : std::int32_t {
     kNoOverflow = 0,
-    kSumDoesNotFit = 1,             // a magnitude addition needs more than digitLimit positions
-    kDifferenceDoesNotFit = -1,     // a magnitude subtraction needs more than digitLimit positions
-    kProductDoesNotFit = 2,         // the product's integer part needs digitLimit positions or more
-    kZeroDivisor = -2,              // the divisor is zero
-    kOperandDoesNotFit = 3,         // an operand's integer part is longer than the digit count
-    kQuotientDoesNotFit = -3,       // the quotient's integer part needs digitLimit positions or more
-    kEngineUnusable = 4,            // the engine's radix is 0 or its digit limit below 1
-    kMalformedOperand = 5,          // an operand's span or point lies outside what a record can hold
+    kSumDoesNotFit = 1,          // a magnitude addition needs more than digitLimit positions
+    kDifferenceDoesNotFit = -1,  // a magnitude subtraction needs more than digitLimit positions
+    kProductDoesNotFit = 2,      // the product's integer part needs digitLimit positions or more
+    kZeroDivisor = -2,           // the divisor is zero
+    kOperandDoesNotFit = 3,      // an operand's integer part is longer than the digit count
+    kQuotientDoesNotFit = -3,    // the quotient's integer part needs digitLimit positions or more
+    kEngineUnusable = 4,         // the engine's radix is 0 or its digit limit below 1
+    kMalformedOperand = 5,       // an operand's span or point lies outside what a record can hold
 };

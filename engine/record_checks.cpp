@@ -22,7 +22,8 @@ std::optional<RadixNumber> RefusalBeforeWork(const RadixArithmetic& engine, cons
     if (engine.radix == 0 || engine.digitLimit < 1 || engine.digitLimit > kMaxDigitLimit) {
         return ZeroRecord(kEngineUnusable);
     }
-    if (a.overflow != kNoOverflow || b.overflow != kNoOverflow) return ZeroRecord(kOperandDoesNotFit);
+    if (a.overflow != kNoOverflow || b.overflow != kNoOverflow)
+        return ZeroRecord(kOperandDoesNotFit);
     if (!IsWellFormed(a) || !IsWellFormed(b)) return ZeroRecord(kMalformedOperand);
     return std::nullopt;
 }

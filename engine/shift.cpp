@@ -8,8 +8,7 @@
 RadixNumber RadixArithmetic::Shift(RadixNumber x, std::int32_t count) const {
     // The bound is the digit limit, never more than the array holds.
     const std::int64_t limit = std::min<std::int64_t>(digitLimit, kDigitCapacity);
-    const bool refused = !IsWellFormed(x) ||
-                         (count < 0 && std::int64_t{x.first} + count < 0) ||
+    const bool refused = !IsWellFormed(x) || (count < 0 && std::int64_t{x.first} + count < 0) ||
                          (count > 0 && std::int64_t{x.last} + count >= limit);
     if (refused) {
         x.overflow = count != 0 ? count : kMalformedOperand;

@@ -26,7 +26,8 @@ std::optional<std::uint32_t> ReadUnsignedEntry(std::string_view text) {
 std::string FormatPrompt(std::string_view prompt, std::uint64_t first, std::uint64_t second) {
     std::string text;
     for (std::size_t i = 0; i < prompt.size(); ++i) {
-        if (prompt[i] == '%' && i + 1 < prompt.size() && (prompt[i + 1] == '1' || prompt[i + 1] == '2')) {
+        if (prompt[i] == '%' && i + 1 < prompt.size() &&
+            (prompt[i + 1] == '1' || prompt[i + 1] == '2')) {
             text += std::to_string(prompt[i + 1] == '1' ? first : second);
             ++i;
         } else {

@@ -14,7 +14,8 @@ std::optional<std::uint32_t> ReadUnsignedEntry(std::string_view text);
 
 // The framework's prompts, word for word, with %1 and %2 as placeholders.
 inline constexpr std::string_view kPromptPositiveInteger = "Please enter a positive integer.";
-inline constexpr std::string_view kPromptIntegerRange = "Please enter an integer between %1 and %2.";
+inline constexpr std::string_view kPromptIntegerRange =
+    "Please enter an integer between %1 and %2.";
 inline constexpr std::string_view kPromptMaxChars = "Please enter no more than %1 characters.";
 
 // The prompt with %1 and %2 replaced by the given numbers in decimal.

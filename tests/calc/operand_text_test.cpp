@@ -95,7 +95,10 @@ TEST(FormatResultText, WritesSignDigitsAndPoint) {
         {"a single-digit quotient shows its sign", MakeRecord({5}, 0), 64, true, "+"},
         {"500 with implied zeros", MakeRecord({5}, 3), 64, false, "+500"},
         {"500 as 5 0 point 3", MakeRecord({5, 0}, 3), 64, false, "+500"},
-        {"digit 208 is the byte 0, kept", MakeRecord({1, 208, 2}, 3), 64, false, std::string("+1\0" "2", 4)},
+        {"digit 208 is the byte 0, kept", MakeRecord({1, 208, 2}, 3), 64, false,
+         std::string("+1\0"
+                     "2",
+                     4)},
         {"radix 16 digits", MakeRecord({15, 10}, 1), 64, false, "+?.:"},
     };
     for (const auto& c : cases) {
@@ -117,17 +120,10 @@ TEST(FindInvalidDigit, FindsTheFirstCharacterOutsideTheRadix) {
         int radix;
         int position;  // -1: every character is a digit
     } cases[] = {
-        {"-12.5", 10, -1},
-        {"+?.8", 16, -1},
-        {"1A.0", 16, 1},
-        {"1.2.3", 10, 3},  // the second point is the digit 254
-        {"12-", 10, 2},
-        {"-", 10, -1},
-        {"9.0", 9, 0},
-        {"8.0", 9, -1},
-        {"0.0", 1, -1},
-        {"0.0", 0, 0},
-        {"1 2", 200, 1},  // a blank is the digit 240
+        {"-12.5", 10, -1}, {"+?.8", 16, -1}, {"1A.0", 16, 1}, {"1.2.3", 10, 3},  // the second point
+                                                                                 // is the digit 254
+        {"12-", 10, 2},    {"-", 10, -1},    {"9.0", 9, 0},   {"8.0", 9, -1},   {"0.0", 1, -1},
+        {"0.0", 0, 0},     {"1 2", 200, 1},  // a blank is the digit 240
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " radix " + std::to_string(c.radix));

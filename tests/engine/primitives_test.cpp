@@ -31,7 +31,8 @@ TEST(Shift, RefusesAtBothEndsWithTheCount) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const RadixNumber x = MakeRecord(std::vector<int>(static_cast<std::size_t>(c.length), 7), 1, '-', c.first);
+        const RadixNumber x =
+            MakeRecord(std::vector<int>(static_cast<std::size_t>(c.length), 7), 1, '-', c.first);
         const RadixNumber moved = kEngine64.Shift(x, c.count);
         if (c.refused) {
             EXPECT_EQ(moved.overflow, c.count);
@@ -86,7 +87,8 @@ TEST(Normalize, GivesTheCanonicalForms) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const RadixNumber once = kEngine64.Normalize(MakeRecord(c.digits, c.point, '-', c.first));
-        EXPECT_TRUE(SameRecord(once, MakeRecord(c.expectDigits, c.expectPoint, '-'))) << Describe(once);
+        EXPECT_TRUE(SameRecord(once, MakeRecord(c.expectDigits, c.expectPoint, '-')))
+            << Describe(once);
         const RadixNumber twice = kEngine64.Normalize(once);
         EXPECT_TRUE(SameRecord(twice, once)) << "not idempotent: " << Describe(twice);
     }
@@ -108,7 +110,8 @@ TEST(Equals, ComparesCanonicalForms) {
         int expected;
     } cases[] = {
         {"007.50 = 7.5", MakeRecord({0, 0, 7, 5, 0}, 3), MakeRecord({7, 5}, 1), 0},
-        {"7.5 = 007.50 at position 4", MakeRecord({7, 5}, 1), MakeRecord({0, 0, 7, 5, 0}, 7, '+', 4), 0},
+        {"7.5 = 007.50 at position 4", MakeRecord({7, 5}, 1),
+         MakeRecord({0, 0, 7, 5, 0}, 7, '+', 4), 0},
         {"+0.0 != -0.0", MakeRecord({0, 0}, 1, '+'), MakeRecord({0, 0}, 1, '-'), -2},
         {"0.5 != 0.50", MakeRecord({0, 5}, 1), MakeRecord({0, 5, 0}, 1), -2},
         {"1.5 = 1.50", MakeRecord({1, 5}, 1), MakeRecord({1, 5, 0}, 1), 0},

@@ -17,6 +17,24 @@ RadixNumber MakeRecord(const std::vector<int>& digits, int point, char sign, int
     return x;
 }
 
+RadixNumber Rec(const std::string& text, int first) {
+    std::size_t i = 0;
+    char sign = '+';
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) sign = text[i++];
+    std::vector<int> digits;
+    int point = -1;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            point = static_cast<int>(digits.size());
+        } else {
+            digits.push_back(c <= '9' ? c - '0' : c - 'A' + 10);
+        }
+    }
+    if (point < 0) point = static_cast<int>(digits.size());
+    return MakeRecord(digits, point + first, sign, first);
+}
+
 std::string Describe(const RadixNumber& x) {
     std::string text(1, x.sign);
     text += " [";
