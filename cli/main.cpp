@@ -1,7 +1,26 @@
-// ravune-calc — the command-line calculator.
-#include <cstdio>
+// ravune-calc — the command-line calculator: arguments and standard streams to RunCalcTool.
+#include <sys/stat.h>
+#include <unistd.h>
 
-int main() {
-    std::fputs("ravune-calc: not built yet\n", stderr);
-    return 2;
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "cli/calc_tool.h"
+
+namespace {
+
+// A reader on a terminal or a pipe may wait for each line; a file only needs the whole.
+bool StandardOutputWantsEachLine() {
+    struct stat status {};
+    return fstat(STDOUT_FILENO, &status) != 0 || !S_ISREG(status.st_mode);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);  // reading a batch line need not flush the results written so far
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return RunCalcTool(arguments, std::cin, std::cout, std::cerr, StandardOutputWantsEachLine());
 }

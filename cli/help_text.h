@@ -1,0 +1,15 @@
+// The texts of ravune-calc's --help and --version.
+#pragma once
+
+#include <string_view>
+
+inline constexpr std::string_view kCalcToolName = "ravune-calc";
+
+// "ravune-calc <version>".
+std::string_view VersionText();
+
+// The whole --help text, ending in a newline.
+std::string_view HelpText();
+
+// The hint that follows a usage error.
+inline constexpr std::string_view kHelpHint = "Try 'ravune-calc --help' for more information.";

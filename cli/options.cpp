@@ -1,0 +1,137 @@
+// The command line of ravune-calc.
+#include "cli/options.h"
+
+#include <optional>
+
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool LooksLikeOption(std::string_view argument) {
+    if (argument.starts_with("--")) return true;
+    return argument.size() >= 2 && argument[0] == '-' && IsAsciiLetter(argument[1]);
+}
+
+enum class OptionKind { kDigits, kRadix, kOps, kRaw, kHelp, kVersion };
+
+struct OptionName {
+    std::string_view name;
+    OptionKind kind;
+    bool takesValue;
+};
+
+constexpr OptionName kOptionNames[] = {
+    {"--digits", OptionKind::kDigits, true},    {"--radix", OptionKind::kRadix, true},
+    {"--ops", OptionKind::kOps, true},          {"--raw", OptionKind::kRaw, false},
+    {"--help", OptionKind::kHelp, false},       {"-h", OptionKind::kHelp, false},
+    {"--version", OptionKind::kVersion, false},
+};
+
+std::optional<OptionName> FindOption(std::string_view name) {
+    for (const OptionName& option : kOptionNames) {
+        if (option.name == name) return option;
+    }
+    return std::nullopt;
+}
+
+ParsedCommandLine UsageError(std::string message) {
+    ParsedCommandLine parsed;
+    parsed.action = CalcToolAction::kUsageError;
+    parsed.usageError = std::move(message);
+    return parsed;
+}
+
+}  // namespace
+
+bool ReadOperationChoice(std::string_view text, OperationChoice& choice) {
+    OperationChoice read{false, false, false, false};
+    for (char c : text) {
+        switch (c) {
+            case '+':
+                read.sum = true;
+                break;
+            case '-':
+                read.difference = true;
+                break;
+            case '*':
+                read.product = true;
+                break;
+            case '/':
+                read.quotient = true;
+                break;
+            default:
+                return false;
+        }
+    }
+    if (text.empty()) return false;
+    choice = read;
+    return true;
+}
+
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
+    ParsedCommandLine parsed;
+    CalcToolOptions& options = parsed.options;
+    bool helpAsked = false;
+    bool versionAsked = false;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (optionsEnded || !LooksLikeOption(argument)) {
+            options.operands.emplace_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        const auto option = FindOption(name);
+        if (!option) return UsageError("unknown option '" + std::string(name) + "'");
+
+        std::optional<std::string_view> value;
+        if (equals != std::string_view::npos) {
+            if (!option->takesValue)
+                return UsageError("option '" + std::string(name) + "' takes no value");
+            value = argument.substr(equals + 1);
+        } else if (option->takesValue) {
+            if (i + 1 == arguments.size())
+                return UsageError("option '" + std::string(name) + "' needs a value");
+            value = arguments[++i];
+        }
+
+        switch (option->kind) {
+            case OptionKind::kDigits:
+                options.digitsText = *value;
+                break;
+            case OptionKind::kRadix:
+                options.radixText = *value;
+                break;
+            case OptionKind::kOps:
+                if (!ReadOperationChoice(*value, options.operations))
+                    return UsageError("--ops takes any of + - * /, not '" + std::string(*value) +
+                                      "'");
+                break;
+            case OptionKind::kRaw:
+                options.raw = true;
+                break;
+            case OptionKind::kHelp:
+                helpAsked = true;
+                break;
+            case OptionKind::kVersion:
+                versionAsked = true;
+                break;
+        }
+    }
+    // Help and version win over whatever else the line holds, as users expect of them.
+    if (helpAsked)
+        parsed.action = CalcToolAction::kShowHelp;
+    else if (versionAsked)
+        parsed.action = CalcToolAction::kShowVersion;
+    else if (options.operands.size() == 1 || options.operands.size() > 2)
+        return UsageError(
+            "expected two operands A and B, or none to read lines from standard "
+            "input; got " +
+            std::to_string(options.operands.size()));
+    return parsed;
+}

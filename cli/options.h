@@ -1,0 +1,45 @@
+// The command line of ravune-calc: options, operands, and what the program is asked to do.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Which operations to run. Their results always come in the order sum, difference, product,
+// quotient, whatever order they were asked for in.
+struct OperationChoice {
+    bool sum = true;
+    bool difference = true;
+    bool product = true;
+    bool quotient = true;
+};
+
+struct CalcToolOptions {
+    // The digit count and radix as typed; they are read and checked later, the way the
+    // calculator dialog reads its fields.
+    std::string digitsText = "64";
+    std::string radixText = "10";
+    OperationChoice operations;
+    bool raw = false;                   // operand and result texts are single bytes, not UTF-8
+    std::vector<std::string> operands;  // none (batch) or A and B
+};
+
+enum class CalcToolAction { kCalculate, kShowHelp, kShowVersion, kUsageError };
+
+struct ParsedCommandLine {
+    CalcToolAction action = CalcToolAction::kCalculate;
+    CalcToolOptions options;
+    std::string usageError;  // set with kUsageError: what is wrong, without the program name
+};
+
+// Reads the arguments after the program name. "--" ends the options; an argument that starts
+// with "--", or with '-' and an ASCII letter, is an option; any other argument, "-7" and "-"
+// included, is an operand. Options take their value as the next argument, whatever it starts
+// with, or after '=' ("--digits=N"). Gives kUsageError for an unknown option, a missing or
+// unexpected value, an --ops letter that is no operation, and any operand count but 0 or 2.
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments);
+
+// Reads an --ops value: any of "+-*/", repeats allowed, at least one. Returns false for an
+// empty text or any other character.
+bool ReadOperationChoice(std::string_view text, OperationChoice& choice);
