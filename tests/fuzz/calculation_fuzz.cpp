@@ -1,0 +1,146 @@
+// Fuzz target: the whole calculation run from two operand texts, a digit count, a radix and
+// the ticked operations, with the results checked against the exact reference.
+//
+// Input: radix, digit count (two bytes, modulo 1101), ticked operations (bits 0..3), length of
+// A (two bytes, modulo what is left plus one), A, then B.
+#include <string>
+
+#include "calc/calculation.h"
+#include "calc/digit_table.h"
+#include "calc/operand_text.h"
+#include "engine/radix_arithmetic.h"
+#include "exact/exact_reference.h"
+#include "fuzz/fuzz_support.h"
+
+namespace {
+
+std::string Quoted(std::string_view text) { return "\"" + ToVisibleText(text) + "\""; }
+
+std::string ExpectedText(const RadixNumber& result, std::int32_t digitLimit) {
+    return result.overflow != kNoOverflow ? kOverflowText
+                                          : FormatResultText(result, digitLimit, false);
+}
+
+// The value a result text reads back as, and how many fraction digits it shows.
+struct ShownValue {
+    mpq_class value;
+    std::int64_t fractionDigits;
+};
+ShownValue ReadBack(const std::string& text, unsigned radix) {
+    const RadixNumber x = ParseOperandText(CompleteOperandText(text), kMaxDigitLimit);
+    const std::size_t point = text.find('.');
+    const std::int64_t fraction =
+        point == std::string::npos ? 0 : static_cast<std::int64_t>(text.size() - point - 1);
+    return {ExactValue(x, radix), fraction};
+}
+
+// |value| cut after `fractionDigits` fraction digits, with value's sign.
+mpq_class CutAfter(const mpq_class& value, std::int64_t fractionDigits, unsigned radix) {
+    mpz_class scale;
+    mpz_ui_pow_ui(scale.get_mpz_t(), radix, static_cast<unsigned long>(fractionDigits));
+    const mpz_class cut = abs(value.get_num()) * scale / value.get_den();
+    mpq_class result(cut, scale);
+    result.canonicalize();
+    return value < 0 ? mpq_class(-result) : result;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzInput input(data, size);
+    CalculationRequest request;
+    request.radix = input.Byte();
+    request.digitLimit = input.Word() % 1101;
+    const std::uint8_t ticked = input.Byte();
+    request.sum = (ticked & 1) != 0;
+    request.difference = (ticked & 2) != 0;
+    request.product = (ticked & 4) != 0;
+    request.quotient = (ticked & 8) != 0;
+    const std::size_t lengthA = input.Word() % (input.Remaining() + 1);
+    request.a = std::string(input.Text(lengthA));
+    request.b = std::string(input.Rest());
+
+    const CalculationOutcome outcome = RunCalculation(request);
+    const auto describe = [&] {
+        return "A " + Quoted(request.a) + " B " + Quoted(request.b) + " digit count " +
+               std::to_string(request.digitLimit) + " radix " + std::to_string(request.radix);
+    };
+    Require(
+        outcome.a == CompleteOperandText(request.a) && outcome.b == CompleteOperandText(request.b),
+        "the outcome holds the completed operand texts", describe);
+
+    const auto badA = FindInvalidDigit(outcome.a, request.radix);
+    const auto badB = FindInvalidDigit(outcome.b, request.radix);
+    const bool refused = badA || badB;
+    Require(outcome.invalidDigit.has_value() == refused &&
+                (!refused ||
+                 (outcome.invalidDigit->operand == (badA ? 'A' : 'B') &&
+                  outcome.invalidDigit->character.position == (badA ? badA : badB)->position)),
+            "an invalid digit of A, else of B, stops the run", describe);
+    if (refused) {
+        Require(!outcome.sum && !outcome.difference && !outcome.product && !outcome.quotient,
+                "a stopped run computes nothing", describe);
+        Require(!DescribeInvalidDigit(*outcome.invalidDigit, request.radix).empty(),
+                "an invalid digit is described", describe);
+        return 0;
+    }
+    Require(outcome.sum.has_value() == request.sum &&
+                outcome.difference.has_value() == request.difference &&
+                outcome.product.has_value() == request.product &&
+                outcome.quotient.has_value() == request.quotient,
+            "exactly the ticked operations give a text", describe);
+
+    const RadixArithmetic engine(request.digitLimit, request.radix);
+    const RadixNumber a = ParseOperandText(outcome.a, request.digitLimit);
+    const RadixNumber b = ParseOperandText(outcome.b, request.digitLimit);
+    const bool usable =
+        request.radix != 0 && request.digitLimit >= 1 && request.digitLimit <= kMaxDigitLimit;
+    const bool operandsFit = a.overflow == kNoOverflow && b.overflow == kNoOverflow;
+    if (!usable || !operandsFit) {
+        for (const auto* got :
+             {&outcome.sum, &outcome.difference, &outcome.product, &outcome.quotient}) {
+            Require(!*got || **got == kOverflowText, "an unusable engine or operand gives OVERFLOW",
+                    [&] { return describe() + "\ngot " + Quoted(**got); });
+        }
+        return 0;
+    }
+    const auto check = [&](const std::optional<std::string>& got, const char* operation,
+                           const std::optional<RadixNumber>& expected) {
+        if (!got || !expected) return;
+        const std::string wanted = ExpectedText(*expected, request.digitLimit);
+        Require(*got == wanted, "the result text is the exact result's", [&] {
+            return describe() + "\n" + operation + " wanted " + Quoted(wanted) + "\n got " +
+                   Quoted(*got);
+        });
+    };
+    // Products and quotients are checked by value: the text must read back as the exact
+    // product, or as the exact quotient cut after the digits it shows.
+    const auto checkValue = [&](const std::optional<std::string>& got, const char* operation,
+                                const std::optional<ExpectedResult>& expected, bool cut) {
+        if (!got || !expected) return;
+        const auto failure = [&] {
+            return describe() + "\n" + operation + " wanted " +
+                   (expected->overflow != kNoOverflow ? std::string(kOverflowText)
+                                                      : expected->value.get_str()) +
+                   " (sign " + expected->sign + ") got " + Quoted(*got);
+        };
+        if (expected->overflow != kNoOverflow) {
+            Require(*got == kOverflowText, "a refused result shows OVERFLOW", failure);
+            return;
+        }
+        Require(*got != kOverflowText && !got->empty() && (*got)[0] == expected->sign,
+                "the result text shows the result's sign", failure);
+        const ShownValue shown = ReadBack(*got, request.radix);
+        const mpq_class wanted =
+            cut ? CutAfter(expected->value, shown.fractionDigits, request.radix) : expected->value;
+        Require(shown.value == wanted, "the result text reads back as the exact result", failure);
+    };
+    const bool exact = ReferenceApplies(engine, a, b);
+    check(outcome.sum, "A+B", exact ? std::optional(ExpectedSum(engine, a, b)) : std::nullopt);
+    check(outcome.difference, "A-B",
+          exact ? std::optional(ExpectedDifference(engine, a, b)) : std::nullopt);
+    checkValue(outcome.product, "A*B", exact ? ExpectedProduct(engine, a, b) : std::nullopt, false);
+    checkValue(outcome.quotient, "A/B", exact ? ExpectedQuotient(engine, a, b) : std::nullopt,
+               true);
+    return 0;
+}
