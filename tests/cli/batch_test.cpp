@@ -1,0 +1,133 @@
+// Batch mode of ravune-calc: splitting lines, one output line per input line, bad lines.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+#include "cli/batch.h"
+
+namespace {
+
+TEST(SplitBatchLine, SplitsAtTheFirstTab) {
+    static const struct {
+        std::string line;
+        bool split;
+        const char* a;
+        const char* b;
+    } cases[] = {
+        {"1\t2", true, "1", "2"},
+        {"1\t2\r", true, "1", "2"},      // CRLF input
+        {"1\t2\r\r", true, "1", "2\r"},  // only the one '\r' that ends the line
+        {"1\r\t2", true, "1\r", "2"},    // a '\r' inside stays
+        {"\t", true, "", ""},
+        {"1\t2\t3", true, "1", "2\t3"},  // a further tab belongs to B
+        {"12", false, "", ""},
+        {"", false, "", ""},
+        {"\r", false, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.line));
+        const auto fields = SplitBatchLine(c.line);
+        ASSERT_EQ(fields.has_value(), c.split);
+        if (!fields) continue;
+        EXPECT_EQ(fields->a, c.a);
+        EXPECT_EQ(fields->b, c.b);
+    }
+}
+
+BatchOptions Options(std::string_view ops, int digits = 64, int radix = 10) {
+    BatchOptions options{{digits, static_cast<std::uint8_t>(radix)}, {}, false, false};
+    EXPECT_TRUE(ReadOperationChoice(ops, options.operations));
+    return options;
+}
+
+TEST(RunBatch, WritesOneLinePerInputLineInOrder) {
+    static const struct {
+        const char* name;
+        std::string input;
+        const char* ops;
+        std::string out;
+        std::string err;
+        std::uint64_t badLines;
+    } cases[] = {
+        {"two good lines", "12\t3\n-7\t2\n", "+-", "+15.0\t+9.0\n-5.0\t-9.0\n", "", 0},
+        {"no newline at the end", "12\t3", "+", "+15.0\n", "", 0},
+        {"CRLF", "12\t3\r\n1\t1\r\n", "-", "+9.0\n+0\n", "", 0},
+        {"empty input", "", "+", "", "", 0},
+        {"all four", "12\t3\n", "+-*/", "+15.0\t+9.0\t+36.0\t+4\n", "", 0},
+        {"bad lines keep their place", "1\t1\nbad\n2\t2\n3\t9x\n\n4\t4\n", "+",
+         "+2.0\n\n+4.0\n\n\n+8.0\n",
+         "ravune-calc: line 2: No tab between A and B.\n"
+         "ravune-calc: line 4: The character x at position 2 of B is not a digit of radix 10.\n"
+         "ravune-calc: line 5: No tab between A and B.\n",
+         3},
+        {"a third field is part of B", "1\t2\t3\n", "+", "\n",
+         "ravune-calc: line 1: The character \xE2\x90\x89 at position 2 of B is not a digit of "
+         "radix 10.\n",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream in(c.input);
+        std::ostringstream out, err;
+        const BatchSummary summary = RunBatch(in, out, err, Options(c.ops));
+        EXPECT_EQ(out.str(), c.out);
+        EXPECT_EQ(err.str(), c.err);
+        EXPECT_EQ(summary.badLines, c.badLines);
+    }
+}
+
+// An input of many lines made on demand, and an output that only counts, so that a long
+// stream passes through without the test holding it.
+class RepeatedLines : public std::streambuf {
+public:
+    RepeatedLines(std::string line, std::uint64_t count) : line_(std::move(line)), left_(count) {}
+
+protected:
+    int_type underflow() override {
+        if (left_ == 0) return traits_type::eof();
+        --left_;
+        setg(line_.data(), line_.data(), line_.data() + line_.size());
+        return traits_type::to_int_type(line_[0]);
+    }
+
+private:
+    std::string line_;
+    std::uint64_t left_;
+};
+
+class LineCounter : public std::streambuf {
+public:
+    std::uint64_t lines = 0;
+    std::string firstLine;
+    bool firstDone = false;
+
+protected:
+    int_type overflow(int_type c) override {
+        if (c == '\n') {
+            ++lines;
+            firstDone = true;
+        } else if (!firstDone) {
+            firstLine += traits_type::to_char_type(c);
+        }
+        return c;
+    }
+};
+
+TEST(RunBatch, StreamsManyLines) {
+    constexpr std::uint64_t kLines = 200000;
+    RepeatedLines source("1.5\t2.25\n", kLines);
+    LineCounter sink;
+    std::istream in(&source);
+    std::ostream out(&sink);
+    std::ostringstream err;
+    const BatchSummary summary = RunBatch(in, out, err, Options("+"));
+    EXPECT_EQ(summary.lines, kLines);
+    EXPECT_EQ(summary.badLines, 0u);
+    EXPECT_EQ(sink.lines, kLines);
+    EXPECT_EQ(sink.firstLine, "+3.75");
+    EXPECT_EQ(err.str(), "");
+}
+
+}  // namespace

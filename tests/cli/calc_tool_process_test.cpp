@@ -1,0 +1,232 @@
+// The built ravune-calc run as a process: arguments and standard input in; standard output,
+// standard error and the exit status out.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "process_run.h"
+
+#ifndef RAVUNE_CALC_PROGRAM
+#error "the build passes the path of ravune-calc as RAVUNE_CALC_PROGRAM"
+#endif
+
+namespace {
+
+struct ProcessCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string out;
+    std::string err;
+    int status;
+};
+
+void Check(const ProcessCase& c) {
+    SCOPED_TRACE(c.name);
+    const ProcessOutcome run = RunProcess(RAVUNE_CALC_PROGRAM, c.arguments, c.input);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.exitStatus, c.status);
+}
+
+const std::string kThirds = "+." + std::string(60, '3');
+
+TEST(CalcToolProcess, CalculatesOnePairOfOperands) {
+    static const ProcessCase cases[] = {
+        {"defaults: all four", {"12", "3"}, "", "A+B=+15.0\nA-B=+9.0\nA*B=+36.0\nA/B=+4\n", "", 0},
+        {"quotient's last digit hidden",
+         {"--ops", "/", "1", "3"},
+         "",
+         "A/B=" + kThirds + "\n",
+         "",
+         0},
+        {"--ops=/+ in the fixed order",
+         {"--ops=/+", "1", "3"},
+         "",
+         "A+B=+4.0\nA/B=" + kThirds + "\n",
+         "",
+         0},
+        {"--ops -* in the fixed order",
+         {"--ops", "-*", "12", "3"},
+         "",
+         "A-B=+9.0\nA*B=+36.0\n",
+         "",
+         0},
+        {"--ops=*-+/ all",
+         {"--ops=*-+/", "12", "3"},
+         "",
+         "A+B=+15.0\nA-B=+9.0\nA*B=+36.0\nA/B=+4\n",
+         "",
+         0},
+        {"negative operand directly",
+         {"-7", "2"},
+         "",
+         "A+B=-5.0\nA-B=-9.0\nA*B=-14.0\nA/B=-3\n",
+         "",
+         0},
+        {"negative operands after --",
+         {"--", "-7", "-2"},
+         "",
+         "A+B=-9.0\nA-B=-5.0\nA*B=+14.0\nA/B=+3\n",
+         "",
+         0},
+        {"zero divisor", {"--ops=/", "1", "0"}, "", "A/B=OVERFLOW\n", "", 0},
+        {"radix 16 digits", {"--radix=16", "--ops=+", "?.8", "1"}, "", "A+B=+10.8\n", "", 0},
+        {"UTF-8 digits of radix 255",
+         {"--radix", "255", "--ops=-", "\xC3\xBF", "1"},
+         "",
+         "A-B=+\xC3\xBE.0\n",
+         "",
+         0},
+        {"--raw bytes of radix 255",
+         {"--raw", "--radix", "255", "--ops=-", "\xFF", "1"},
+         "",
+         "A-B=+\xFE.0\n",
+         "",
+         0},
+    };
+    for (const ProcessCase& c : cases) Check(c);
+}
+
+TEST(CalcToolProcess, RefusesDigitCountsAndRadixesWithTheDialogsPrompts) {
+    static const ProcessCase cases[] = {
+        {"digits not a number",
+         {"--digits", "abc", "1", "2"},
+         "",
+         "",
+         "ravune-calc: --digits: Please enter a positive integer.\n",
+         2},
+        {"digits negative",
+         {"--digits=-5", "1", "2"},
+         "",
+         "",
+         "ravune-calc: --digits: Please enter a positive integer.\n",
+         2},
+        {"digits 0",
+         {"--digits", "0", "1", "2"},
+         "",
+         "",
+         "ravune-calc: --digits: Please enter an integer between 1 and 1024.\n",
+         2},
+        {"radix 256",
+         {"--radix", "256", "1", "2"},
+         "",
+         "",
+         "ravune-calc: --radix: Please enter an integer between 0 and 255.\n",
+         2},
+        {"radix empty",
+         {"--radix=", "1", "2"},
+         "",
+         "",
+         "ravune-calc: --radix: Please enter an integer between 0 and 255.\n",
+         2},
+        {"radix 0",
+         {"--radix", "0", "1", "2"},
+         "",
+         "",
+         "ravune-calc: --radix: Please enter an integer between 1 and 255.\n",
+         2},
+        {"batch refused before reading",
+         {"--radix", "0"},
+         "1\t2\n",
+         "",
+         "ravune-calc: --radix: Please enter an integer between 1 and 255.\n",
+         2},
+    };
+    for (const ProcessCase& c : cases) Check(c);
+}
+
+TEST(CalcToolProcess, ADigitCountOf5000WorksWith1024) {
+    // 10^1000 + 1 needs 1001 integer digits: too many for 64, fine for 1024.
+    const std::string a = "1" + std::string(1000, '0');
+    const std::string sum = "+1" + std::string(999, '0') + "1.0";
+    static const char* const kPrompt =
+        "ravune-calc: --digits: Please enter an integer between 1 and 1024.\n";
+    Check({"5000 digits",
+           {"--digits", "5000", "--ops=+", a, "1"},
+           "",
+           "A+B=" + sum + "\n",
+           kPrompt,
+           0});
+    Check({"1024 digits", {"--digits", "1024", "--ops=+", a, "1"}, "", "A+B=" + sum + "\n", "", 0});
+    Check({"64 digits", {"--ops=+", a, "1"}, "", "A+B=OVERFLOW\n", "", 0});
+}
+
+TEST(CalcToolProcess, NamesUnusableOperands) {
+    static const ProcessCase cases[] = {
+        {"no digit of the radix",
+         {"12", "3:"},
+         "",
+         "",
+         "ravune-calc: The character : at position 2 of B is not a digit of radix 10.\n",
+         1},
+        {"outside the table",
+         {"1\xCE\xA9", "3"},
+         "",
+         "",
+         "ravune-calc: The character \xCE\xA9 (U+03A9) at position 2 of A is not in the digit "
+         "table.\n",
+         1},
+        {"malformed UTF-8",
+         {"1", "\xFF"},
+         "",
+         "",
+         "ravune-calc: Malformed UTF-8 at position 1 of B.\n",
+         1},
+    };
+    for (const ProcessCase& c : cases) Check(c);
+}
+
+TEST(CalcToolProcess, RunsBatchLines) {
+    static const ProcessCase cases[] = {
+        {"good lines", {"--ops=+-"}, "12\t3\n-7\t2\r\n", "+15.0\t+9.0\n-5.0\t-9.0\n", "", 0},
+        {"all four tab-separated", {}, "12\t3\n", "+15.0\t+9.0\t+36.0\t+4\n", "", 0},
+        {"bad lines",
+         {"--ops=+"},
+         "1\t1\nno tab\n2\t2x\n3\t3\n",
+         "+2.0\n\n\n+6.0\n",
+         "ravune-calc: line 2: No tab between A and B.\n"
+         "ravune-calc: line 3: The character x at position 2 of B is not a digit of radix 10.\n",
+         1},
+        {"raw batch", {"--raw", "--radix=255", "--ops=+"}, "\xFE\t1\n", "+\xFF.0\n", "", 0},
+    };
+    for (const ProcessCase& c : cases) Check(c);
+}
+
+TEST(CalcToolProcess, AnswersEachBatchLineBeforeTheNextArrives) {
+    InteractiveProcess calc(RAVUNE_CALC_PROGRAM, {"--ops=+"});
+    calc.Write("1\t2\n");
+    EXPECT_EQ(calc.ReadLine(30), "+3.0");
+    calc.Write("2\t2\n");
+    EXPECT_EQ(calc.ReadLine(30), "+4.0");
+    EXPECT_EQ(calc.Finish(), 0);
+}
+
+TEST(CalcToolProcess, HelpVersionAndUsageErrors) {
+    const ProcessOutcome help = RunProcess(RAVUNE_CALC_PROGRAM, {"--help"});
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind("Usage: ravune-calc", 0), 0u) << help.out;
+
+    static const ProcessCase cases[] = {
+        {"version", {"--version"}, "", "ravune-calc 1.0.0.1\n", "", 0},
+        {"unknown option",
+         {"--precision", "5", "1", "2"},
+         "",
+         "",
+         "ravune-calc: unknown option '--precision'\n"
+         "Try 'ravune-calc --help' for more information.\n",
+         2},
+        {"one operand",
+         {"1"},
+         "",
+         "",
+         "ravune-calc: expected two operands A and B, or none to read lines from standard input; "
+         "got 1\nTry 'ravune-calc --help' for more information.\n",
+         2},
+    };
+    for (const ProcessCase& c : cases) Check(c);
+}
+
+}  // namespace

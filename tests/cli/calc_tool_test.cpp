@@ -1,0 +1,100 @@
+// ravune-calc over streams: what goes to which stream, and the exit status.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/calc_tool.h"
+
+namespace {
+
+struct ToolRun {
+    std::string out;
+    std::string err;
+    int status;
+};
+
+ToolRun RunTool(const std::vector<std::string_view>& arguments, const std::string& input = {}) {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = RunCalcTool(arguments, in, out, err, false);
+    return {out.str(), err.str(), status};
+}
+
+TEST(RunCalcTool, SendsResultsToOutAndMessagesToErr) {
+    static const struct {
+        std::vector<std::string_view> arguments;
+        std::string input;
+        std::string out;
+        std::string err;
+        int status;
+    } cases[] = {
+        {{"--ops=+", "12", "3"}, "", "A+B=+15.0\n", "", kExitDone},
+        {{"--ops=+"}, "12\t3\n", "+15.0\n", "", kExitDone},
+        {{"--ops=+", "--digits", "2000", "1", "2"},
+         "",
+         "A+B=+3.0\n",
+         "ravune-calc: --digits: Please enter an integer between 1 and 1024.\n",
+         kExitDone},
+        {{"--radix", "0", "1", "2"},
+         "",
+         "",
+         "ravune-calc: --radix: Please enter an integer between 1 and 255.\n",
+         kExitUsage},
+        {{"--ops=+", "1", "2x"},
+         "",
+         "",
+         "ravune-calc: The character x at position 2 of B is not a digit of radix 10.\n",
+         kExitBadOperand},
+        {{"--ops=+"},
+         "1\t1\nx\n",
+         "+2.0\n\n",
+         "ravune-calc: line 2: No tab between A and B.\n",
+         kExitBadOperand},
+        {{"-q"},
+         "",
+         "",
+         "ravune-calc: unknown option '-q'\nTry 'ravune-calc --help' for more information.\n",
+         kExitUsage},
+        {{"--version"}, "", "ravune-calc 1.0.0.1\n", "", kExitDone},
+    };
+    for (const auto& c : cases) {
+        std::string line = "ravune-calc";
+        for (std::string_view a : c.arguments) line += " " + std::string(a);
+        SCOPED_TRACE(line);
+        const ToolRun run = RunTool(c.arguments, c.input);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.status, c.status);
+    }
+}
+
+TEST(RunCalcTool, HelpGoesToOutAndTellsWhatWasChosen) {
+    const ToolRun run = RunTool({"--help"});
+    EXPECT_EQ(run.status, kExitDone);
+    EXPECT_EQ(run.err, "");
+    for (const char* part :
+         {"Usage: ravune-calc", "--digits N", "--radix R", "--ops OPS", "--raw", "--version",
+          "ravune-calc -7 2", "ravune-calc -- -A 2", "\"\\r\"", "line N: "}) {
+        EXPECT_NE(run.out.find(part), std::string::npos) << part;
+    }
+}
+
+// An output stream that refuses every character, like a full disk.
+class RefusingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(RunCalcTool, OutputThatCannotBeWrittenIsNoSuccess) {
+    RefusingBuffer refusing;
+    std::ostream out(&refusing);
+    std::istringstream in;
+    std::ostringstream err;
+    const std::vector<std::string_view> arguments = {"--ops=+", "1", "2"};
+    EXPECT_EQ(RunCalcTool(arguments, in, out, err, false), kExitBadOperand);
+    EXPECT_EQ(err.str(), "ravune-calc: cannot write the results to standard output.\n");
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// Child processes for tests: fork, exec, and pipes for the three standard streams.
+#include "process_run.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace {
+
+struct Pipe {
+    int read = -1;
+    int write = -1;
+};
+
+Pipe MakePipe() {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    return {ends[0], ends[1]};
+}
+
+// Starts the child with its stdin, stdout and stderr on the given descriptors.
+int Spawn(const std::string& program, const std::vector<std::string>& arguments, int in, int out,
+          int err) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        dup2(in, STDIN_FILENO);
+        dup2(out, STDOUT_FILENO);
+        dup2(err, STDERR_FILENO);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+int WaitForExit(int pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+ProcessOutcome RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                          const std::string& input) {
+    // A child that stops reading must not kill the test with SIGPIPE.
+    signal(SIGPIPE, SIG_IGN);
+    Pipe in = MakePipe(), out = MakePipe(), err = MakePipe();
+    const int pid = Spawn(program, arguments, in.read, out.write, err.write);
+    close(in.read);
+    close(out.write);
+    close(err.write);
+
+    ProcessOutcome outcome;
+    std::size_t written = 0;
+    int inputEnd = in.write;
+    if (input.empty()) {
+        close(inputEnd);
+        inputEnd = -1;
+    }
+    int openOutputs = 2;
+    // Writes and reads take turns, so that neither side blocks on a full pipe.
+    while (openOutputs > 0 || inputEnd >= 0) {
+        pollfd fds[3] = {{out.read, POLLIN, 0}, {err.read, POLLIN, 0}, {inputEnd, POLLOUT, 0}};
+        if (poll(fds, 3, -1) < 0 && errno != EINTR) break;
+        for (int k = 0; k < 2; ++k) {
+            if (fds[k].fd < 0 || fds[k].revents == 0) continue;
+            char buffer[65536];
+            const ssize_t n = read(fds[k].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                (k == 0 ? outcome.out : outcome.err).append(buffer, static_cast<std::size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                close(fds[k].fd);
+                (k == 0 ? out.read : err.read) = -1;
+                --openOutputs;
+            }
+        }
+        if (inputEnd >= 0 && fds[2].revents != 0) {
+            const ssize_t n = write(inputEnd, input.data() + written, input.size() - written);
+            if (n > 0) written += static_cast<std::size_t>(n);
+            if (n < 0 && errno != EINTR) written = input.size();  // the child closed its input
+            if (written == input.size()) {
+                close(inputEnd);
+                inputEnd = -1;
+            }
+        }
+    }
+    outcome.exitStatus = WaitForExit(pid);
+    return outcome;
+}
+
+InteractiveProcess::InteractiveProcess(const std::string& program,
+                                       const std::vector<std::string>& arguments) {
+    signal(SIGPIPE, SIG_IGN);
+    Pipe in = MakePipe(), out = MakePipe();
+    pid_ = Spawn(program, arguments, in.read, out.write, STDERR_FILENO);
+    close(in.read);
+    close(out.write);
+    input_ = in.write;
+    output_ = out.read;
+}
+
+InteractiveProcess::~InteractiveProcess() {
+    if (pid_ > 0) Finish();
+}
+
+void InteractiveProcess::Write(const std::string& text) {
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = write(input_, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        written += static_cast<std::size_t>(n);
+    }
+}
+
+std::string InteractiveProcess::ReadLine(int seconds) {
+    for (;;) {
+        const std::size_t end = pending_.find('\n');
+        if (end != std::string::npos) {
+            std::string line = pending_.substr(0, end);
+            pending_.erase(0, end + 1);
+            return line;
+        }
+        pollfd fd{output_, POLLIN, 0};
+        if (poll(&fd, 1, seconds * 1000) <= 0) return "<no line>";
+        char buffer[4096];
+        const ssize_t n = read(output_, buffer, sizeof buffer);
+        if (n <= 0) return "<no line>";
+        pending_.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+int InteractiveProcess::Finish() {
+    if (input_ >= 0) close(input_);
+    input_ = -1;
+    const int status = WaitForExit(pid_);
+    pid_ = -1;
+    if (output_ >= 0) close(output_);
+    output_ = -1;
+    return status;
+}

@@ -1,0 +1,40 @@
+// Runs a program as a child process with arguments and standard input, for tests that look at
+// the built ravune-calc from outside.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ProcessOutcome {
+    std::string out;      // standard output
+    std::string err;      // standard error
+    int exitStatus = -1;  // the exit status, or -1 when the child did not exit normally
+};
+
+// Runs `program` with `arguments`, feeds it `input` on standard input and then closes it, and
+// collects both outputs until it ends.
+ProcessOutcome RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                          const std::string& input = {});
+
+// A child whose standard input and output stay open between exchanges, for checking that it
+// answers a line before its input ends.
+class InteractiveProcess {
+public:
+    InteractiveProcess(const std::string& program, const std::vector<std::string>& arguments);
+    ~InteractiveProcess();
+    InteractiveProcess(const InteractiveProcess&) = delete;
+    InteractiveProcess& operator=(const InteractiveProcess&) = delete;
+
+    void Write(const std::string& text);
+    // The next line of standard output without its '\n'; "<no line>" when none came within
+    // `seconds` (a guard against a child that never answers, not a measure of speed).
+    std::string ReadLine(int seconds);
+    // Closes standard input and waits for the exit status.
+    int Finish();
+
+private:
+    int pid_ = -1;
+    int input_ = -1;
+    int output_ = -1;
+    std::string pending_;
+};
