@@ -1,0 +1,107 @@
+// What a resource compiler builds into a program elsewhere, held here as plain data: menus,
+// accelerator tables, strings, icons, the version block and raw resources such as registrar
+// scripts. A program hands its one table to the framework, which finds resources by id in it.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "platform/shell/afx_types.h"
+
+enum class MenuItemKind {
+    kCommand,    // sends its command when chosen
+    kPopup,      // opens the items of `popup`
+    kSeparator,  // a line between items
+};
+
+struct MenuItemResource {
+    MenuItemKind kind;
+    const char* text;  // with '&' before the mnemonic; null for a separator
+    UINT command;      // for kCommand
+    std::span<const MenuItemResource> popup = {};  // for kPopup
+};
+
+struct MenuResource {
+    UINT id;
+    std::span<const MenuItemResource> bar;  // the items on the menu bar itself
+};
+
+// Accelerator flags as elsewhere; every entry here is a virtual-key entry.
+inline constexpr BYTE FVIRTKEY = 0x01;
+inline constexpr BYTE FSHIFT = 0x04;
+inline constexpr BYTE FCONTROL = 0x08;
+inline constexpr BYTE FALT = 0x10;
+
+// The virtual-key codes the accelerator tables use besides letters ('A' .. 'Z').
+inline constexpr WORD VK_BACK = 0x08;
+inline constexpr WORD VK_INSERT = 0x2D;
+inline constexpr WORD VK_DELETE = 0x2E;
+inline constexpr WORD VK_F6 = 0x75;
+
+struct AcceleratorEntry {
+    BYTE flags;
+    WORD key;
+    UINT command;
+};
+
+struct AcceleratorResource {
+    UINT id;
+    std::span<const AcceleratorEntry> entries;
+};
+
+struct StringResource {
+    UINT id;
+    const char* text;  // UTF-8
+};
+
+// One picture of an icon, as XPM text.
+struct IconImage {
+    int size;  // width and height in pixels
+    const char* const* xpm;
+};
+
+struct IconResource {
+    UINT id;
+    std::span<const IconImage> images;
+};
+
+struct VersionString {
+    const char* name;  // "FileVersion", "ProductName", ...
+    const char* value;
+};
+
+struct VersionResource {
+    WORD fileVersion[4];
+    WORD productVersion[4];
+    const char* language;  // the string block's language and code page, "040904B0"
+    std::span<const VersionString> strings;
+};
+
+// A resource of a named type that the framework hands out as bytes ("REGISTRY" scripts).
+struct RawResource {
+    const char* type;
+    UINT id;
+    std::string_view data;
+};
+
+struct ModuleResources {
+    std::span<const MenuResource> menus;
+    std::span<const AcceleratorResource> accelerators;
+    std::span<const StringResource> strings;
+    std::span<const IconResource> icons;
+    std::span<const RawResource> raw;
+    const VersionResource* version;
+};
+
+// The handle by which the framework names a program's resources.
+using HINSTANCE = const ModuleResources*;
+
+// Lookups by id in one table; each returns nullptr when the table has no such resource.
+const MenuResource* FindMenuResource(HINSTANCE module, UINT id);
+const AcceleratorResource* FindAcceleratorResource(HINSTANCE module, UINT id);
+const char* FindStringResource(HINSTANCE module, UINT id);
+const IconResource* FindIconResource(HINSTANCE module, UINT id);
+// type compared exactly ("REGISTRY").
+const RawResource* FindRawResource(HINSTANCE module, std::string_view type, UINT id);
+// The value of a string of the version block, nullptr when absent.
+const char* FindVersionString(HINSTANCE module, std::string_view name);

@@ -1,0 +1,68 @@
+// The file form of the classes root: what is written reads back the same, and malformed text
+// is refused without touching the tree.
+#include <gtest/gtest.h>
+
+#include "platform/shell/registry_text.h"
+
+namespace {
+
+TEST(RegistryText, WritesOneSectionPerKeyDepthFirst) {
+    RegistryKey root;
+    root.subkeys["AppID"].subkeys["{id}"].defaultValue = "Ravune";
+    root.subkeys["AppID"].subkeys["Ravune.EXE"].values["AppID"] = "{id}";
+    EXPECT_EQ(WriteRegistryText(root, "first\nsecond"),
+              "; first\n; second\n"
+              "[AppID]\n"
+              "[AppID\\Ravune.EXE]\n\"AppID\"=\"{id}\"\n"
+              "[AppID\\{id}]\n@=\"Ravune\"\n");
+}
+
+TEST(RegistryText, OddCharactersReadBackUnchanged) {
+    RegistryKey root;
+    RegistryKey& key = root.subkeys["it's [odd]"].subkeys["a \"b\" ] c"];
+    key.defaultValue = "back\\slash \"quoted\"\nsecond line\r";
+    key.values["@"] = "named at";
+    key.values["="] = "";
+    root.subkeys["empty"];
+    RegistryKey read;
+    std::string error;
+    ASSERT_TRUE(ReadRegistryText(WriteRegistryText(root, ""), read, error)) << error;
+    EXPECT_EQ(read, root) << WriteRegistryText(read, "");
+}
+
+TEST(RegistryText, CrlfLinesCommentsAndBlankLinesAreAccepted) {
+    RegistryKey read;
+    std::string error;
+    ASSERT_TRUE(ReadRegistryText("; note\r\n\r\n[A\\B]\r\n\"v\"=\"x\"\r\n", read, error)) << error;
+    const RegistryKey* key = FindRegistryKey(read, "a\\b");
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->values.at("V"), "x");
+}
+
+TEST(RegistryText, MalformedTextIsRefusedWithItsLine) {
+    static const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"@=\"x\"", "line 1: a value stands before the first key"},
+        {"[A\n", "line 1: a key's section does not end in ']'"},
+        {"[]", "line 1: a key's path is empty or has an empty name"},
+        {"[A\\\\B]", "line 1: a key's path is empty or has an empty name"},
+        {"[A]\n\"v\"\"x\"", "line 2: a value's name is not followed by '='"},
+        {"[A]\nv=\"x\"", "line 2: a value's name is not a well-formed quoted string"},
+        {"[A]\n@=\"x", "line 2: a value is not a well-formed quoted string"},
+        {"[A]\n@=\"x\" trailing", "line 2: a value is not a well-formed quoted string"},
+        {"[A]\n@=\"\\q\"", "line 2: a value is not a well-formed quoted string"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        RegistryKey root;
+        root.subkeys["kept"];
+        std::string error;
+        EXPECT_FALSE(ReadRegistryText(c.text, root, error));
+        EXPECT_EQ(error, c.message);
+        EXPECT_EQ(root.subkeys.size(), 1u);
+    }
+}
+
+}  // namespace
