@@ -5,6 +5,7 @@
 RAVUNE_PACKAGES=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
+    libgmp-dev clang libclang-rt-14-dev
 )
 
 ravune_missing_packages() {
