@@ -1,0 +1,56 @@
+// One whole calculation as the dialog and ravune-calc run it: both operand texts completed,
+// checked and parsed, the four operations, the four result texts. Random full-length operands
+// at 64, 256 and 1024 digits in radix 10 and 255; the target at 1024 digits is 2 ms at most,
+// on the way to 0.2 ms.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/calculation.h"
+#include "random_operands.h"
+
+namespace {
+
+constexpr std::size_t kPairs = 8;
+
+// The name of the first operation whose result was refused, or nothing when all four came.
+const char* FirstRefused(const CalculationOutcome& outcome) {
+    if (outcome.invalidDigit) return "the digit check";
+    const std::pair<const char*, const std::optional<std::string>*> results[] = {
+        {"Add", &outcome.sum},
+        {"Subtract", &outcome.difference},
+        {"Multiply", &outcome.product},
+        {"Divide", &outcome.quotient},
+    };
+    for (const auto& [name, text] : results)
+        if (!*text || **text == kOverflowText) return name;
+    return nullptr;
+}
+
+void BM_Calculation(benchmark::State& state) {
+    const auto digitLimit = static_cast<std::int32_t>(state.range(0));
+    const auto radix = static_cast<std::uint8_t>(state.range(1));
+    std::vector<CalculationRequest> requests;
+    for (auto& [a, b] : FullLengthPairs(digitLimit, radix, kPairs)) {
+        requests.push_back({std::move(a), std::move(b), digitLimit, radix, true, true, true, true});
+        // A refused result takes the early way out and would time nothing worth knowing.
+        if (const char* refused = FirstRefused(RunCalculation(requests.back()))) {
+            state.SkipWithError((std::string(refused) + " refused full-length operands").c_str());
+            return;
+        }
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        CalculationOutcome outcome = RunCalculation(requests[next]);
+        next = (next + 1) % requests.size();
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+
+BENCHMARK(BM_Calculation)
+    ->ArgsProduct({{64, 256, 1024}, {10, 255}})
+    ->ArgNames({"digits", "radix"})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
