@@ -1,11 +1,88 @@
-// Divide and Compare — the quotient cut after its last position, and the three-way comparison.
+// Divide — the quotient cut after its last position, never rounded.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/divide_long_division.h"
+#include "engine/divide_magnitude.h"
 #include "engine/radix_arithmetic.h"
 #include "engine/record_checks.h"
 
-RadixNumber RadixArithmetic::Divide(RadixNumber, RadixNumber) const {
-    return ZeroRecord(kEngineUnusable);  // not built yet
+namespace {
+
+// p, the number of quotient positions before the point. A divisor W below 1/radix is scaled by
+// the radix (the dividend Z with it) until its leading digit is nonzero; each scaling is taken
+// in value, with the point that Multiply's product by the radix constant has: the number of
+// integer digits of a product of 1 or more, 0 below 1, and 1 (the zero record's) for zero.
+std::int64_t QuotientIntegerPositions(const Magnitude& z, const Magnitude& w) {
+    if (CanonicalLeadingDigit(w) != 0) {
+        return std::int64_t{CanonicalPoint(z)} - CanonicalPoint(w) + 1;
+    }
+    // W is below 1/radix; `passes` scalings bring it to [1/radix, 1), where its point is 0.
+    const std::int64_t passes = -std::int64_t{LeadingExponent(w)};
+    std::int64_t zPoint = 1;
+    if (z.firstNonzero < z.count) {
+        zPoint = std::max<std::int64_t>(0, LeadingExponent(z) + passes);
+    }
+    return zPoint + 1;
 }
 
-std::int32_t RadixArithmetic::Compare(RadixNumber, RadixNumber) const {
-    return 0;  // not built yet
+}  // namespace
+
+// The quotient has the positions long division with trial products gives it: p positions
+// before the point (from the scaled operands' points), then fraction positions up to
+// L - 1 = digitLimit - |p| - 2, and each of them holds the digit of the exact quotient |A| / |B|,
+// which is what the largest trial digit whose product does not exceed the dividend is. So the
+// digits come from one long division with a remainder instead of up to radix trial products per
+// position, and a scaling pass is not multiplied out but taken in value. That also decides what
+// trial products cannot settle: products and scalings that Multiply refuses or cannot form
+// (digitLimit below 4), that cut digits or that Add refuses inside it, and comparisons whose
+// Subtract is refused. Consequences: a zero dividend is scaled like any other (to the zero
+// record's point 1, so p = 2 after scaling) and its quotient is the zero that the positions give;
+// p >= digitLimit (which includes p = 2 at digitLimit 1 and 2, zero dividend or not) is refused
+// with kQuotientDoesNotFit, since position p would lie past the limit; radix 1 has no digit but
+// 0, so every divisor is zero there. Digits at or above the radix are carried first (Magnitude).
+RadixNumber RadixArithmetic::Divide(RadixNumber a, RadixNumber b) const {
+    if (const auto refusal = RefusalBeforeWork(*this, a, b)) return *refusal;
+    const bool zeroDivisor = radix == 1 || std::all_of(b.digits + b.first, b.digits + b.last + 1,
+                                                       [](std::uint8_t d) { return d == 0; });
+    if (zeroDivisor) return ZeroRecord(kZeroDivisor);
+
+    const Magnitude z = MagnitudeOf(Normalize(a), radix);
+    const Magnitude w = MagnitudeOf(Normalize(b), radix);
+    const std::int64_t p = QuotientIntegerPositions(z, w);
+    if (p >= digitLimit) return ZeroRecord(kQuotientDoesNotFit);
+    const std::int64_t end = std::int64_t{digitLimit} - std::llabs(p) - 1;  // L
+    const auto computed =
+        static_cast<std::int32_t>(p > 0 ? std::max(p, end) : std::max<std::int64_t>(end, 0));
+
+    // Y: the computed positions, then one position holding 0 as its last.
+    RadixNumber y;
+    y.sign = '+';
+    y.first = 0;
+    y.last = computed;
+    y.point = static_cast<std::int32_t>(p);
+    y.overflow = kNoOverflow;
+    y.digits[computed] = 0;
+    if (z.firstNonzero < z.count && computed > 0) {
+        // Z / W * radix^(computed - p) as an integer of `computed` digits, from the nonzero
+        // stretches: Z = Zs * radix^(z.point - 1 - z.lastNonzero), likewise W.
+        const std::int64_t zeros = (std::int64_t{z.point} - 1 - z.lastNonzero) -
+                                   (std::int64_t{w.point} - 1 - w.lastNonzero) + computed - p;
+        const bool fits =
+            TruncatedQuotient(z.digits + z.firstNonzero, z.lastNonzero - z.firstNonzero + 1, zeros,
+                              w.digits + w.firstNonzero, w.lastNonzero - w.firstNonzero + 1, radix,
+                              y.digits, computed);
+        // Z / W < radix^p always holds, so this is a guard, not a path.
+        if (!fits) return ZeroRecord(kQuotientDoesNotFit);
+    } else {
+        std::memset(y.digits, 0, static_cast<std::size_t>(computed));
+    }
+    // With p < 0 the digits move |p| places back, ending at digitLimit - 1; when L < 0 there is
+    // no room and the unmoved zero stands.
+    if (p < 0) y = Shift(y, static_cast<std::int32_t>(-p));
+    RadixNumber result = Normalize(y);
+    result.sign = a.sign == b.sign ? '+' : '-';
+    result.overflow = kNoOverflow;
+    return result;
 }
