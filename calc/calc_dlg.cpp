@@ -1,0 +1,135 @@
+// CCalcDlg — the calculator dialog and its calculation run.
+#include "calc/calc_dlg.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "calc/calculation.h"
+#include "calc/digit_table.h"
+#include "engine/radix_number.h"
+#include "platform/dialog/data_exchange.h"
+#include "platform/dialog/message_box.h"
+#include "platform/number_entry.h"
+#include "res/calc_dialog_template.h"
+
+namespace {
+
+// The user may type as many characters into A and B as the largest digit count; completion
+// adds ".0" to a text without a point. A result is a sign, at most that many digits and a
+// point. The exchange accepts every text the dialog itself writes, so that one run never makes
+// the next run, or Close, refuse the dialog's own output.
+constexpr int kOperandTypingLimit = kMaxDigitLimit;
+constexpr int kLongestOperandText = kMaxDigitLimit + 2;
+constexpr int kLongestResultText = 1 + kMaxDigitLimit + 1;
+constexpr int kLongestStatusText = 32;
+
+const char* OperandName(int nID) {
+    if (nID == IDC_A) return " of A";
+    if (nID == IDC_B) return " of B";
+    return "";
+}
+
+}  // namespace
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CCalcDlg, CDialog)
+    ON_BN_CLICKED(IDC_CALCULATE, &CCalcDlg::OnCalculate)
+END_MESSAGE_MAP()
+// clang-format on
+
+CCalcDlg::CCalcDlg(CWnd* pParent) : CDialog(kCalcDialogTemplate, pParent) {}
+
+CCalcDlg::~CCalcDlg() = default;
+
+void CCalcDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_A, m_strA);
+    DDV_MaxChars(pDX, m_strA, kOperandTypingLimit, kLongestOperandText);
+    DDX_Text(pDX, IDC_SUM, m_strSum);
+    DDV_MaxChars(pDX, m_strSum, kOperandTypingLimit, kLongestResultText);
+    DDX_Text(pDX, IDC_B, m_strB);
+    DDV_MaxChars(pDX, m_strB, kOperandTypingLimit, kLongestOperandText);
+    DDX_Check(pDX, IDC_SELECT_SUM, m_bSum);
+    DDX_Check(pDX, IDC_SELECT_QUOTIENT, m_bQuotient);
+    DDX_Check(pDX, IDC_SELECT_PRODUCT, m_bProduct);
+    DDX_Check(pDX, IDC_SELECT_DIFFERENCE, m_bDifference);
+    DDX_Text(pDX, IDC_DIGITS, m_nDigits);
+    DDV_MinMaxUInt(pDX, m_nDigits, 1, kMaxDigitLimit);
+    DDX_Text(pDX, IDC_QUOTIENT, m_strQuotient);
+    DDV_MaxChars(pDX, m_strQuotient, kOperandTypingLimit, kLongestResultText);
+    DDX_Text(pDX, IDC_PRODUCT, m_strProduct);
+    DDV_MaxChars(pDX, m_strProduct, kOperandTypingLimit, kLongestResultText);
+    DDX_Text(pDX, IDC_DIFFERENCE, m_strDifference);
+    DDV_MaxChars(pDX, m_strDifference, kOperandTypingLimit, kLongestResultText);
+    DDX_Text(pDX, IDC_RADIX, m_nRadix);
+    DDV_MinMaxByte(pDX, m_nRadix, 1, 255);
+    DDX_Text(pDX, IDC_STATUS, m_strStatus);
+    DDV_MaxChars(pDX, m_strStatus, kLongestStatusText);
+}
+
+std::string CCalcDlg::ShowControlText(const CString& text) const { return ToVisibleText(text); }
+
+ControlTextReading CCalcDlg::ReadControlText(int nID, std::string_view shown) const {
+    VisibleTextReading reading = ReadVisibleText(shown);
+    if (reading.ok()) return {std::move(reading.bytes), {}};
+    // A character outside the table stands for no code, so it is no digit at all: it is
+    // reported the way a digit of the wrong radix is, never dropped.
+    return {{},
+            "The character " + EncodeUtf8(reading.badCharacter) + " at position " +
+                std::to_string(*reading.badPosition + 1) + OperandName(nID) +
+                " is not a digit of any radix."};
+}
+
+// The exchange that starts a run. A refusal ends the run, except for the one the digit count
+// is allowed: a number above the largest count becomes that count, in its field too, and the
+// exchange goes on from there with what the user typed into the later fields.
+BOOL CCalcDlg::ExchangeForRun() {
+    if (UpdateData(TRUE)) return TRUE;
+    if (GetRefusedControl() != IDC_DIGITS) return FALSE;
+    const std::optional<UINT> typed = ReadUnsignedEntry(GetDlgItemText(IDC_DIGITS));
+    if (!typed || *typed <= static_cast<UINT>(kMaxDigitLimit)) return FALSE;
+    m_nDigits = kMaxDigitLimit;
+    SetDlgItemInt(IDC_DIGITS, m_nDigits);
+    return UpdateData(TRUE);
+}
+
+void CCalcDlg::OnCalculate() {
+    if (!ExchangeForRun()) return;
+
+    // The run blocks the event loop, so the status is painted here or not at all.
+    m_strStatus = kCalcStatusWorking;
+    UpdateData(FALSE);
+    RepaintDlgItem(IDC_STATUS);
+
+    // Reads back what the refresh wrote; it refuses nothing the dialog wrote itself.
+    const BOOL reread = UpdateData(TRUE);
+    CalculationOutcome outcome;
+    if (reread) {
+        outcome = RunCalculation({
+            .a = m_strA,
+            .b = m_strB,
+            .digitLimit = static_cast<std::int32_t>(m_nDigits),
+            .radix = m_nRadix,
+            .sum = m_bSum != FALSE,
+            .difference = m_bDifference != FALSE,
+            .product = m_bProduct != FALSE,
+            .quotient = m_bQuotient != FALSE,
+        });
+    }
+    const bool computed = reread && !outcome.invalidDigit;
+    if (computed) {
+        m_strA = outcome.a;
+        m_strB = outcome.b;
+        if (outcome.sum) m_strSum = *outcome.sum;
+        if (outcome.difference) m_strDifference = *outcome.difference;
+        if (outcome.product) m_strProduct = *outcome.product;
+        if (outcome.quotient) m_strQuotient = *outcome.quotient;
+    }
+    m_strStatus = kCalcStatusReady;
+    UpdateData(FALSE);
+
+    if (reread && outcome.invalidDigit) {
+        AfxMessageBox(DescribeInvalidDigit(*outcome.invalidDigit, m_nRadix), MB_ICONEXCLAMATION);
+        GotoDlgCtrl(outcome.invalidDigit->operand == 'A' ? IDC_A : IDC_B);
+    }
+}

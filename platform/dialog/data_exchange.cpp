@@ -1,0 +1,137 @@
+// Dialog data exchange.
+#include "platform/dialog/data_exchange.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QWidget>
+#include <cassert>
+#include <limits>
+#include <optional>
+
+#include "platform/dialog/message_box.h"
+#include "platform/dialog/typing_limit.h"
+#include "platform/dialog/wnd.h"
+#include "platform/number_entry.h"
+
+QWidget* CDataExchange::PrepareCtrl(int nIDC) {
+    QWidget* control = m_pDlgWnd->GetDlgItem(nIDC);
+    assert(control && "no control with this id");
+    m_idLastControl = nIDC;
+    m_bEditLastControl = qobject_cast<QLineEdit*>(control) ? TRUE : FALSE;
+    return control;
+}
+
+QLineEdit* CDataExchange::PrepareEditCtrl(int nIDC) {
+    auto* edit = qobject_cast<QLineEdit*>(PrepareCtrl(nIDC));
+    assert(edit && "this control is no edit");
+    return edit;
+}
+
+void CDataExchange::Refuse(const std::string& prompt) {
+    AfxMessageBox(prompt, MB_ICONEXCLAMATION);
+    Fail();
+}
+
+void CDataExchange::Fail() {
+    failed_ = true;
+    refusedControl_ = m_idLastControl;
+    if (m_pDlgWnd->GetDlgItem(m_idLastControl)) m_pDlgWnd->GotoDlgCtrl(m_idLastControl);
+}
+
+namespace {
+
+// The number typed into an edit, or nothing when its text is no unsigned decimal integer.
+std::optional<UINT> ReadNumber(CDataExchange* pDX, int nIDC) {
+    const ControlTextReading reading = pDX->m_pDlgWnd->ReadDlgItemText(nIDC);
+    if (!reading.refusal.empty()) return std::nullopt;
+    return ReadUnsignedEntry(reading.text);
+}
+
+}  // namespace
+
+void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
+    if (pDX->HasFailed()) return;
+    pDX->PrepareCtrl(nIDC);
+    if (!pDX->m_bSaveAndValidate) {
+        pDX->m_pDlgWnd->SetDlgItemText(nIDC, value);
+        return;
+    }
+    ControlTextReading reading = pDX->m_pDlgWnd->ReadDlgItemText(nIDC);
+    if (!reading.refusal.empty()) {
+        pDX->Refuse(reading.refusal);
+        return;
+    }
+    value = std::move(reading.text);
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value) {
+    if (pDX->HasFailed()) return;
+    pDX->PrepareEditCtrl(nIDC);
+    if (!pDX->m_bSaveAndValidate) {
+        pDX->m_pDlgWnd->SetDlgItemInt(nIDC, value);
+        return;
+    }
+    const std::optional<UINT> number = ReadNumber(pDX, nIDC);
+    if (!number) {
+        pDX->Refuse(std::string(kPromptPositiveInteger));
+        return;
+    }
+    value = *number;
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, BYTE& value) {
+    if (pDX->HasFailed()) return;
+    pDX->PrepareEditCtrl(nIDC);
+    if (!pDX->m_bSaveAndValidate) {
+        pDX->m_pDlgWnd->SetDlgItemInt(nIDC, value);
+        return;
+    }
+    constexpr UINT kLargestByte = std::numeric_limits<BYTE>::max();
+    const std::optional<UINT> number = ReadNumber(pDX, nIDC);
+    if (!number || *number > kLargestByte) {
+        pDX->Refuse(FormatPrompt(kPromptIntegerRange, 0, kLargestByte));
+        return;
+    }
+    value = static_cast<BYTE>(*number);
+}
+
+void DDX_Check(CDataExchange* pDX, int nIDC, BOOL& value) {
+    if (pDX->HasFailed()) return;
+    auto* box = qobject_cast<QAbstractButton*>(pDX->PrepareCtrl(nIDC));
+    assert(box && box->isCheckable() && "this control is no check box");
+    if (!pDX->m_bSaveAndValidate) {
+        assert((value == FALSE || value == TRUE) && "only ticked and cleared are supported");
+        box->setChecked(value == TRUE);
+        return;
+    }
+    value = box->isChecked() ? TRUE : FALSE;
+}
+
+void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars) {
+    DDV_MaxChars(pDX, value, nChars, nChars);
+}
+
+void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nTypedChars, int nStoredChars) {
+    if (pDX->HasFailed()) return;
+    if (!pDX->m_bSaveAndValidate) {
+        if (pDX->m_bEditLastControl) {
+            auto* edit = qobject_cast<QLineEdit*>(pDX->m_pDlgWnd->GetDlgItem(pDX->m_idLastControl));
+            LimitEditTyping(*edit, nTypedChars);
+        }
+        return;
+    }
+    if (value.size() > static_cast<std::size_t>(nStoredChars)) {
+        pDX->Refuse(FormatPrompt(kPromptMaxChars, static_cast<std::uint64_t>(nStoredChars)));
+    }
+}
+
+void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal) {
+    if (pDX->HasFailed() || !pDX->m_bSaveAndValidate) return;
+    if (value < minVal || value > maxVal) {
+        pDX->Refuse(FormatPrompt(kPromptIntegerRange, minVal, maxVal));
+    }
+}
+
+void DDV_MinMaxByte(CDataExchange* pDX, BYTE value, BYTE minVal, BYTE maxVal) {
+    DDV_MinMaxUInt(pDX, value, minVal, maxVal);
+}
