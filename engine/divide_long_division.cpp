@@ -28,10 +28,9 @@ struct LimbBase {
     void Split(std::uint64_t p, std::uint64_t& high, std::uint64_t& low) const {
         std::uint64_t q = static_cast<std::uint64_t>((static_cast<Wide>(p) * reciprocal) >> 64);
         std::uint64_t r = p - q * base;
-        if (r >= base) {
-            ++q;
-            r -= base;
-        }
+        const std::uint64_t over = r >= base ? 1 : 0;
+        q += over;
+        r -= over * base;
         high = q;
         low = r;
     }
@@ -102,6 +101,7 @@ void DivideLimbs(std::uint32_t* u, int nu, const std::uint32_t* v, int nv, const
     u[nu] = MultiplyBySmall(u, nu, scale, b, u);
     const std::uint64_t top = vn[nv - 1];
     const std::uint64_t next = vn[nv - 2];
+    const auto signedBase = static_cast<std::int64_t>(base);
 
     for (int j = nu - nv; j >= 0; --j) {
         const std::uint64_t leading = u[j + nv] * base + u[j + nv - 1];
@@ -115,16 +115,22 @@ void DivideLimbs(std::uint32_t* u, int nu, const std::uint32_t* v, int nv, const
             --estimate;
             rest += top;
         }
-        // u[j .. j + nv] -= estimate * vn
+        // u[j .. j + nv] -= estimate * vn. Each product is split by the base on its own, so that
+        // only the small borrow (0 to 2) runs from limb to limb.
         std::uint64_t carry = 0;
         std::int64_t borrow = 0;
         for (int i = 0; i < nv; ++i) {
+            std::uint64_t high = 0;
             std::uint64_t low = 0;
-            b.Split(estimate * vn[i] + carry, carry, low);
-            std::int64_t digit =
-                static_cast<std::int64_t>(u[i + j]) - static_cast<std::int64_t>(low) - borrow;
-            borrow = digit < 0 ? 1 : 0;
-            u[i + j] = static_cast<std::uint32_t>(digit + borrow * static_cast<std::int64_t>(base));
+            b.Split(estimate * vn[i], high, low);
+            std::int64_t digit = static_cast<std::int64_t>(u[i + j]) -
+                                 static_cast<std::int64_t>(low + carry) - borrow;
+            // digit >= -2 * base: low and carry are each below base.
+            borrow = static_cast<std::int64_t>(digit < 0) +
+                     static_cast<std::int64_t>(digit < -signedBase);
+            digit += borrow * signedBase;
+            u[i + j] = static_cast<std::uint32_t>(digit);
+            carry = high;
         }
         std::int64_t head =
             static_cast<std::int64_t>(u[j + nv]) - static_cast<std::int64_t>(carry) - borrow;
