@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <map>
 #include <random>
 #include <string>
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr std::uint64_t kSeed = 20261218;
 constexpr int kCases = 10000;
-constexpr int kFailuresShown = 20;
+constexpr int kFailuresShownPerOperation = 5;
 
 class OperandMaker {
 public:
@@ -113,12 +114,89 @@ std::string Show(const std::optional<ExpectedResult>& e) {
            e->value.get_str();
 }
 
+// A record from a text such as "-12.5", digits 0-9 then A-Z for 10-35, first 0.
+RadixNumber Written(const std::string& text) {
+    RadixNumber x;
+    std::memset(&x, 0xAB, sizeof x);
+    std::size_t i = 0;
+    x.sign = '+';
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) x.sign = text[i++];
+    std::int32_t count = 0;
+    std::int32_t point = -1;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            point = count;
+            continue;
+        }
+        x.digits[count++] = static_cast<std::uint8_t>(c <= '9' ? c - '0' : c - 'A' + 10);
+    }
+    x.first = 0;
+    x.last = count - 1;
+    x.point = point < 0 ? count : point;
+    x.overflow = 0;
+    return x;
+}
+
+// The reference itself on products and quotients worked out by hand.
+TEST(ExactReference, SettlesHandWorkedResults) {
+    static const struct {
+        const char* name;
+        int radix, digitLimit;
+        const char *a, *b;
+        char operation;
+        int overflow;
+        const char* value;  // in the radix, as Written reads it
+        char sign;
+    } cases[] = {
+        {"12.0 * 3.0", 10, 64, "12.0", "3.0", '*', 0, "36", '+'},
+        {"0.5 * 0.5", 10, 64, "0.5", "0.5", '*', 0, ".25", '+'},
+        {"1.1 * 1.1 radix 2", 2, 64, "1.1", "1.1", '*', 0, "10.01", '+'},
+        {"-2 * 3", 10, 64, "-2.", "3.", '*', 0, "6", '-'},
+        {"0 * -5 keeps the sign rule", 10, 64, "0.", "-5.", '*', 0, "0", '-'},
+        {"12.0 * 34.0 at 4 positions: integer part too long", 10, 4, "12.0", "34.0", '*', 2, "0",
+         '+'},
+        {"12.0 * 34.0 at 5 positions", 10, 5, "12.0", "34.0", '*', 0, "408", '+'},
+        {"0.000001 * 0.1234 at 8: every digit cut", 10, 8, "0.000001", "0.1234", '*', 0, "0", '+'},
+        {"0.000001 * 123.45 at 8: nothing cut", 10, 8, "0.000001", "123.45", '*', 0, ".00012345",
+         '+'},
+        {"1 / 3 at 64: 61 fraction digits", 10, 64, "1.0", "3.0", '/', 0,
+         ".3333333333333333333333333333333333333333333333333333333333333", '+'},
+        {"6 / 3", 10, 64, "6.0", "3.0", '/', 0, "2", '+'},
+        {"-7 / 2", 10, 64, "-7.0", "2.0", '/', 0, "3.5", '-'},
+        {"7 / -2", 10, 64, "7.0", "-2.0", '/', 0, "3.5", '-'},
+        {"1 / 0.05: the divisor is scaled", 10, 64, "1.0", "0.05", '/', 0, "20", '+'},
+        {"1 / -0.0: zero divisor", 10, 64, "1.0", "-0.0", '/', -2, "0", '+'},
+        {"0 / -0.5", 10, 64, "0.0", "-0.5", '/', 0, "0", '-'},
+        {"1 / 3 at 16: 13 fraction digits", 10, 16, "1.0", "3.0", '/', 0, ".3333333333333", '+'},
+        {"100 / 3 at 16: each integer position costs a fraction one", 10, 16, "100.0", "3.0", '/',
+         0, "33.333333333", '+'},
+        {"1 / 3 radix 16 at 8", 16, 8, "1.0", "3.0", '/', 0, ".55555", '+'},
+        {"1 / 3 at 4: positions 0 and 1 only", 10, 4, "1.0", "3.0", '/', 0, ".3", '+'},
+        {"1 / 3 at 2: p = 1 leaves no fraction position", 10, 2, "1.0", "3.0", '/', 0, "0", '+'},
+        {"1 / 3 at 1: p reaches the limit", 10, 1, "1.0", "3.0", '/', -3, "0", '+'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RadixArithmetic engine(c.digitLimit, static_cast<std::uint8_t>(c.radix));
+        const RadixNumber a = Written(c.a);
+        const RadixNumber b = Written(c.b);
+        const auto got =
+            c.operation == '*' ? ExpectedProduct(engine, a, b) : ExpectedQuotient(engine, a, b);
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(got->overflow, c.overflow);
+        EXPECT_EQ(got->sign, c.sign);
+        const mpq_class wanted = ExactValue(Written(c.value), static_cast<unsigned>(c.radix));
+        EXPECT_EQ(got->value, wanted) << "got " << got->value.get_str();
+    }
+}
+
 TEST(ExactReference, OperationsAgreeWithExactValues) {
     OperandMaker maker(kSeed);
-    int failures = 0;
+    std::map<std::string, int> failures;  // per operation
     int settledProducts = 0;
     int settledQuotients = 0;
-    for (int n = 0; n < kCases && failures < kFailuresShown; ++n) {
+    for (int n = 0; n < kCases; ++n) {
         const std::uint8_t radix = maker.Radix();
         const std::int32_t digitLimit = maker.DigitLimit();
         const RadixArithmetic engine(digitLimit, radix);
@@ -131,7 +209,7 @@ TEST(ExactReference, OperationsAgreeWithExactValues) {
             Show(a, radix) + "\nb " + Show(b, radix);
         const auto fail = [&](const char* operation, const std::string& wanted,
                               const RadixNumber& got) {
-            ++failures;
+            if (++failures[operation] > kFailuresShownPerOperation) return;
             ADD_FAILURE() << operation << " of " << operands << "\nwanted " << wanted << "\ngot    "
                           << Show(got, radix);
         };
@@ -166,11 +244,13 @@ TEST(ExactReference, OperationsAgreeWithExactValues) {
         const mpq_class va = ExactValue(a, radix);
         const mpq_class vb = ExactValue(b, radix);
         const std::int32_t wantedOrder = engine.Equals(a, b) == 0 ? 0 : va < vb ? -1 : 1;
-        if (order != wantedOrder) {
-            ++failures;
+        if (order != wantedOrder && ++failures["Compare"] <= kFailuresShownPerOperation) {
             ADD_FAILURE() << "Compare of " << operands << "\nwanted " << wantedOrder << " got "
                           << order;
         }
+    }
+    for (const auto& [operation, count] : failures) {
+        ADD_FAILURE() << operation << " failed " << count << " of " << kCases << " cases";
     }
     // The reference must settle most products and quotients, or the test checks little.
     EXPECT_GT(settledProducts, kCases / 2);

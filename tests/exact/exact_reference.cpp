@@ -2,6 +2,7 @@
 #include "exact/exact_reference.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/record_checks.h"
@@ -73,6 +74,37 @@ mpz_class InUnitsOf(const mpq_class& value, std::int32_t last, std::int32_t poin
     }
     scaled.canonicalize();
     return scaled.get_num() / scaled.get_den();  // exact: every digit lies at or above `last`
+}
+
+// The exponent of the weight of x's first nonzero digit; x must not be zero.
+std::int64_t LeadingExponent(const RadixNumber& x) {
+    std::int32_t i = x.first;
+    while (x.digits[i] == 0) ++i;
+    return std::int64_t{x.point} - 1 - i;
+}
+
+// The digit positions a value needs in the radix: its integer digits, and its fraction digits
+// up to the last nonzero one. The value's denominator must divide a power of the radix.
+struct Extent {
+    std::int64_t integer;
+    std::int64_t fraction;
+};
+Extent ExtentOf(const mpq_class& value, unsigned radix) {
+    Extent extent{0, 0};
+    const mpz_class den = value.get_den();
+    mpz_class power = 1;
+    while (power % den != 0) {
+        power *= radix;
+        ++extent.fraction;
+    }
+    const mpz_class whole = abs(value.get_num()) / den;
+    if (whole > 0) {
+        extent.integer = static_cast<std::int64_t>(mpz_sizeinbase(whole.get_mpz_t(), radix));
+        // mpz_sizeinbase may count one digit too many outside powers of 2.
+        if (PowerOf(radix, static_cast<unsigned long>(extent.integer - 1)) > whole)
+            --extent.integer;
+    }
+    return extent;
 }
 
 RadixNumber MagnitudeSum(const RadixArithmetic& engine, const RadixNumber& a,
@@ -168,14 +200,106 @@ RadixNumber ExpectedDifference(const RadixArithmetic& engine, const RadixNumber&
     return engine.Normalize(r);
 }
 
-std::optional<ExpectedResult> ExpectedProduct(const RadixArithmetic&, const RadixNumber&,
-                                              const RadixNumber&) {
-    return std::nullopt;
+std::optional<ExpectedResult> ExpectedProduct(const RadixArithmetic& engine, const RadixNumber& a,
+                                              const RadixNumber& b) {
+    const unsigned radix = engine.radix;
+    const std::int32_t limit = engine.digitLimit;
+    if (std::int64_t{a.point} + b.point >= limit) return ExpectedResult{kProductDoesNotFit, 0, '+'};
+    const char sign = a.sign == b.sign ? '+' : '-';
+    const mpz_class multiplicand = SpanInteger(b, radix);
+    const std::int64_t multiplicandExponent = std::int64_t{b.point} - 1 - b.last;
+    // The sum so far is `sum` times radix^sumExponent.
+    mpz_class sum = 0;
+    std::int64_t sumExponent = 0;
+    for (std::int32_t i = a.first; i <= a.last; ++i) {
+        const std::uint8_t digit = a.digits[i];
+        if (digit == 0) continue;
+        // d x B laid out two positions further on, so that the carry has room in front.
+        const std::int32_t placedLast = b.last + 2;
+        if (placedLast >= limit) return std::nullopt;
+        RadixNumber partial;
+        std::memset(&partial, 0, sizeof partial);
+        unsigned carry = 0;
+        for (std::int32_t j = b.last; j >= b.first; --j) {
+            const unsigned v = b.digits[j] * unsigned{digit} + carry;
+            partial.digits[j + 2] = static_cast<std::uint8_t>(v % radix);
+            carry = v / radix;
+        }
+        partial.digits[b.first + 1] = static_cast<std::uint8_t>(carry);
+        partial.sign = '+';
+        partial.first = 0;
+        partial.last = placedLast;
+        partial.point = b.point + 2;
+        partial.overflow = kNoOverflow;
+        const RadixNumber normal = engine.Normalize(partial);
+        // Moved to the digit's weight radix^w; when its last digit would then pass the limit,
+        // as many of its last digits are cut as its point lies below 0.
+        const std::int64_t w = std::int64_t{a.point} - 1 - i;
+        const std::int64_t point = normal.point + w;
+        std::int64_t cut = 0;
+        if (point < 0 && normal.last - point >= limit) cut = -point;
+        if (normal.last - cut < 0) continue;
+        // In units of the multiplicand's last position, the kept digits end `drop` units on.
+        const std::int64_t lastExponent = std::int64_t{normal.point} - 1 - normal.last;
+        const std::int64_t drop = lastExponent + cut - multiplicandExponent;
+        const mpz_class kept =
+            mpz_class(multiplicand * digit) / PowerOf(radix, static_cast<unsigned long>(drop));
+        const std::int64_t exponent = multiplicandExponent + drop + w;
+        if (sum == 0) {
+            sum = kept;
+            sumExponent = exponent;
+        } else if (exponent >= sumExponent) {
+            sum += kept * PowerOf(radix, static_cast<unsigned long>(exponent - sumExponent));
+        } else {
+            sum = sum * PowerOf(radix, static_cast<unsigned long>(sumExponent - exponent)) + kept;
+            sumExponent = exponent;
+        }
+    }
+    mpq_class value(sum);
+    if (sumExponent >= 0) {
+        value *= PowerOf(radix, static_cast<unsigned long>(sumExponent));
+    } else {
+        value /= PowerOf(radix, static_cast<unsigned long>(-sumExponent));
+    }
+    value.canonicalize();
+    // A sum that needs more positions than the limit has is not settled here.
+    const Extent extent = ExtentOf(value, radix);
+    if (extent.integer + extent.fraction > limit) return std::nullopt;
+    return ExpectedResult{kNoOverflow, sign == '-' ? mpq_class(-value) : value, sign};
 }
 
-std::optional<ExpectedResult> ExpectedQuotient(const RadixArithmetic&, const RadixNumber&,
-                                               const RadixNumber&) {
-    return std::nullopt;
+std::optional<ExpectedResult> ExpectedQuotient(const RadixArithmetic& engine, const RadixNumber& a,
+                                               const RadixNumber& b) {
+    if (AllDigitsZero(b)) return ExpectedResult{kZeroDivisor, 0, '+'};
+    const unsigned radix = engine.radix;
+    const RadixNumber z = engine.Normalize(WithSign(a, '+'));
+    const RadixNumber w = engine.Normalize(WithSign(b, '+'));
+    // p, the quotient's positions before the point once a divisor below 1/radix is scaled up
+    // by the radix (the dividend with it) until its first digit is nonzero.
+    std::int64_t p = std::int64_t{z.point} - w.point + 1;
+    if (w.digits[0] == 0) {
+        const std::int64_t passes = -1 - LeadingExponent(w);
+        const std::int64_t zPoint =
+            AllDigitsZero(z) ? 1 : std::max<std::int64_t>(0, LeadingExponent(z) + 1 + passes);
+        p = zPoint + 1;
+    }
+    if (p >= engine.digitLimit) return ExpectedResult{kQuotientDoesNotFit, 0, '+'};
+    const std::int64_t end = engine.digitLimit - std::abs(p) - 1;
+    const std::int64_t positions = p > 0 ? std::max(p, end) : std::max<std::int64_t>(end, 0);
+    const char sign = a.sign == b.sign ? '+' : '-';
+    if (positions == 0) return ExpectedResult{kNoOverflow, 0, sign};
+    // The exact quotient cut after `positions` digits, the first of weight radix^(p - 1).
+    const std::int64_t fractionDigits = positions - p;
+    mpq_class quotient = abs(ExactValue(a, radix) / ExactValue(b, radix));
+    mpz_class scale = PowerOf(radix, static_cast<unsigned long>(std::abs(fractionDigits)));
+    mpq_class cut;
+    if (fractionDigits >= 0) {
+        cut = mpq_class(mpz_class(quotient.get_num() * scale / quotient.get_den()), scale);
+    } else {
+        cut = mpq_class(mpz_class(quotient.get_num() / (quotient.get_den() * scale)) * scale);
+    }
+    cut.canonicalize();
+    return ExpectedResult{kNoOverflow, sign == '-' ? mpq_class(-cut) : cut, sign};
 }
 
 std::string DescribeExactly(const RadixNumber& x, unsigned radix) {

@@ -34,7 +34,8 @@ RadixNumber ExpectedDifference(const RadixArithmetic& engine, const RadixNumber&
                                const RadixNumber& b);
 
 // What a product or quotient must be where the reference settles it: the overflow code, and
-// for overflow 0 the exact value with the result's sign character (zero has one too).
+// for overflow 0 the exact value (negative when sign is '-') and the result's sign character,
+// which zero has too.
 struct ExpectedResult {
     std::int32_t overflow;
     mpq_class value;

@@ -1,13 +1,86 @@
-// Inputs the fuzz targets found faults with, each checked against the exact reference.
+// Inputs with which the fuzz targets found faults, kept as table rows: each names the operation,
+// the operands and what the operation must give.
 #include <gtest/gtest.h>
 
-#include "calc/calculation.h"
+#include <cstring>
+
 #include "engine/radix_arithmetic.h"
+#include "engine/record_checks.h"
 #include "exact/exact_reference.h"
 #include "support/records.h"
 
 namespace {
 
-TEST(FuzzRegression, Placeholder) {}
+// A record whose span is empty (last = first - 1): well formed, of value 0.
+RadixNumber EmptySpan(int first, int point) {
+    RadixNumber x;
+    std::memset(&x, 0xAB, sizeof x);
+    x.sign = '+';
+    x.first = first;
+    x.last = first - 1;
+    x.point = point;
+    x.overflow = 0;
+    return x;
+}
+
+TEST(FuzzRegression, RecordResults) {
+    static const struct {
+        const char* name;
+        int digitLimit, radix;
+        char operation;  // '+', '-', '*', '/'
+        RadixNumber a, b;
+        RadixNumber wanted;
+    } cases[] = {
+        // The zero-divisor test read the digits of an empty span from one position before the
+        // array (caught by the bounds sanitizer).
+        {"1.0 / empty span", 64, 10, '/', MakeRecord({1, 0}, 1), EmptySpan(0, 0),
+         ZeroRecord(kZeroDivisor)},
+        {"1.0 / empty span at the array's end", 64, 10, '/', MakeRecord({1, 0}, 1),
+         EmptySpan(kDigitCapacity, kDigitCapacity), ZeroRecord(kZeroDivisor)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RadixArithmetic engine(c.digitLimit, static_cast<std::uint8_t>(c.radix));
+        RadixNumber got;
+        switch (c.operation) {
+            case '+':
+                got = engine.Add(c.a, c.b);
+                break;
+            case '-':
+                got = engine.Subtract(c.a, c.b);
+                break;
+            case '*':
+                got = engine.Multiply(c.a, c.b);
+                break;
+            default:
+                got = engine.Divide(c.a, c.b);
+                break;
+        }
+        EXPECT_TRUE(SameRecord(got, c.wanted))
+            << "a " << Describe(c.a) << "\nb " << Describe(c.b) << "\nwanted " << Describe(c.wanted)
+            << "\ngot    " << Describe(got);
+    }
+}
+
+TEST(FuzzRegression, CompareAnswers) {
+    static const struct {
+        const char* name;
+        RadixNumber a, b;
+        int wanted;
+    } cases[] = {
+        // Equal values of different forms answer +1, also when the difference Subtract gives
+        // is the zero with sign '-' that the (-, +) case of Subtract makes.
+        {"-0 vs +.0", MakeRecord({0}, 1, '-'), MakeRecord({0}, 0), 1},
+        {"-0.0 vs +0.00", MakeRecord({0, 0}, 1, '-'), MakeRecord({0, 0, 0}, 1), 1},
+        {"+0 vs -.0", MakeRecord({0}, 1), MakeRecord({0}, 0, '-'), 1},
+        {"-.0 vs -0", MakeRecord({0}, 0, '-'), MakeRecord({0}, 1, '-'), 1},
+    };
+    const RadixArithmetic engine(64, 10);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(engine.Compare(c.a, c.b), c.wanted)
+            << "a " << Describe(c.a) << "\nb " << Describe(c.b);
+    }
+}
 
 }  // namespace
