@@ -4,6 +4,7 @@
 // Input: radix, digit count (two bytes, modulo 1101), ticked operations (bits 0..3), length of
 // A (two bytes, modulo what is left plus one), A, then B.
 #include <string>
+#include <vector>
 
 #include "calc/calculation.h"
 #include "calc/digit_table.h"
@@ -21,17 +22,35 @@ std::string ExpectedText(const RadixNumber& result, std::int32_t digitLimit) {
                                           : FormatResultText(result, digitLimit, false);
 }
 
-// The value a result text reads back as, and how many fraction digits it shows.
+// The values a result text can stand for. The point is the one '.' of the text, if any, but
+// in radix 255 a '.' may also be the digit 254, so there every '.' (and none) may be the point.
 struct ShownValue {
     mpq_class value;
     std::int64_t fractionDigits;
 };
-ShownValue ReadBack(const std::string& text, unsigned radix) {
-    const RadixNumber x = ParseOperandText(CompleteOperandText(text), kMaxDigitLimit);
-    const std::size_t point = text.find('.');
-    const std::int64_t fraction =
-        point == std::string::npos ? 0 : static_cast<std::int64_t>(text.size() - point - 1);
-    return {ExactValue(x, radix), fraction};
+std::vector<ShownValue> ReadingsOf(const std::string& text, unsigned radix) {
+    std::vector<std::size_t> points;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (text[i] == '.') points.push_back(i);
+    }
+    if (radix == 255 || points.empty()) points.push_back(std::string::npos);
+    if (radix != 255) points.resize(1);
+    std::vector<ShownValue> readings;
+    for (const std::size_t point : points) {
+        mpz_class digits = 0;
+        for (std::size_t i = 1; i < text.size(); ++i) {
+            if (i == point) continue;
+            digits = digits * radix + DigitValueOf(text[i]);
+        }
+        const std::int64_t fraction =
+            point == std::string::npos ? 0 : static_cast<std::int64_t>(text.size() - point - 1);
+        mpz_class scale;
+        mpz_ui_pow_ui(scale.get_mpz_t(), radix, static_cast<unsigned long>(fraction));
+        mpq_class value(digits, scale);
+        value.canonicalize();
+        readings.push_back({text[0] == '-' ? mpq_class(-value) : value, fraction});
+    }
+    return readings;
 }
 
 // |value| cut after `fractionDigits` fraction digits, with value's sign.
@@ -130,10 +149,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         Require(*got != kOverflowText && !got->empty() && (*got)[0] == expected->sign,
                 "the result text shows the result's sign", failure);
-        const ShownValue shown = ReadBack(*got, request.radix);
-        const mpq_class wanted =
-            cut ? CutAfter(expected->value, shown.fractionDigits, request.radix) : expected->value;
-        Require(shown.value == wanted, "the result text reads back as the exact result", failure);
+        bool matches = false;
+        for (const ShownValue& shown : ReadingsOf(*got, request.radix)) {
+            const mpq_class wanted =
+                cut ? CutAfter(expected->value, shown.fractionDigits, request.radix)
+                    : expected->value;
+            matches = matches || shown.value == wanted;
+        }
+        Require(matches, "the result text reads back as the exact result", failure);
     };
     const bool exact = ReferenceApplies(engine, a, b);
     check(outcome.sum, "A+B", exact ? std::optional(ExpectedSum(engine, a, b)) : std::nullopt);
