@@ -1,0 +1,505 @@
+// One press of Calculate: the exchange, the status line, the results in their fields, and what
+// a refused or unreadable field does to the run. Driven through the dialog's widgets.
+#include <QEvent>
+#include <QStringList>
+#include <QTest>
+
+#include "calc/calculation.h"
+#include "calc_dialog_driver.h"
+#include "message_box_answerer.h"
+
+namespace {
+
+const QString kReady = QStringLiteral("Press To Calculate");
+
+// Records the text of a label each time it is painted.
+class PaintRecorder final : public QObject {
+public:
+    explicit PaintRecorder(QLabel* label) : label_(label) { label->installEventFilter(this); }
+    ~PaintRecorder() override { label_->removeEventFilter(this); }
+    QStringList painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == label_ && event->type() == QEvent::Paint) painted.append(label_->text());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel* label_;
+};
+
+// The texts of the editable fields, to show that a run did not replace what was typed.
+struct TypedFields {
+    QString digits, radix, a, b;
+    static TypedFields Of(const CWnd& dlg) {
+        return {FieldText(dlg, IDC_DIGITS), FieldText(dlg, IDC_RADIX), FieldText(dlg, IDC_A),
+                FieldText(dlg, IDC_B)};
+    }
+};
+
+// The four result fields.
+struct Results {
+    QString sum, difference, product, quotient;
+    static Results Of(const CWnd& dlg) {
+        return {FieldText(dlg, IDC_SUM), FieldText(dlg, IDC_DIFFERENCE),
+                FieldText(dlg, IDC_PRODUCT), FieldText(dlg, IDC_QUOTIENT)};
+    }
+};
+
+}  // namespace
+
+class CalculationRunTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void sumOnlyCompletesOperandsAndLeavesOtherResults();
+    void noTickedBoxStillCompletesTheOperands();
+    void statusIsPaintedWhileTheRunWorks();
+    void oneThirdDropsTheQuotientsLastDigit();
+    void everyOperationGivesTheSameTextsAsRunCalculation();
+    void operandTooLongForTheDigitCountOverflowsEveryResult();
+    void zeroDivisorOverflowsTheQuotientOnly();
+    void refusedFieldEndsTheRun_data();
+    void refusedFieldEndsTheRun();
+    void digitCountAboveTheLimitBecomesTheLimit();
+    void theDialogsOwnTextsAreNeverRefused_data();
+    void theDialogsOwnTextsAreNeverRefused();
+    void digitOfAnotherRadixIsReported_data();
+    void digitOfAnotherRadixIsReported();
+    void characterOutsideTheTableIsReported_data();
+    void characterOutsideTheTableIsReported();
+    void tableCharacterReadsAsItsCode_data();
+    void tableCharacterReadsAsItsCode();
+
+private:
+    // The one box shown since the last check, with its text.
+    void checkOneBox(const QString& text);
+
+    MessageBoxAnswerer answerer_;
+};
+
+void CalculationRunTest::initTestCase() {
+    // The program's executable is "ravune", which Qt takes as the display name that heads the
+    // message boxes; the test executable stands in for it.
+    QCoreApplication::setApplicationName(QStringLiteral("ravune"));
+}
+
+void CalculationRunTest::cleanup() {
+    const QList<ShownMessageBox> left = answerer_.Take();
+    QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("unexpected message box: ") +
+                                        (left.isEmpty() ? QString() : left.first().text)));
+}
+
+void CalculationRunTest::checkOneBox(const QString& text) {
+    const QList<ShownMessageBox> shown = answerer_.Take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text, text);
+    QCOMPARE(shown.first().title, QStringLiteral("ravune"));
+    QCOMPARE(shown.first().icon, QMessageBox::Warning);
+    QCOMPARE(shown.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void CalculationRunTest::sumOnlyCompletesOperandsAndLeavesOtherResults() {
+    CCalcDlg dlg(nullptr);
+    SetOpeningValues(dlg);
+    RunModal(dlg, [&] {
+        // A first run leaves a difference on screen.
+        TypeInto(dlg, IDC_A, QStringLiteral("5"));
+        TypeInto(dlg, IDC_B, QStringLiteral("2"));
+        Click(dlg, IDC_SELECT_DIFFERENCE);
+        Click(dlg, IDC_CALCULATE);
+        QCOMPARE(FieldText(dlg, IDC_DIFFERENCE), QStringLiteral("+3.0"));
+
+        Click(dlg, IDC_SELECT_DIFFERENCE);
+        Click(dlg, IDC_SELECT_SUM);
+        TypeInto(dlg, IDC_A, QStringLiteral("12"));
+        TypeInto(dlg, IDC_B, QStringLiteral("3"));
+        Click(dlg, IDC_CALCULATE);
+        QCOMPARE(FieldText(dlg, IDC_A), QStringLiteral("12.0"));
+        QCOMPARE(FieldText(dlg, IDC_B), QStringLiteral("3.0"));
+        QCOMPARE(FieldText(dlg, IDC_SUM), QStringLiteral("+15.0"));
+        QCOMPARE(FieldText(dlg, IDC_DIFFERENCE), QStringLiteral("+3.0"));
+        QCOMPARE(FieldText(dlg, IDC_PRODUCT), QString());
+        QCOMPARE(FieldText(dlg, IDC_QUOTIENT), QString());
+        QCOMPARE(FieldText(dlg, IDC_STATUS), kReady);
+    });
+    QCOMPARE(dlg.m_strSum, std::string("+15.0"));
+    QCOMPARE(dlg.m_strA, std::string("12.0"));
+}
+
+void CalculationRunTest::noTickedBoxStillCompletesTheOperands() {
+    CCalcDlg dlg(nullptr);
+    SetOpeningValues(dlg);
+    RunModal(dlg, [&] {
+        TypeInto(dlg, IDC_A, QStringLiteral("12"));
+        TypeInto(dlg, IDC_B, QStringLiteral("-"));
+        Click(dlg, IDC_CALCULATE);
+        QCOMPARE(FieldText(dlg, IDC_A), QStringLiteral("12.0"));
+        QCOMPARE(FieldText(dlg, IDC_B), QStringLiteral("-.0"));
+        const Results results = Results::Of(dlg);
+        QCOMPARE(results.sum + results.difference + results.product + results.quotient, QString());
+    });
+}
+
+// Nothing reaches the event loop while a run works, so a status that shows up in a paint of
+// the label between the press and the end of the run was painted by the run itself.
+void CalculationRunTest::statusIsPaintedWhileTheRunWorks() {
+    CCalcDlg dlg(nullptr);
+    SetOpeningValues(dlg);
+    RunModal(dlg, [&] {
+        Click(dlg, IDC_SELECT_PRODUCT);
+        QTest::qWait(0);
+        PaintRecorder recorder(LabelOf(dlg, IDC_STATUS));
+        Click(dlg, IDC_CALCULATE);
+        QCOMPARE(recorder.painted, QStringList{QStringLiteral("Wait Please ...")});
+        QCOMPARE(FieldText(dlg, IDC_STATUS), kReady);
+        QCOMPARE(dlg.m_strStatus, std::string("Press To Calculate"));
+    });
+}
+
+void CalculationRunTest::oneThirdDropsTheQuotientsLastDigit() {
+    CCalcDlg dlg(nullptr);
+    SetOpeningValues(dlg);
+    RunModal(dlg, [&] {
+        TypeInto(dlg, IDC_A, QStringLiteral("1"));
+        TypeInto(dlg, IDC_B, QStringLiteral("3"));
+        Click(dlg, IDC_SELECT_QUOTIENT);
+        Click(dlg, IDC_CALCULATE);
+        QCOMPARE(FieldText(dlg, IDC_QUOTIENT),
+                 QStringLiteral("+.") + QString(60, QLatin1Char('3')));
+    });
+}
+
+// The dialog shows exactly the texts of RunCalculation, which the command-line tool prints too.
+void CalculationRunTest::everyOperationGivesTheSameTextsAsRunCalculation() {
+    CCalcDlg dlg(nullptr);
+    SetOpeningValues(dlg);
+    RunModal(dlg, [&] {
+        TypeInto(dlg, IDC_A, QStringLiteral("7.5"));
+        TypeInto(dlg, IDC_B, QStringLiteral("-2.25"));
+        TypeInto(dlg, IDC_DIGITS, QStringLiteral("20"));
+        for (int id :
+             {IDC_SELECT_SUM, IDC_SELECT_DIFFERENCE, IDC_SELECT_PRODUCT, IDC_SELECT_QUOTIENT}) {
+            Click(dlg, id);
+        }
+        Click(dlg, IDC_CALCULATE);
+        const Results results = Results::Of(dlg);
+        QCOMPARE(results.sum, QStringLiteral("+5.25"));
+        QCOMPARE(results.difference, QStringLiteral("+9.75"));
+        QCOMPARE(results.product, QStringLiteral("-16.875"));
+
+        const CalculationOutcome outcome = RunCalculation({.a = "7.5",
+                                                           .b = "-2.25",
+                                                           .digitLimit = 20,
+                                                           .radix = 10,
+                                                           .sum = true,
+                                                           .difference = true,
+                                                           .product = true,
+                                                           .quotient = true});
+        QCOMPARE(results.sum, Shown(*outcome.sum));
+        QCOMPARE(results.difference, Shown(*outcome.difference));
+        QCOMPARE(results.product, Shown(*outcome.product));
+        QCOMPARE(results.quotient, Shown(*outcome.quotient));
+    });
+}
+
+void CalculationRunTest::operandTooLongForTheDigitCountOverflowsEveryResult() {
+    CCalcDlg dlg(nullptr);
+    SetOpeningValues(dlg);
+    RunModal(dlg, [&] {
+        TypeInto(dlg, IDC_DIGITS, QStringLiteral("4"));
+        TypeInto(dlg, IDC_A, QStringLiteral("12345"));
+        TypeInto(dlg, IDC_B, QStringLiteral("1"));
+        for (int id :
+             {IDC_SELECT_SUM, IDC_SELECT_DIFFERENCE, IDC_SELECT_PRODUCT, IDC_SELECT_QUOTIENT}) {
+            Click(dlg, id);
+        }
+        Click(dlg, IDC_CALCULATE);
+        const Results results = Results::Of(dlg);
+        QCOMPARE(results.sum, QStringLiteral("OVERFLOW"));
+        QCOMPARE(results.difference, QStringLiteral("OVERFLOW"));
+        QCOMPARE(results.product, QStringLiteral("OVERFLOW"));
+        QCOMPARE(results.quotient, QStringLiteral("OVERFLOW"));
+        QCOMPARE(FieldText(dlg, IDC_A), QStringLiteral("12345.0"));
+    });
+}
+
+void CalculationRunTest::zeroDivisorOverflowsTheQuotientOnly() {
+    CCalcDlg dlg(nullptr);
+    SetOpeningValues(dlg);
+    RunModal(dlg, [&] {
+        TypeInto(dlg, IDC_A, QStringLiteral("6"));
+        TypeInto(dlg, IDC_B, QStringLiteral("0"));
+        Click(dlg, IDC_SELECT_QUOTIENT);
+        Click(dlg, IDC_SELECT_SUM);
+        Click(dlg, IDC_CALCULATE);
+        QCOMPARE(FieldText(dlg, IDC_QUOTIENT), QStringLiteral("OVERFLOW"));
+        QCOMPARE(FieldText(dlg, IDC_SUM), QStringLiteral("+6.0"));
+    });
+}
+
+void CalculationRunTest::refusedFieldEndsTheRun_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("prompt");
+
+    QTest::newRow("radix 0 refused") << IDC_RADIX << "0"
+                                     << "Please enter an integer between 1 and 255.";
+    QTest::newRow("radix 256 refused") << IDC_RADIX << "256"
+                                       << "Please enter an integer between 0 and 255.";
+    QTest::newRow("digits 0 refused") << IDC_DIGITS << "0"
+                                      << "Please enter an integer between 1 and 1024.";
+    // The digits come before the radix in the exchange: the radix typed after a refused digit
+    // count must stay on screen, not be overwritten by the last saved radix.
+    QTest::newRow("digits 'abc' refused") << IDC_DIGITS << "abc"
+                                          << "Please enter a positive integer.";
+    QTest::newRow("digits '-5' refused") << IDC_DIGITS << "-5"
+                                         << "Please enter a positive integer.";
+}
+
+// A first run leaves results on screen; the second one, with a refused field, must show one
+// message and change nothing: no result, no status, no text the user typed.
+void CalculationRunTest::refusedFieldEndsTheRun() {
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, prompt);
+    CCalcDlg dlg(nullptr);
+    SetOpeningValues(dlg);
+    RunModal(dlg, [&] {
+        Click(dlg, IDC_SELECT_SUM);
+        Click(dlg, IDC_CALCULATE);
+        const Results before = Results::Of(dlg);
+        QVERIFY(!before.sum.isEmpty());
+
+        TypeInto(dlg, IDC_A, QStringLiteral("12"));
+        TypeInto(dlg, IDC_B, QStringLiteral("3"));
+        TypeInto(dlg, IDC_RADIX, QStringLiteral("9"));
+        TypeInto(dlg, IDC_DIGITS, QStringLiteral("32"));
+        TypeInto(dlg, field, typed);
+        const TypedFields entered = TypedFields::Of(dlg);
+        PaintRecorder recorder(LabelOf(dlg, IDC_STATUS));
+        Click(dlg, IDC_CALCULATE);
+
+        checkOneBox(prompt);
+        const TypedFields after = TypedFields::Of(dlg);
+        QCOMPARE(after.digits, entered.digits);
+        QCOMPARE(after.radix, entered.radix);
+        QCOMPARE(after.a, entered.a);
+        QCOMPARE(after.b, entered.b);
+        QCOMPARE(Results::Of(dlg).sum, before.sum);
+        QCOMPARE(FieldText(dlg, IDC_STATUS), kReady);
+        QVERIFY2(!recorder.painted.contains(QStringLiteral("Wait Please ...")), "the run started");
+        QCOMPARE(FocusedControl(dlg), field);
+        QCOMPARE(EditOf(dlg, field)->selectedText(), typed);
+    });
+}
+
+// The one refusal a run survives: the count becomes 1024 in its field, and the run uses it and
+// the radix typed after it. In radix 2 a hundred ones plus one is a one and a hundred zeros,
+// which 64 digits could not hold.
+void CalculationRunTest::digitCountAboveTheLimitBecomesTheLimit() {
+    CCalcDlg dlg(nullptr);
+    SetOpeningValues(dlg);
+    RunModal(dlg, [&] {
+        TypeInto(dlg, IDC_DIGITS, QStringLiteral("5000"));
+        TypeInto(dlg, IDC_RADIX, QStringLiteral("2"));
+        TypeInto(dlg, IDC_A, QString(100, QLatin1Char('1')));
+        TypeInto(dlg, IDC_B, QStringLiteral("1"));
+        Click(dlg, IDC_SELECT_SUM);
+        Click(dlg, IDC_CALCULATE);
+        checkOneBox(QStringLiteral("Please enter an integer between 1 and 1024."));
+        QCOMPARE(FieldText(dlg, IDC_DIGITS), QStringLiteral("1024"));
+        QCOMPARE(FieldText(dlg, IDC_RADIX), QStringLiteral("2"));
+        QCOMPARE(FieldText(dlg, IDC_SUM),
+                 QStringLiteral("+1") + QString(100, QLatin1Char('0')) + QStringLiteral(".0"));
+        QCOMPARE(FieldText(dlg, IDC_STATUS), kReady);
+        Click(dlg, IDOK);
+    });
+    QCOMPARE(dlg.m_nDigits, 1024u);
+    QCOMPARE(dlg.m_nRadix, BYTE{2});
+}
+
+void CalculationRunTest::theDialogsOwnTextsAreNeverRefused_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("tick");          // the operation to run
+    QTest::addColumn<int>("longestField");  // the field that holds the longest text afterwards
+    QTest::addColumn<int>("longestLength");
+
+    QTest::newRow("A of 1023 typed characters, completed to 1025")
+        << QString(1023, QLatin1Char('1')) << "0" << IDC_SELECT_SUM << IDC_A << 1025;
+    QTest::newRow("A of 1024 typed characters, completed to 1026")
+        << QString(1024, QLatin1Char('1')) << "0" << IDC_SELECT_SUM << IDC_A << 1026;
+    // 511 + 512 integer digits and the fraction cut at the limit: sign, 1024 digits, point.
+    QTest::newRow("product of 1026 characters")
+        << QString(511, QLatin1Char('1')) + QStringLiteral(".1")
+        << QString(512, QLatin1Char('1')) + QStringLiteral(".1") << IDC_SELECT_PRODUCT
+        << IDC_PRODUCT << 1026;
+}
+
+void CalculationRunTest::theDialogsOwnTextsAreNeverRefused() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, tick);
+    QFETCH(int, longestField);
+    QFETCH(int, longestLength);
+    CCalcDlg dlg(nullptr);
+    SetOpeningValues(dlg);
+    const INT_PTR result = RunModal(dlg, [&] {
+        TypeInto(dlg, IDC_DIGITS, QStringLiteral("1024"));
+        PasteInto(dlg, IDC_A, a);
+        PasteInto(dlg, IDC_B, b);
+        Click(dlg, tick);
+        Click(dlg, IDC_CALCULATE);
+        QCOMPARE(FieldText(dlg, longestField).size(), longestLength);
+        const Results first = Results::Of(dlg);
+        QVERIFY2((first.sum + first.product).startsWith(QLatin1Char('+')),
+                 qPrintable((first.sum + first.product).left(20)));
+
+        Click(dlg, IDC_CALCULATE);
+        const Results second = Results::Of(dlg);
+        QCOMPARE(second.sum, first.sum);
+        QCOMPARE(second.product, first.product);
+        QCOMPARE(FieldText(dlg, IDC_STATUS), kReady);
+        Click(dlg, IDOK);
+    });
+    QCOMPARE(result, INT_PTR{IDOK});
+}
+
+void CalculationRunTest::digitOfAnotherRadixIsReported_data() {
+    QTest::addColumn<QString>("radix");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("':' (ten) in B, radix 10")
+        << "10" << IDC_B << "3:"
+        << "The character : at position 2 of B is not a digit of radix 10.";
+    QTest::newRow("'2' in A, radix 2")
+        << "2" << IDC_A << "12"
+        << "The character 2 at position 2 of A is not a digit of radix 2.";
+    QTest::newRow("the sign counts as a position")
+        << "9" << IDC_A << "-19"
+        << "The character 9 at position 3 of A is not a digit of radix 9.";
+    QTest::newRow("a second point is a digit")
+        << "10" << IDC_A << "1.2.3"
+        << "The character . at position 4 of A is not a digit of radix 10.";
+    QTest::newRow("'A' is seventeen, radix 16")
+        << "16" << IDC_B << "?A"
+        << "The character A at position 2 of B is not a digit of radix 16.";
+}
+
+void CalculationRunTest::digitOfAnotherRadixIsReported() {
+    QFETCH(QString, radix);
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    CCalcDlg dlg(nullptr);
+    SetOpeningValues(dlg);
+    RunModal(dlg, [&] {
+        for (int id :
+             {IDC_SELECT_SUM, IDC_SELECT_DIFFERENCE, IDC_SELECT_PRODUCT, IDC_SELECT_QUOTIENT}) {
+            Click(dlg, id);
+        }
+        Click(dlg, IDC_CALCULATE);
+        const Results before = Results::Of(dlg);
+
+        TypeInto(dlg, IDC_RADIX, radix);
+        TypeInto(dlg, field, typed);
+        const TypedFields entered = TypedFields::Of(dlg);
+        Click(dlg, IDC_CALCULATE);
+
+        checkOneBox(message);
+        const Results after = Results::Of(dlg);
+        QCOMPARE(after.sum, before.sum);
+        QCOMPARE(after.difference, before.difference);
+        QCOMPARE(after.product, before.product);
+        QCOMPARE(after.quotient, before.quotient);
+        QCOMPARE(TypedFields::Of(dlg).a, entered.a);
+        QCOMPARE(TypedFields::Of(dlg).b, entered.b);
+        QCOMPARE(FieldText(dlg, IDC_STATUS), kReady);
+        QCOMPARE(FocusedControl(dlg), field);
+        QCOMPARE(EditOf(dlg, field)->selectedText(), typed);
+    });
+}
+
+void CalculationRunTest::characterOutsideTheTableIsReported_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("snowman typed into A")
+        << IDC_A << false << QStringLiteral("1\u2603")
+        << QStringLiteral("The character \u2603 at position 2 of A is not a digit of any radix.");
+    QTest::newRow("CJK character pasted into B")
+        << IDC_B << true << QStringLiteral("12.\u4E005")
+        << QStringLiteral("The character \u4E00 at position 4 of B is not a digit of any radix.");
+}
+
+void CalculationRunTest::characterOutsideTheTableIsReported() {
+    QFETCH(int, field);
+    QFETCH(bool, paste);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    CCalcDlg dlg(nullptr);
+    SetOpeningValues(dlg);
+    RunModal(dlg, [&] {
+        Click(dlg, IDC_SELECT_SUM);
+        if (paste) {
+            PasteInto(dlg, field, typed);
+        } else {
+            TypeInto(dlg, field, typed);
+        }
+        QCOMPARE(FieldText(dlg, field), typed);
+        Click(dlg, IDC_CALCULATE);
+        checkOneBox(message);
+        QCOMPARE(FieldText(dlg, field), typed);
+        QCOMPARE(FieldText(dlg, IDC_SUM), QString());
+        QCOMPARE(FieldText(dlg, IDC_STATUS), kReady);
+        QCOMPARE(FocusedControl(dlg), field);
+        QCOMPARE(EditOf(dlg, field)->selectedText(), typed);
+    });
+}
+
+void CalculationRunTest::tableCharacterReadsAsItsCode_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("code");  // the byte A holds, by name
+    QTest::addColumn<QString>("sum");
+
+    // Code 0 has no glyph: the table shows it as the control picture for NUL.
+    QTest::newRow("code 0 as \u2400, digit value 208")
+        << QStringLiteral("\u2400") << QStringLiteral("0") << QStringLiteral("+\u2400.0");
+    QTest::newRow("code 208 as \u00D0, digit value 160")
+        << QStringLiteral("\u00D0") << QStringLiteral("208") << QStringLiteral("+\u00D0.0");
+    QTest::newRow("code 32, a space, digit value 240")
+        << QStringLiteral(" ") << QStringLiteral("32") << QStringLiteral("+ .0");
+}
+
+void CalculationRunTest::tableCharacterReadsAsItsCode() {
+    QFETCH(QString, typed);
+    QFETCH(QString, code);
+    QFETCH(QString, sum);
+    CCalcDlg dlg(nullptr);
+    SetOpeningValues(dlg);
+    RunModal(dlg, [&] {
+        TypeInto(dlg, IDC_RADIX, QStringLiteral("255"));
+        TypeInto(dlg, IDC_A, typed);
+        TypeInto(dlg, IDC_B, QStringLiteral("0"));
+        Click(dlg, IDC_SELECT_SUM);
+        Click(dlg, IDC_CALCULATE);
+        QCOMPARE(FieldText(dlg, IDC_A), typed + QStringLiteral(".0"));
+        QCOMPARE(FieldText(dlg, IDC_SUM), sum);
+    });
+    std::string expected(1, static_cast<char>(code.toInt()));
+    expected += ".0";
+    QCOMPARE(dlg.m_strA, expected);
+    QCOMPARE(Shown(dlg.m_strSum), sum);
+}
+
+QTEST_MAIN(CalculationRunTest)
+#include "calculation_run_test.moc"
