@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "engine/record_checks.h"
 
@@ -74,6 +75,40 @@ mpz_class InUnitsOf(const mpq_class& value, std::int32_t last, std::int32_t poin
     }
     scaled.canonicalize();
     return scaled.get_num() / scaled.get_den();  // exact: every digit lies at or above `last`
+}
+
+// d x the span of b as digits at the positions 0 .. b.last + 2, the span's last digit at the
+// last position, zeros in front.
+std::vector<std::uint8_t> TimesDigit(const RadixNumber& b, std::uint8_t d, unsigned radix) {
+    std::vector<std::uint8_t> q(static_cast<std::size_t>(b.last) + 3, 0);
+    unsigned carry = 0;
+    for (std::int32_t j = b.last; j >= b.first; --j) {
+        const unsigned v = b.digits[j] * unsigned{d} + carry;
+        q[static_cast<std::size_t>(j) + 2] = static_cast<std::uint8_t>(v % radix);
+        carry = v / radix;
+    }
+    q[static_cast<std::size_t>(b.first) + 1] = static_cast<std::uint8_t>(carry);
+    return q;
+}
+
+// Where the canonical form of digits 0 .. last with a point puts them: leading integer zeros
+// dropped (never the first fraction digit or the last digit), then trailing fraction zeros
+// (never below the point or the position after the first kept digit).
+struct Layout {
+    std::int64_t last;
+    std::int64_t point;
+};
+Layout CanonicalLayout(const std::vector<std::uint8_t>& digits, std::int64_t point) {
+    const auto last = static_cast<std::int64_t>(digits.size()) - 1;
+    std::int64_t k = 0;
+    if (point > 0) {
+        while (digits[static_cast<std::size_t>(k)] == 0 && k != last && k != point) ++k;
+    }
+    std::int64_t m = last;
+    if (last > point) {
+        while (digits[static_cast<std::size_t>(m)] == 0 && m > k + 1 && m > point) --m;
+    }
+    return {m - k, point - k};
 }
 
 // The exponent of the weight of x's first nonzero digit; x must not be zero.
@@ -203,7 +238,7 @@ RadixNumber ExpectedDifference(const RadixArithmetic& engine, const RadixNumber&
 std::optional<ExpectedResult> ExpectedProduct(const RadixArithmetic& engine, const RadixNumber& a,
                                               const RadixNumber& b) {
     const unsigned radix = engine.radix;
-    const std::int32_t limit = engine.digitLimit;
+    const std::int64_t limit = engine.digitLimit;
     if (std::int64_t{a.point} + b.point >= limit) return ExpectedResult{kProductDoesNotFit, 0, '+'};
     const char sign = a.sign == b.sign ? '+' : '-';
     const mpz_class multiplicand = SpanInteger(b, radix);
@@ -214,33 +249,19 @@ std::optional<ExpectedResult> ExpectedProduct(const RadixArithmetic& engine, con
     for (std::int32_t i = a.first; i <= a.last; ++i) {
         const std::uint8_t digit = a.digits[i];
         if (digit == 0) continue;
-        // d x B laid out two positions further on, so that the carry has room in front.
-        const std::int32_t placedLast = b.last + 2;
-        if (placedLast >= limit) return std::nullopt;
-        RadixNumber partial;
-        std::memset(&partial, 0, sizeof partial);
-        unsigned carry = 0;
-        for (std::int32_t j = b.last; j >= b.first; --j) {
-            const unsigned v = b.digits[j] * unsigned{digit} + carry;
-            partial.digits[j + 2] = static_cast<std::uint8_t>(v % radix);
-            carry = v / radix;
-        }
-        partial.digits[b.first + 1] = static_cast<std::uint8_t>(carry);
-        partial.sign = '+';
-        partial.first = 0;
-        partial.last = placedLast;
-        partial.point = b.point + 2;
-        partial.overflow = kNoOverflow;
-        const RadixNumber normal = engine.Normalize(partial);
-        // Moved to the digit's weight radix^w; when its last digit would then pass the limit,
-        // as many of its last digits are cut as its point lies below 0.
+        // d x B at the positions 0 .. b.last + 2 with B's point moved two on, so that the
+        // carry has room in front, then in canonical form (positions k .. m kept).
+        const Layout partial = CanonicalLayout(TimesDigit(b, digit, radix), b.point + 2);
+        // Moved to the digit's weight radix^w; when its point then lies below 0 and its last
+        // digit would pass the limit, as many of its last digits are cut as the point lies
+        // below 0.
         const std::int64_t w = std::int64_t{a.point} - 1 - i;
-        const std::int64_t point = normal.point + w;
+        const std::int64_t point = partial.point + w;
         std::int64_t cut = 0;
-        if (point < 0 && normal.last - point >= limit) cut = -point;
-        if (normal.last - cut < 0) continue;
+        if (point < 0 && partial.last - point >= limit) cut = -point;
+        if (partial.last - cut < 0) continue;
         // In units of the multiplicand's last position, the kept digits end `drop` units on.
-        const std::int64_t lastExponent = std::int64_t{normal.point} - 1 - normal.last;
+        const std::int64_t lastExponent = partial.point - 1 - partial.last;
         const std::int64_t drop = lastExponent + cut - multiplicandExponent;
         const mpz_class kept =
             mpz_class(multiplicand * digit) / PowerOf(radix, static_cast<unsigned long>(drop));
@@ -262,9 +283,15 @@ std::optional<ExpectedResult> ExpectedProduct(const RadixArithmetic& engine, con
         value /= PowerOf(radix, static_cast<unsigned long>(-sumExponent));
     }
     value.canonicalize();
-    // A sum that needs more positions than the limit has is not settled here.
+    // A sum longer than the limit keeps its first digitLimit positions, counted from its
+    // leading integer digit, or from its first fraction digit when it is below 1.
     const Extent extent = ExtentOf(value, radix);
-    if (extent.integer + extent.fraction > limit) return std::nullopt;
+    const std::int64_t keptFraction = limit - extent.integer;
+    if (extent.fraction > keptFraction) {
+        const mpz_class scale = PowerOf(radix, static_cast<unsigned long>(keptFraction));
+        value = mpq_class(mpz_class(value.get_num() * scale / value.get_den()), scale);
+        value.canonicalize();
+    }
     return ExpectedResult{kNoOverflow, sign == '-' ? mpq_class(-value) : value, sign};
 }
 

@@ -43,8 +43,8 @@ struct ExpectedResult {
 };
 
 // Multiply(a, b): the exact sum of the partial products d x b, one per nonzero digit d of a,
-// each cut where its digits would pass the digit limit. Nothing where the reference does not
-// settle the result. Only where ReferenceApplies.
+// each cut where its digits would pass the digit limit, then cut to its first digitLimit
+// positions. Only where ReferenceApplies.
 std::optional<ExpectedResult> ExpectedProduct(const RadixArithmetic& engine, const RadixNumber& a,
                                               const RadixNumber& b);
 
