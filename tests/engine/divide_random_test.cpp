@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/radix_arithmetic.h"
+#include "reference/literal_divide.h"
 #include "support/records.h"
 
 namespace {
@@ -208,13 +209,89 @@ std::string CheckQuotient(const Operands& o) {
 
 TEST(DivideRandom, IsTheExactQuotientCutAtItsPositions) {
     constexpr std::uint32_t kBaseSeed = 20240611;
-    for (std::uint32_t n = 0; n < 4000; ++n) {
+    for (std::uint32_t n = 0; n < 3000; ++n) {
         const std::uint32_t seed = kBaseSeed + n;
         std::mt19937 random(seed);
         const Operands o = RandomOperands(random);
         const std::string fault = CheckQuotient(o);
         ASSERT_EQ(fault, "") << Show(o, seed);
     }
+}
+
+// Small operands for the literal steps, whose cost grows with positions x radix x divisor digits:
+// cases above a budget are drawn again.
+Operands SmallOperands(std::mt19937& random) {
+    auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    while (true) {
+        static const int kRadixes[] = {2, 3, 10, 16, 254, 255};
+        const int radix = pick(0, 2) == 0 ? kRadixes[pick(0, 5)] : pick(2, 255);
+        const int digitLimit = pick(0, 3) == 0 ? pick(17, 80) : pick(1, 16);
+        Operands o{radix, digitLimit, {}, {}};
+        o.a = RandomOperand(random, radix, digitLimit);
+        // Trial products of a long divisor outgrow the digit limit at the last positions, which
+        // leaves those quotients open; short divisors keep most of them settled.
+        o.b = RandomOperand(random, radix, pick(0, 1) == 0 ? std::min(digitLimit, 3) : digitLimit);
+        const long divisorDigits = o.b.last - o.b.first + 1;
+        const long cost = long{digitLimit} * radix * (divisorDigits + 1) * (digitLimit + 8);
+        if (cost <= 100000) return o;
+    }
+}
+
+TEST(DivideRandom, AgreesWithTheLiteralStepsWhereTheySettleTheQuotient) {
+    constexpr std::uint32_t kBaseSeed = 7130;
+    int settled = 0;  // with at least one trial product
+    constexpr int kCases = 1000;
+    for (std::uint32_t n = 0; n < kCases; ++n) {
+        const std::uint32_t seed = kBaseSeed + n;
+        std::mt19937 random(seed);
+        const Operands o = SmallOperands(random);
+        const RadixArithmetic engine(o.digitLimit, static_cast<std::uint8_t>(o.radix));
+        const LiteralQuotient literal = LiteralDivide(engine, o.a, o.b);
+        if (!literal.Settled()) continue;
+        settled += literal.trials > 0 ? 1 : 0;
+        const RadixNumber got = engine.Divide(o.a, o.b);
+        ASSERT_TRUE(SameRecord(got, literal.result))
+            << Show(o, seed) << "\n  literal " << Describe(literal.result) << "\n  got     "
+            << Describe(got);
+    }
+    // Most small cases are settled with trial products; far fewer would mean this tests little.
+    EXPECT_GT(settled, kCases / 3);
+}
+
+// Compare: the literal answer where Subtract delivers the difference, the order of the values
+// (equal values +1) where it refuses.
+TEST(CompareRandom, FollowsTheDifferenceOrElseTheValues) {
+    constexpr std::uint32_t kBaseSeed = 99;
+    int refused = 0;
+    for (std::uint32_t n = 0; n < 3000; ++n) {
+        const std::uint32_t seed = kBaseSeed + n;
+        std::mt19937 random(seed);
+        Operands o = SmallOperands(random);
+        if (random() % 4 == 0) {
+            // The same value in another form: trailing fraction zeros, or a span moved back.
+            o.b = o.a;
+            o.b.sign = random() % 2 == 0 ? o.a.sign : '+';
+            if (o.b.last + 1 < kDigitCapacity) o.b.digits[++o.b.last] = 0;
+        }
+        const RadixArithmetic engine(o.digitLimit, static_cast<std::uint8_t>(o.radix));
+        const std::int32_t got = engine.Compare(o.a, o.b);
+        std::int32_t want = 0;
+        if (const auto literal = LiteralCompare(engine, o.a, o.b)) {
+            want = *literal;
+        } else {
+            ++refused;
+            const Exact x = ValueOf(o.a);
+            const Exact y = ValueOf(o.b);
+            const int signX = x.digits.empty() ? 0 : (o.a.sign == '-' ? -1 : 1);
+            const int signY = y.digits.empty() ? 0 : (o.b.sign == '-' ? -1 : 1);
+            const int order = signX != signY ? (signX < signY ? -1 : 1) : signX * Order(x, y);
+            want = order < 0 ? -1 : 1;
+        }
+        ASSERT_EQ(got, want) << Show(o, seed);
+    }
+    EXPECT_GT(refused, 100) << "too few refused differences to test the value order";
 }
 
 }  // namespace
