@@ -157,6 +157,14 @@ Operands RandomOperands(std::mt19937& random) {
     Operands o{radix, digitLimit, {}, {}};
     o.a = RandomOperand(random, radix, digitLimit);
     o.b = RandomOperand(random, radix, digitLimit);
+    for (RadixNumber* x : {&o.a, &o.b}) {
+        if (pick(0, 9) != 0) continue;
+        // A record no text gives: its point far from its digits, its span moved on.
+        const int count = x->last + 1;
+        const int move = pick(0, std::min(20, kDigitCapacity - count));
+        *x = MakeRecord(std::vector<int>(x->digits, x->digits + count),
+                        move + pick(-60, count + 60), x->sign, move);
+    }
     return o;
 }
 
@@ -292,6 +300,31 @@ TEST(CompareRandom, FollowsTheDifferenceOrElseTheValues) {
         ASSERT_EQ(got, want) << Show(o, seed);
     }
     EXPECT_GT(refused, 100) << "too few refused differences to test the value order";
+}
+
+// Digits at or above the radix are read by their value: borrowing one from a digit and adding
+// the radix to the next digit leaves the quotient as it was.
+TEST(DivideRandom, ReadsDigitsAboveTheRadixByValue) {
+    constexpr std::uint32_t kBaseSeed = 555;
+    for (std::uint32_t n = 0; n < 1000; ++n) {
+        const std::uint32_t seed = kBaseSeed + n;
+        std::mt19937 random(seed);
+        Operands o = RandomOperands(random);
+        Operands spelled = o;
+        for (RadixNumber* x : {&spelled.a, &spelled.b}) {
+            for (int i = x->last; i > x->first; --i) {
+                if (x->digits[i - 1] != 0 && x->digits[i] + o.radix <= 255 && random() % 3 == 0) {
+                    --x->digits[i - 1];
+                    x->digits[i] = static_cast<std::uint8_t>(x->digits[i] + o.radix);
+                }
+            }
+        }
+        const RadixArithmetic engine(o.digitLimit, static_cast<std::uint8_t>(o.radix));
+        const RadixNumber want = engine.Divide(o.a, o.b);
+        const RadixNumber got = engine.Divide(spelled.a, spelled.b);
+        ASSERT_TRUE(SameRecord(got, want)) << Show(spelled, seed) << "\n  wanted " << Describe(want)
+                                           << "\n  got    " << Describe(got);
+    }
 }
 
 }  // namespace
