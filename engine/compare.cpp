@@ -1,4 +1,5 @@
 // Compare — the three-way comparison of two numbers through their difference.
+#include <algorithm>
 #include <cstdint>
 #include <numeric>
 
@@ -39,11 +40,17 @@ int CompareValues(const RadixNumber& a, const RadixNumber& b, std::uint8_t radix
 
 }  // namespace
 
-// The difference decides where Subtract delivers it, so equal values of different forms give +1
-// (their difference is +0); where Subtract refuses, the values decide, equal ones again +1.
+// The sign of the difference decides where Subtract delivers it; a zero difference, which only
+// equal values of different forms give, answers +1 whatever its sign (-0 - +0 is -0). Where
+// Subtract refuses, the values decide, equal ones again +1.
 std::int32_t RadixArithmetic::Compare(RadixNumber a, RadixNumber b) const {
     if (Equals(a, b) == 0) return 0;
     const RadixNumber difference = Subtract(a, b);
-    if (difference.overflow == kNoOverflow) return difference.sign == '+' ? 1 : -1;
+    if (difference.overflow == kNoOverflow) {
+        const bool zero = std::all_of(difference.digits + difference.first,
+                                      difference.digits + difference.last + 1,
+                                      [](std::uint8_t d) { return d == 0; });
+        return zero || difference.sign == '+' ? 1 : -1;
+    }
     return CompareValues(Normalize(a), Normalize(b), radix) < 0 ? -1 : 1;
 }

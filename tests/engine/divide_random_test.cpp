@@ -285,17 +285,20 @@ TEST(CompareRandom, FollowsTheDifferenceOrElseTheValues) {
         }
         const RadixArithmetic engine(o.digitLimit, static_cast<std::uint8_t>(o.radix));
         const std::int32_t got = engine.Compare(o.a, o.b);
-        std::int32_t want = 0;
-        if (const auto literal = LiteralCompare(engine, o.a, o.b)) {
+        // The literal answer, except that equal values always answer +1 (the literal steps give
+        // -1 for -0 against +0, whose difference is -0).
+        const Exact x = ValueOf(o.a);
+        const Exact y = ValueOf(o.b);
+        const int signX = x.digits.empty() ? 0 : (o.a.sign == '-' ? -1 : 1);
+        const int signY = y.digits.empty() ? 0 : (o.b.sign == '-' ? -1 : 1);
+        const int order = signX != signY ? (signX < signY ? -1 : 1) : signX * Order(x, y);
+        const auto literal = LiteralCompare(engine, o.a, o.b);
+        refused += literal.has_value() ? 0 : 1;
+        std::int32_t want = order < 0 ? -1 : 1;
+        if (engine.Equals(o.a, o.b) == 0) {
+            want = 0;
+        } else if (literal && order != 0) {
             want = *literal;
-        } else {
-            ++refused;
-            const Exact x = ValueOf(o.a);
-            const Exact y = ValueOf(o.b);
-            const int signX = x.digits.empty() ? 0 : (o.a.sign == '-' ? -1 : 1);
-            const int signY = y.digits.empty() ? 0 : (o.b.sign == '-' ? -1 : 1);
-            const int order = signX != signY ? (signX < signY ? -1 : 1) : signX * Order(x, y);
-            want = order < 0 ? -1 : 1;
         }
         ASSERT_EQ(got, want) << Show(o, seed);
     }

@@ -215,7 +215,7 @@ TEST(Compare, AnswersThreeWays) {
         {"-2 vs -3", 64, "-2.0", "-3.0", 1},
         {"0.5 vs 0.50: not equal by form", 64, "0.5", "0.50", 1},
         {"+0 vs -0: the difference is +0", 64, "0.0", "-0.0", 1},
-        {"-0 vs +0: the difference is -0", 64, "-0.0", "0.0", -1},
+        {"-0 vs +0: a zero difference, though its sign is -", 64, "-0.0", "0.0", 1},
         // Subtract refuses these at the digit limit; the values decide.
         {"99.99 vs 1.0 at 4 digits", 4, "99.99", "1.0", 1},
         {"1.0 vs 99.99 at 4 digits", 4, "1.0", "99.99", -1},
