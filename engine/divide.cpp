@@ -29,19 +29,17 @@ std::int64_t QuotientIntegerPositions(const Magnitude& z, const Magnitude& w) {
 
 }  // namespace
 
-// The quotient has the positions long division with trial products gives it: p positions
-// before the point (from the scaled operands' points), then fraction positions up to
-// L - 1 = digitLimit - |p| - 2, and each of them holds the digit of the exact quotient |A| / |B|,
-// which is what the largest trial digit whose product does not exceed the dividend is. So the
-// digits come from one long division with a remainder instead of up to radix trial products per
-// position, and a scaling pass is not multiplied out but taken in value. That also decides what
-// trial products cannot settle: products and scalings that Multiply refuses or cannot form
-// (digitLimit below 4), that cut digits or that Add refuses inside it, and comparisons whose
-// Subtract is refused. Consequences: a zero dividend is scaled like any other (to the zero
-// record's point 1, so p = 2 after scaling) and its quotient is the zero that the positions give;
-// p >= digitLimit (which includes p = 2 at digitLimit 1 and 2, zero dividend or not) is refused
-// with kQuotientDoesNotFit, since position p would lie past the limit; radix 1 has no digit but
-// 0, so every divisor is zero there. Digits at or above the radix are carried first (Magnitude).
+// Long division with a remainder on packed limbs gives every position the digit of the exact
+// quotient |A| / |B|. Where trial products are exact, that is the largest trial digit whose
+// product does not exceed the dividend; where they are not (refused, cut, or compared through a
+// refused Subtract), it is the digit this engine settles on. The positions are those of the
+// trial steps: p before the point, then up to L - 1 = digitLimit - |p| - 2, then one 0.
+// A divisor below 1/radix is scaled in value, each pass with the point of a product by the
+// radix constant (integer digit count; 0 below 1; 1 for zero), also where Multiply would refuse
+// the pass or cannot form it (digitLimit below 4). So a scaled zero dividend has p = 2, which at
+// digitLimit 1 and 2 is refused like every p >= digitLimit, with kQuotientDoesNotFit.
+// Radix 1 has no digit but 0, so every divisor is zero there. Digits at or above the radix are
+// carried into the digits in front of them first.
 RadixNumber RadixArithmetic::Divide(RadixNumber a, RadixNumber b) const {
     if (const auto refusal = RefusalBeforeWork(*this, a, b)) return *refusal;
     const bool zeroDivisor = radix == 1 || std::all_of(b.digits + b.first, b.digits + b.last + 1,
