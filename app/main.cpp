@@ -1,7 +1,9 @@
-// ravune — the desktop program.
-#include <cstdio>
+// ravune — the desktop program: the one application object and the framework's main flow.
+#include "app/ravune_app.h"
+#include "platform/shell/app_main.h"
+#include "res/shell_resources.h"
 
-int main() {
-    std::puts("The calculator window is not built yet; ravune-calc computes from the command line.");
-    return 0;
-}
+// Constructed before main, destroyed after it, as the framework expects of its application.
+CRavuneApp theApp;
+
+int main(int argc, char** argv) { return AfxWinMain(argc, argv, &kRavuneResources); }

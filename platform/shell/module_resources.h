@@ -3,10 +3,13 @@
 // scripts. A program hands its one table to the framework, which finds resources by id in it.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
-#include "platform/shell/afx_types.h"
+#include "platform/dialog/framework_types.h"
+
+using WORD = std::uint16_t;
 
 enum class MenuItemKind {
     kCommand,    // sends its command when chosen
@@ -17,7 +20,7 @@ enum class MenuItemKind {
 struct MenuItemResource {
     MenuItemKind kind;
     const char* text;  // with '&' before the mnemonic; null for a separator
-    UINT command;      // for kCommand
+    int command;       // for kCommand
     std::span<const MenuItemResource> popup = {};  // for kPopup
 };
 
@@ -41,7 +44,7 @@ inline constexpr WORD VK_F6 = 0x75;
 struct AcceleratorEntry {
     BYTE flags;
     WORD key;
-    UINT command;
+    int command;
 };
 
 struct AcceleratorResource {
@@ -54,10 +57,10 @@ struct StringResource {
     const char* text;  // UTF-8
 };
 
-// One picture of an icon, as XPM text.
+// One picture of an icon: a file the image readers load, or a Qt resource path (":/...").
 struct IconImage {
     int size;  // width and height in pixels
-    const char* const* xpm;
+    const char* path;
 };
 
 struct IconResource {

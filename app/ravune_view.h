@@ -1,0 +1,24 @@
+// CRavuneView — the view: the main window's client area, which shows only its background.
+#pragma once
+
+#include "platform/shell/view.h"
+
+class CRavuneDoc;
+
+class CRavuneView : public CView {
+    DECLARE_DYNCREATE(CRavuneView)
+
+public:
+    CRavuneView();
+    ~CRavuneView() override;
+
+    CRavuneDoc* GetDocument() const;
+
+    // The framework's creation parameters, unchanged.
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // Draws nothing.
+    void OnDraw(CDC* pDC) override;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};

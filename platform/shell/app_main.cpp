@@ -1,0 +1,83 @@
+// The framework's main flow.
+#include "platform/shell/app_main.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QSettings>
+#include <cassert>
+
+#include "platform/shell/com_module.h"
+#include "platform/shell/command_ids.h"
+#include "platform/shell/doc_template.h"
+#include "platform/shell/recent_file_list.h"
+#include "platform/shell/termination_signals.h"
+#include "platform/shell/win_app.h"
+
+namespace {
+
+bool NoDisplayConfigured() {
+    return qEnvironmentVariableIsEmpty("DISPLAY") &&
+           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+QString VersionText(HINSTANCE hInstance) {
+    if (hInstance == nullptr || hInstance->version == nullptr) return QString();
+    const WORD* v = hInstance->version->fileVersion;
+    return QStringLiteral("%1.%2.%3.%4").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]);
+}
+
+}  // namespace
+
+int AfxWinMain(int argc, char** argv, HINSTANCE hInstance) {
+    CWinApp* app = AfxGetApp();
+    assert(app && "the program has no global application object");
+    std::vector<std::string> allArguments(argv, argv + argc);
+
+    const bool noDisplay = NoDisplayConfigured();
+    if (noDisplay) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication toolkit(argc, argv);
+    AfxWinInit(hInstance, std::move(allArguments), std::vector<std::string>(argv, argv + argc));
+    AfxSetNoDisplay(noDisplay);
+
+    int status = 0;
+    {
+        TerminationSignals terminationSignals([](int) { QCoreApplication::exit(0); });
+        status = app->InitInstance() ? app->Run() : app->ExitInstance();
+        AfxWinTerm();
+    }
+    return status;
+}
+
+void AfxWinInit(HINSTANCE hInstance, std::vector<std::string> allArguments,
+                std::vector<std::string> programArguments) {
+    CWinApp* app = AfxGetApp();
+    assert(app && "the program has no global application object");
+    const std::string programPath = allArguments.empty() ? std::string() : allArguments.front();
+    AfxSetCommandLine(std::move(allArguments), std::move(programArguments));
+    AfxSetResourceHandle(hInstance);
+    app->m_hInstance = hInstance;
+    const std::string module = ModuleFileName();
+    app->m_strExeName = QFileInfo(QString::fromStdString(module.empty() ? programPath : module))
+                            .completeBaseName()
+                            .toStdString();
+    app->m_pszExeName = app->m_strExeName.c_str();
+    if (app->m_pszAppName == nullptr)
+        app->m_pszAppName = FindStringResource(hInstance, AFX_IDS_APP_TITLE);
+    if (app->m_pszAppName == nullptr) app->m_pszAppName = app->m_pszExeName;
+    QCoreApplication::setApplicationName(QString::fromUtf8(app->m_pszAppName));
+    QCoreApplication::setApplicationVersion(VersionText(hInstance));
+    // Wayland finds the window's icon through the desktop entry of this name.
+    QGuiApplication::setDesktopFileName(QString::fromStdString(app->m_strExeName));
+    // The message loop ends when the main window closes, not when some last window does.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void AfxWinTerm() {
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr) return;
+    app->m_templates.clear();
+    app->m_pMainWnd = nullptr;
+    app->m_pRecentFileList.reset();
+    app->m_pSettings.reset();
+}
