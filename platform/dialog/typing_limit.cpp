@@ -60,4 +60,6 @@ void WriteEditText(QLineEdit& edit, const QString& text) {
     if (validator) validator->setProgramWriting(true);
     edit.setText(text);
     if (validator) validator->setProgramWriting(false);
+    // A written text is read from its start (the sign of a result), not scrolled to its end.
+    edit.setCursorPosition(0);
 }

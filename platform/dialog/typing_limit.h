@@ -9,5 +9,6 @@
 // Sets the typing limit of an edit to nChars characters.
 void LimitEditTyping(QLineEdit& edit, int nChars);
 
-// Writes an edit's text as the program does: never cut by its typing limit.
+// Writes an edit's text as the program does: never cut by its typing limit, and shown from its
+// start with the cursor there.
 void WriteEditText(QLineEdit& edit, const QString& text);

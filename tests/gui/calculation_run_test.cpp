@@ -171,6 +171,8 @@ void CalculationRunTest::oneThirdDropsTheQuotientsLastDigit() {
         Click(dlg, IDC_CALCULATE);
         QCOMPARE(FieldText(dlg, IDC_QUOTIENT),
                  QStringLiteral("+.") + QString(60, QLatin1Char('3')));
+        // Wider than its field, the result shows from its sign on.
+        QCOMPARE(EditOf(dlg, IDC_QUOTIENT)->cursorPosition(), 0);
     });
 }
 
