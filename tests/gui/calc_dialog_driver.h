@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
+#include <QTest>
 #include <functional>
 #include <string>
 
@@ -41,3 +42,11 @@ int FocusedControl(const CWnd& dlg);
 
 // A byte text as a field shows it, through the visible digit table.
 QString Shown(const std::string& bytes);
+
+// Failed comparisons of byte texts print them as the fields show them.
+namespace QTest {
+template <>
+inline char* toString(const std::string& bytes) {
+    return toString(Shown(bytes));
+}
+}  // namespace QTest

@@ -80,7 +80,7 @@ void CalcDialogTest::constructionLeavesMembersEmpty() {
     QCOMPARE(dlg.m_strQuotient, std::string());
     QCOMPARE(dlg.m_strProduct, std::string());
     QCOMPARE(dlg.m_strDifference, std::string());
-    QCOMPARE(dlg.m_nRadix, BYTE{0});
+    QCOMPARE(uint{dlg.m_nRadix}, 0u);
     QCOMPARE(dlg.m_strStatus, std::string());
     QVERIFY(dlg.GetSafeWidget() == nullptr);
 }
@@ -123,7 +123,7 @@ void CalcDialogTest::enterRightAfterOpeningPressesClose() {
     QVERIFY(!stillOpen);
     QCOMPARE(result, INT_PTR{IDOK});
     QCOMPARE(dlg.m_nDigits, 64u);
-    QCOMPARE(dlg.m_nRadix, BYTE{10});
+    QCOMPARE(uint{dlg.m_nRadix}, 10u);
     QCOMPARE(dlg.m_strA, std::string("0.0"));
 }
 
@@ -288,7 +288,7 @@ void CalcDialogTest::refusalLeavesEarlierMembersReadAndLaterOnesAlone() {
     QCOMPARE(dlg.m_bProduct, TRUE);
     QCOMPARE(dlg.m_bDifference, FALSE);
     QCOMPARE(dlg.m_nDigits, 0u);
-    QCOMPARE(dlg.m_nRadix, BYTE{10});
+    QCOMPARE(uint{dlg.m_nRadix}, 10u);
     QCOMPARE(dlg.m_strStatus, std::string("Press To Calculate"));
 }
 

@@ -322,7 +322,7 @@ void CalculationRunTest::digitCountAboveTheLimitBecomesTheLimit() {
         Click(dlg, IDOK);
     });
     QCOMPARE(dlg.m_nDigits, 1024u);
-    QCOMPARE(dlg.m_nRadix, BYTE{2});
+    QCOMPARE(uint{dlg.m_nRadix}, 2u);
 }
 
 void CalculationRunTest::theDialogsOwnTextsAreNeverRefused_data() {
