@@ -35,9 +35,15 @@ void ProductSum::AddMultiple(std::uint32_t d, const std::uint16_t* digits, std::
     std::uint32_t* __restrict target = columns_ + column;
     const std::uint16_t* __restrict source = digits;
     const auto factor = static_cast<std::uint16_t>(d);
-    for (std::int32_t t = 0; t < count; ++t) {
-        target[t] += static_cast<std::uint16_t>(factor * source[t]);
+    // Blocks of a fixed width let the compiler use vector lanes without a loop epilogue.
+    constexpr std::int32_t kBlock = 16;
+    std::int32_t t = 0;
+    for (; t + kBlock <= count; t += kBlock) {
+        for (std::int32_t u = 0; u < kBlock; ++u) {
+            target[t + u] += static_cast<std::uint16_t>(factor * source[t + u]);
+        }
     }
+    for (; t < count; ++t) target[t] += static_cast<std::uint16_t>(factor * source[t]);
 }
 
 void ProductSum::AddAt(std::uint32_t value, std::int32_t exponent) {
