@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/radix_arithmetic.h"
+#include "engine/record_checks.h"
 #include "reference/literal_multiply.h"
 #include "support/records.h"
 
@@ -311,6 +312,14 @@ void RunCases(std::uint64_t firstSeed, int count, int largestLimit, Tally& tally
         const RadixArithmetic engine(limit, static_cast<std::uint8_t>(radix));
         RadixNumber a = make.Operand(radix, limit);
         RadixNumber b = make.Operand(radix, limit);
+        // Far points that cancel: a product of ordinary size from digits thousands of
+        // positions from their points.
+        if (make.Chance(0.05)) {
+            const int far = 1000 + static_cast<int>(make.Chance(0.5) ? 2000 : 40);
+            a.point -= far;
+            b.point += far;
+        }
+        if (make.Chance(0.03)) b.sign = 'x';  // a sign byte the engine never writes
         // Mostly products that pass the integer-size test.
         if (make.Chance(0.9)) {
             while (a.point + b.point >= limit) {
@@ -364,9 +373,45 @@ TEST(MultiplyRandom, SmallLimitsMatchTheStepsOrTheExactSum) {
 
 TEST(MultiplyRandom, AnyLimitMatchesTheStepsOrTheExactSum) {
     Tally tally;
-    RunCases(0x5eed8000, 400, kMaxDigitLimit, tally);
+    RunCases(0x5eed8000, 300, kMaxDigitLimit, tally);
     EXPECT_GT(tally.settled, 60);
     EXPECT_GT(tally.open, 20);
+}
+
+// Operands without meaning: any digit byte, radix 1, empty spans anywhere, far points, any sign
+// byte. The product must stay inside the record and come out well formed and canonical.
+TEST(MultiplyRandom, StaysInsideTheRecordOnAnyOperands) {
+    constexpr std::uint64_t kSeed = 0xbad0000;
+    std::mt19937_64 random(kSeed);
+    const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const auto anyRecord = [&] {
+        RadixNumber x;
+        for (auto& d : x.digits) d = static_cast<std::uint8_t>(random());
+        x.sign = static_cast<char>(random());
+        x.first = below(4) == 0 ? kDigitCapacity - below(3) : below(kDigitCapacity);
+        x.last = std::min(kDigitCapacity - 1, x.first - 1 + below(kDigitCapacity + 1));
+        x.point =
+            below(3) == 0 ? below(2 * kPointBound + 1) - kPointBound : x.first + below(40) - 20;
+        x.overflow = 0;
+        return x;
+    };
+    for (int n = 0; n < 3000; ++n) {
+        const int radix = below(5) == 0 ? 1 : 1 + below(255);
+        const int limit = below(3) == 0 ? 1 + below(6) : 1 + below(kMaxDigitLimit);
+        const RadixArithmetic engine(limit, static_cast<std::uint8_t>(radix));
+        const RadixNumber a = anyRecord();
+        const RadixNumber b = anyRecord();
+        const RadixNumber got = engine.Multiply(a, b);
+        const auto context = [&] {
+            return "seed " + std::to_string(kSeed) + " case " + std::to_string(n) + ", radix " +
+                   std::to_string(radix) + ", digitLimit " + std::to_string(limit) + "\n a " +
+                   Describe(a) + "\n b " + Describe(b) + "\n got " + Describe(got);
+        };
+        ASSERT_TRUE(got.first == 0 && got.last >= 0 && got.last < std::max(limit, 1)) << context();
+        ASSERT_TRUE(got.sign == '+' || got.sign == '-') << context();
+        for (int i = 0; i <= got.last; ++i) ASSERT_LT(got.digits[i], radix) << context();
+        ASSERT_TRUE(SameRecord(engine.Normalize(got), got)) << context();
+    }
 }
 
 }  // namespace

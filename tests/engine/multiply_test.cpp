@@ -67,6 +67,8 @@ TEST(Multiply, SetsTheSignFromTheOperandsAlone) {
         {"2.0 x -0.0: the zero partial product leaves the zero record", 10, 64, Rec("2.0"),
          Rec("-0.0"), Rec("-0")},
         {"7.5 x 0.00: B all zeros", 10, 64, Rec("7.5"), Rec("0.00"), Rec("0")},
+        {"2.0 (sign byte x) x 3.0: signs compare as bytes", 10, 64, MakeRecord({2, 0}, 1, 'x'),
+         Rec("3.0"), Rec("-6.0")},
     });
 }
 
