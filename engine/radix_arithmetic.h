@@ -48,7 +48,9 @@ public:
     RadixNumber Subtract(RadixNumber a, RadixNumber b) const;
 
     // a * b by schoolbook partial products cut at the digit limit; the zero record with
-    // kProductDoesNotFit when a.point + b.point >= digitLimit.
+    // kProductDoesNotFit when a.point + b.point >= digitLimit. A product whose digits pass the
+    // limit is the exact sum of the cut partial products with its last position lowered to
+    // digitLimit - 1. Digits at or above the radix are read modulo the radix.
     RadixNumber Multiply(RadixNumber a, RadixNumber b) const;
 
     // a / b, the exact quotient cut after its last computed position, never rounded; the zero
