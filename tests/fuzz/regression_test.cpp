@@ -37,6 +37,17 @@ TEST(FuzzRegression, RecordResults) {
          ZeroRecord(kZeroDivisor)},
         {"1.0 / empty span at the array's end", 64, 10, '/', MakeRecord({1, 0}, 1),
          EmptySpan(kDigitCapacity, kDigitCapacity), ZeroRecord(kZeroDivisor)},
+        // The canonical form of an empty span ending the array wrote its zero digit one position
+        // past the array, into `first`.
+        {"1.0 + empty span at the array's end", 64, 10, '+', MakeRecord({1, 0}, 1),
+         EmptySpan(kDigitCapacity, 1), MakeRecord({1, 0}, 1)},
+        {"1.0 - empty span at the array's end", 64, 10, '-', MakeRecord({1, 0}, 1),
+         EmptySpan(kDigitCapacity, 1), MakeRecord({1, 0}, 1)},
+        {"1.0 - empty span at the array's end, point there too", 64, 10, '-', MakeRecord({1, 0}, 1),
+         EmptySpan(kDigitCapacity, kDigitCapacity), MakeRecord({1, 0}, 1)},
+        // The multiplicand's padding was cleared from one position before the array.
+        {"1.0 * empty span", 64, 10, '*', MakeRecord({1, 0}, 1), EmptySpan(0, 0), ZeroRecord()},
+        {"empty span * 1.0", 64, 10, '*', EmptySpan(0, 0), MakeRecord({1, 0}, 1), ZeroRecord()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
