@@ -1,0 +1,492 @@
+// The program's windows driven in one process, as a person uses them: the main window's menu
+// bar, caption and keys, the calculator and the About box opened modally, Open and Save with
+// their questions, and the settings read at the start and written at the end.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include "app/ravune_app.h"
+#include "modal_script.h"
+#include "platform/shell/app_main.h"
+#include "platform/shell/command_ids.h"
+#include "platform/shell/document.h"
+#include "platform/shell/frame_wnd.h"
+#include "res/shell_resources.h"
+
+// The one application object, as the program has it.
+CRavuneApp theApp;
+
+namespace {
+
+constexpr int kCalculate = 32771;
+
+QMainWindow* Frame() { return AfxGetMainWnd()->GetMainWindowWidget(); }
+
+CDocument* Document() { return AfxGetMainWnd()->GetActiveDocument(); }
+
+QAction* BarAction(const QString& text) {
+    for (QAction* action : Frame()->menuBar()->actions())
+        if (action->text() == text) return action;
+    return nullptr;
+}
+
+// A left click on an item of the menu bar itself.
+void ClickBarItem(const QString& text) {
+    QAction* action = BarAction(text);
+    QVERIFY2(action, qPrintable(text));
+    QMenuBar* bar = Frame()->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+}
+
+QString Caption() { return Frame()->windowTitle(); }
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Chooses path in the framework's file dialog and accepts it.
+void Choose(QWidget* window, const QString& path) {
+    auto* dialog = qobject_cast<QFileDialog*>(window);
+    QVERIFY2(dialog, "the file dialog did not open");
+    dialog->selectFile(path);
+    static_cast<QDialog*>(dialog)->accept();  // what the dialog's own Open or Save button does
+}
+
+// Presses a message box's button of that kind.
+void Answer(QWidget* window, QMessageBox::StandardButton button) {
+    auto* box = qobject_cast<QMessageBox*>(window);
+    QVERIFY2(box, "no message box");
+    QAbstractButton* pressed = box->button(button);
+    QVERIFY(pressed);
+    QTest::mouseClick(pressed, Qt::LeftButton);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void settingsWereReadAtTheStart();
+    void menuBarHoldsFileCalculateAndAbout();
+    void filePopupHoldsASeparatorAndExitOnly();
+    void captionIconAndAnEmptyClientArea();
+    void editAndPaneKeysDoNothing_data();
+    void editAndPaneKeysDoNothing();
+    void calculateOpensTheDialogWithItsDefaultsEveryTime();
+    void mainWindowTakesNoInputWhileTheCalculatorIsOpen();
+    void aboutBoxIsModalWithItsContents_data();
+    void aboutBoxIsModalWithItsContents();
+    void openShowsTheFileAndLeavesItUnchanged();
+    void ctrlNStartsANewUntitledDocument();
+    void aFileThatCannotBeOpenedIsNamedWithItsReason_data();
+    void aFileThatCannotBeOpenedIsNamedWithItsReason();
+    void saveAsksForANameAndWritesTheEmptyDocument();
+    void saveOverAnExistingFileAsksFirst();
+    void aSaveThatFailsSaysSoAndLosesNothing_data();
+    void aSaveThatFailsSaysSoAndLosesNothing();
+    void exitAsksNothingAndClosesTheMainWindow();
+    void settingsAreWrittenAtTheEnd();
+
+private:
+    QTemporaryDir config_;
+    QTemporaryDir files_;
+    QString settingsPath_;
+};
+
+void MainWindowTest::initTestCase() {
+    QVERIFY(config_.isValid() && files_.isValid());
+    // The settings store lives under the configuration folder; the test's own keeps the
+    // user's untouched.
+    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+    settingsPath_ =
+        config_.filePath(QStringLiteral("Local AppWizard-Generated Applications/ravune.ini"));
+    {
+        QSettings earlier(settingsPath_, QSettings::IniFormat);
+        earlier.setValue(QStringLiteral("Recent File List/File1"), files_.filePath("b.rvn"));
+        earlier.setValue(QStringLiteral("Recent File List/File2"), files_.filePath("a.rvn"));
+        earlier.setValue(QStringLiteral("Settings/PreviewPages"), 3);
+    }
+    AfxWinInit(&kRavuneResources, {"ravune"}, {"ravune"});
+    QVERIFY(theApp.InitInstance());
+    QVERIFY(AfxGetMainWnd());
+    Frame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Frame()));
+}
+
+void MainWindowTest::init() {
+    // The window a closed dialog leaves behind is not made active again on this platform;
+    // the main window's keys act only in the active window.
+    if (Frame()->isVisible()) {
+        Frame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Frame()));
+    }
+}
+
+void MainWindowTest::cleanup() {
+    QCOMPARE(CancelPendingModalScripts(), 0);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void MainWindowTest::settingsWereReadAtTheStart() {
+    const std::vector<std::string> wanted = {files_.filePath("b.rvn").toStdString(),
+                                             files_.filePath("a.rvn").toStdString()};
+    QCOMPARE(theApp.GetRecentFiles(), wanted);
+    QCOMPARE(theApp.m_nNumPreviewPages, 3u);
+    QCOMPARE(theApp.GetProfileFileName(), settingsPath_);
+}
+
+void MainWindowTest::menuBarHoldsFileCalculateAndAbout() {
+    QStringList texts;
+    for (QAction* action : Frame()->menuBar()->actions()) texts << action->text();
+    QCOMPARE(texts, (QStringList{"&File", "Calculate", "&About ravune..."}));
+    QVERIFY(BarAction("&File")->menu());
+    QCOMPARE(BarAction("Calculate")->menu(), nullptr);
+    QCOMPARE(BarAction("&About ravune...")->menu(), nullptr);
+}
+
+void MainWindowTest::filePopupHoldsASeparatorAndExitOnly() {
+    QMenu* file = BarAction("&File")->menu();
+    const QList<QAction*> items = file->actions();
+    QCOMPARE(items.size(), 2);
+    QVERIFY(items[0]->isSeparator());
+    QCOMPARE(items[1]->text(), QStringLiteral("E&xit"));
+    QVERIFY2(!file->separatorsCollapsible(), "the leading separator is shown");
+}
+
+void MainWindowTest::captionIconAndAnEmptyClientArea() {
+    QCOMPARE(Caption(), QStringLiteral("Untitled - ravune"));
+    QCOMPARE(Document()->GetTitle(), "Untitled");
+    QVERIFY(!Frame()->windowIcon().isNull());
+    QVERIFY(Frame()->windowIcon().availableSizes().contains(QSize(16, 16)));
+    QVERIFY(Frame()->windowIcon().availableSizes().contains(QSize(32, 32)));
+    QVERIFY(Frame()->findChildren<QToolBar*>().isEmpty());
+    QCOMPARE(Frame()->findChild<QStatusBar*>(), nullptr);
+    QWidget* view = Frame()->centralWidget();
+    QVERIFY(view);
+    QVERIFY(view->findChildren<QWidget*>().isEmpty());
+    const QImage picture = view->grab().toImage();
+    const QColor background = view->palette().color(QPalette::Base);
+    for (const QPoint& point : {QPoint(0, 0), QPoint(picture.width() / 2, picture.height() / 2),
+                                QPoint(picture.width() - 1, picture.height() - 1)})
+        QCOMPARE(picture.pixelColor(point), background);
+}
+
+void MainWindowTest::editAndPaneKeysDoNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("command");
+    const int ctrl = Qt::ControlModifier;
+    const int shift = Qt::ShiftModifier;
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << ctrl << ID_EDIT_UNDO;
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << ctrl << ID_EDIT_CUT;
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << ctrl << ID_EDIT_COPY;
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl << ID_EDIT_PASTE;
+    QTest::newRow("Alt+Backspace")
+        << int(Qt::Key_Backspace) << int(Qt::AltModifier) << ID_EDIT_UNDO;
+    QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << shift << ID_EDIT_CUT;
+    QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << ctrl << ID_EDIT_COPY;
+    QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << shift << ID_EDIT_PASTE;
+    QTest::newRow("F6") << int(Qt::Key_F6) << 0 << ID_NEXT_PANE;
+    QTest::newRow("Shift+F6") << int(Qt::Key_F6) << shift << ID_PREV_PANE;
+}
+
+void MainWindowTest::editAndPaneKeysDoNothing() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, command);
+    const QKeySequence sequence{QKeyCombination(Qt::KeyboardModifiers(modifiers), Qt::Key(key))};
+    QAction* accelerator = nullptr;
+    for (QAction* action : Frame()->actions())
+        if (action->shortcut() == sequence) accelerator = action;
+    QVERIFY2(accelerator, "the key has no accelerator");
+    QCOMPARE(accelerator->data().toInt(), command);
+    QSignalSpy pressed(accelerator, &QAction::triggered);
+    CDocument* before = Document();
+    const QString caption = Caption();
+    const std::vector<std::string> recent = theApp.GetRecentFiles();
+
+    QTest::keyClick(Frame(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(pressed.count(), 1);                      // the key reached its command ...
+    QVERIFY(!AfxGetMainWnd()->RouteCommand(command));  // ... which nothing handles
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(Document(), before);
+    QCOMPARE(Caption(), caption);
+    QCOMPARE(theApp.GetRecentFiles(), recent);
+}
+
+void MainWindowTest::calculateOpensTheDialogWithItsDefaultsEveryTime() {
+    for (int opening = 1; opening <= 2; ++opening) {
+        bool seen = false;
+        OnNextModal([&](QWidget* window) {
+            seen = true;
+            auto* dialog = qobject_cast<QDialog*>(window);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
+            QStringList texts;
+            const QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>();
+            for (QLineEdit* edit : edits) texts << edit->text();
+            // digits, radix, A, B, then the four result fields
+            QCOMPARE(texts, (QStringList{"64", "10", "0.0", "0.0", "", "", "", ""}));
+            for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) QVERIFY(!box->isChecked());
+            bool status = false;
+            for (QLabel* label : dialog->findChildren<QLabel*>())
+                status = status || label->text() == QStringLiteral("Press To Calculate");
+            QVERIFY(status);
+            // What the first opening types and ticks must not reach the second.
+            QTest::keyClicks(edits[2], "12");
+            dialog->findChildren<QCheckBox*>().first()->setChecked(true);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            QVERIFY(!dialog->isVisible());
+        });
+        ClickBarItem("Calculate");
+        QVERIFY2(seen, "Calculate opened no dialog");
+        QCOMPARE(Caption(), QStringLiteral("Untitled - ravune"));
+    }
+}
+
+void MainWindowTest::mainWindowTakesNoInputWhileTheCalculatorIsOpen() {
+    bool seen = false;
+    OnNextModal([&](QWidget* window) {
+        seen = true;
+        QVERIFY(QApplication::activeModalWidget() == window);
+        // Ctrl+N and a click on "&About ravune..." sent the way the window system sends them
+        // (to the main window's QWindow), which is where modality blocks them.
+        QTest::keyClick(Frame()->windowHandle(), Qt::Key_N, Qt::ControlModifier);
+        QMenuBar* bar = Frame()->menuBar();
+        const QPoint about =
+            bar->mapTo(Frame(), bar->actionGeometry(BarAction("&About ravune...")).center());
+        QTest::mouseClick(Frame()->windowHandle(), Qt::LeftButton, {}, about);
+        QCOMPARE(QApplication::activeModalWidget(), window);
+        QCOMPARE(Caption(), QStringLiteral("Untitled - ravune"));
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    CDocument* before = Document();
+    AfxGetMainWnd()->RouteCommand(kCalculate);
+    QVERIFY(seen);
+    QCOMPARE(Document(), before);
+}
+
+void MainWindowTest::aboutBoxIsModalWithItsContents_data() {
+    QTest::addColumn<int>("closingKey");
+    QTest::newRow("Enter presses OK") << int(Qt::Key_Return);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+}
+
+void MainWindowTest::aboutBoxIsModalWithItsContents() {
+    QFETCH(int, closingKey);
+    bool seen = false;
+    OnNextModal([&](QWidget* window) {
+        seen = true;
+        auto* dialog = qobject_cast<QDialog*>(window);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("About ravune"));
+        QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
+        QStringList texts;
+        bool icon = false;
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (!label->pixmap().isNull())
+                icon = true;
+            else
+                texts << label->text();
+        }
+        QVERIFY2(icon, "the About box shows no icon");
+        QCOMPARE(texts, (QStringList{"Ravune Version 1.0", "Long numbers in any radix, 2 to 255",
+                                     "File version 1.0.0.1"}));
+        auto* ok = dialog->findChild<QPushButton*>();
+        QVERIFY(ok);
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QVERIFY(ok->isDefault());
+        QTest::keyClick(dialog, Qt::Key(closingKey));
+        QVERIFY(!dialog->isVisible());
+    });
+    ClickBarItem("&About ravune...");
+    QVERIFY2(seen, "About opened no dialog");
+    QCOMPARE(Caption(), QStringLiteral("Untitled - ravune"));
+}
+
+void MainWindowTest::openShowsTheFileAndLeavesItUnchanged() {
+    const QString path = files_.filePath("notes.rvn");
+    WriteFile(path, "some bytes\n");
+    const QDateTime modified = QFileInfo(path).lastModified();
+    OnNextModal([&](QWidget* window) { Choose(window, path); });
+    QTest::keyClick(Frame(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(CancelPendingModalScripts(), 0);
+    QCOMPARE(Caption(), QStringLiteral("notes.rvn - ravune"));
+    QCOMPARE(Document()->GetPathName(), path.toStdString());
+    QCOMPARE(Contents(path), QByteArray("some bytes\n"));
+    QCOMPARE(QFileInfo(path).lastModified(), modified);
+    QCOMPARE(theApp.GetRecentFiles().front(), path.toStdString());
+}
+
+void MainWindowTest::ctrlNStartsANewUntitledDocument() {
+    QCOMPARE(Caption(), QStringLiteral("notes.rvn - ravune"));
+    CDocument* before = Document();
+    QTest::keyClick(Frame(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(Caption(), QStringLiteral("Untitled - ravune"));
+    QVERIFY2(Document() == before, "New reuses the one document");
+    QCOMPARE(Document()->GetPathName(), "");
+    QCOMPARE(theApp.GetRecentFiles().front(), files_.filePath("notes.rvn").toStdString());
+}
+
+void MainWindowTest::aFileThatCannotBeOpenedIsNamedWithItsReason_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing.rvn"
+                             << "No such file or directory";
+    QTest::newRow("a folder") << ""
+                              << "it is a folder";
+}
+
+void MainWindowTest::aFileThatCannotBeOpenedIsNamedWithItsReason() {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    const QString path = name.isEmpty() ? files_.path() : files_.filePath(name);
+    const std::vector<std::string> recent = theApp.GetRecentFiles();
+    CDocument* before = Document();
+    QString shown;
+    OnNextModal([&](QWidget* window) {
+        shown = MessageBoxText(window);
+        Answer(window, QMessageBox::Ok);
+    });
+    QCOMPARE(theApp.OpenDocumentFile(path.toUtf8().constData()), nullptr);
+    QCOMPARE(shown, QStringLiteral("Cannot open \"%1\": %2.").arg(path, reason));
+    QCOMPARE(Caption(), QStringLiteral("Untitled - ravune"));
+    QCOMPARE(Document(), before);
+    QCOMPARE(theApp.GetRecentFiles(), recent);
+}
+
+void MainWindowTest::saveAsksForANameAndWritesTheEmptyDocument() {
+    const QString path = files_.filePath("saved.rvn");
+    QString title;
+    OnNextModal([&](QWidget* window) {
+        title = window->windowTitle();
+        Choose(window, path);
+    });
+    QTest::keyClick(Frame(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(CancelPendingModalScripts(), 0);
+    QCOMPARE(title, QStringLiteral("Save As"));
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(Contents(path), QByteArray());
+    QCOMPARE(Caption(), QStringLiteral("saved.rvn - ravune"));
+    QCOMPARE(theApp.GetRecentFiles().front(), path.toStdString());
+    QVERIFY2(QDir(files_.path()).entryList({"*saved*"}, QDir::Files | QDir::Hidden).size() == 1,
+             "no temporary file is left beside it");
+}
+
+void MainWindowTest::saveOverAnExistingFileAsksFirst() {
+    const QString path = files_.filePath("kept.rvn");
+    WriteFile(path, "precious");
+    // "No" brings the file dialog back; cancelling it saves nothing.
+    QString question;
+    OnNextModal([&](QWidget* window) {
+        OnNextModal([&](QWidget* box) {
+            question = MessageBoxText(box);
+            QCOMPARE(qobject_cast<QMessageBox*>(box)->defaultButton(),
+                     qobject_cast<QMessageBox*>(box)->button(QMessageBox::No));
+            OnNextModal([](QWidget* again) {
+                QVERIFY(qobject_cast<QFileDialog*>(again));
+                qobject_cast<QFileDialog*>(again)->reject();
+            });
+            Answer(box, QMessageBox::No);
+        });
+        Choose(window, path);
+    });
+    AfxGetMainWnd()->RouteCommand(ID_FILE_SAVE);
+    QCOMPARE(CancelPendingModalScripts(), 0);
+    QCOMPARE(question,
+             QStringLiteral("\"%1\" already exists.\nDo you want to replace it?").arg(path));
+    QCOMPARE(Contents(path), QByteArray("precious"));
+    QCOMPARE(Caption(), QStringLiteral("saved.rvn - ravune"));
+
+    // "Yes" replaces it with the empty document.
+    OnNextModal([&](QWidget* window) {
+        OnNextModal([](QWidget* box) { Answer(box, QMessageBox::Yes); });
+        Choose(window, path);
+    });
+    AfxGetMainWnd()->RouteCommand(ID_FILE_SAVE);
+    QCOMPARE(CancelPendingModalScripts(), 0);
+    QCOMPARE(Contents(path), QByteArray());
+    QCOMPARE(Caption(), QStringLiteral("kept.rvn - ravune"));
+}
+
+void MainWindowTest::aSaveThatFailsSaysSoAndLosesNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a folder in the file's place") << "folder.rvn";
+    QTest::newRow("a file in the folder's place") << "kept.rvn/inner.rvn";
+}
+
+void MainWindowTest::aSaveThatFailsSaysSoAndLosesNothing() {
+    QFETCH(QString, name);
+    // The file dialog's part is the same as for a save that works; this is the writing step.
+    QDir(files_.path()).mkpath("folder.rvn");
+    WriteFile(files_.filePath("folder.rvn/inside"), "kept");
+    WriteFile(files_.filePath("kept.rvn"), "");
+    const QString path = files_.filePath(name);
+    QString shown;
+    OnNextModal([&](QWidget* box) {
+        shown = MessageBoxText(box);
+        Answer(box, QMessageBox::Ok);
+    });
+    QVERIFY(!Document()->OnSaveDocument(path.toUtf8().constData()));
+    QVERIFY2(shown.startsWith(QStringLiteral("Cannot save \"%1\": ").arg(path)), qPrintable(shown));
+    QVERIFY2(shown.endsWith(QStringLiteral(". Nothing was changed.")), qPrintable(shown));
+    QVERIFY(QFileInfo(files_.filePath("folder.rvn")).isDir());
+    QCOMPARE(Contents(files_.filePath("folder.rvn/inside")), QByteArray("kept"));
+    QVERIFY(QFileInfo(files_.filePath("kept.rvn")).isFile());
+    QCOMPARE(Caption(), QStringLiteral("kept.rvn - ravune"));
+    QCOMPARE(Document()->GetPathName(), files_.filePath("kept.rvn").toStdString());
+}
+
+void MainWindowTest::exitAsksNothingAndClosesTheMainWindow() {
+    QMenu* file = BarAction("&File")->menu();
+    QSignalSpy exits(file->actions().at(1), &QAction::triggered);
+    ClickBarItem("&File");
+    QVERIFY(QTest::qWaitForWindowExposed(file));
+    QTest::mouseClick(file, Qt::LeftButton, {},
+                      file->actionGeometry(file->actions().at(1)).center());
+    QCOMPARE(exits.count(), 1);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(!Frame()->isVisible());
+}
+
+void MainWindowTest::settingsAreWrittenAtTheEnd() {
+    QCOMPARE(theApp.ExitInstance(), 0);
+    QSettings written(settingsPath_, QSettings::IniFormat);
+    QCOMPARE(written.value("Recent File List/File1").toString(), files_.filePath("kept.rvn"));
+    QCOMPARE(written.value("Recent File List/File2").toString(), files_.filePath("saved.rvn"));
+    QCOMPARE(written.value("Recent File List/File3").toString(), files_.filePath("notes.rvn"));
+    QCOMPARE(written.value("Recent File List/File4").toString(), files_.filePath("b.rvn"));
+    QVERIFY2(!written.contains("Recent File List/File5"), "at most four entries");
+    QCOMPARE(written.value("Settings/PreviewPages").toInt(), 3);
+    AfxWinTerm();
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,55 @@
+// Renders the main window and the About box offscreen into PNG files, for the documentation:
+//     render_screenshots <folder>    writes <folder>/main-window.png and <folder>/about-box.png
+// Not a test; run it by hand after a change to the windows' look.
+#include <QApplication>
+#include <QDir>
+#include <QMainWindow>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/ravune_app.h"
+#include "platform/shell/app_main.h"
+#include "platform/shell/command_ids.h"
+#include "platform/shell/frame_wnd.h"
+#include "res/shell_resources.h"
+
+CRavuneApp theApp;
+
+namespace {
+
+bool Save(QWidget* widget, const QString& path) {
+    const bool saved = widget && widget->grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    // Settings go to a scratch folder, not the user's.
+    const QString scratch = QDir::temp().filePath(QStringLiteral("ravune-screenshots"));
+    qputenv("XDG_CONFIG_HOME", scratch.toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int toolkitArgc = 1;
+    QApplication toolkit(toolkitArgc, argv);
+    AfxWinInit(&kRavuneResources, {"ravune"}, {"ravune"});
+    if (!theApp.InitInstance()) return 1;
+
+    QMainWindow* frame = AfxGetMainWnd()->GetMainWindowWidget();
+    bool ok = Save(frame, folder + QStringLiteral("/main-window.png"));
+    QTimer::singleShot(0, [&] {
+        QWidget* about = QApplication::activeModalWidget();
+        ok = Save(about, folder + QStringLiteral("/about-box.png")) && ok;
+        if (about) about->close();
+    });
+    AfxGetMainWnd()->RouteCommand(ID_APP_ABOUT);
+    theApp.ExitInstance();
+    AfxWinTerm();
+    QDir(scratch).removeRecursively();
+    return ok ? 0 : 1;
+}
