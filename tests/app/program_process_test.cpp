@@ -1,0 +1,234 @@
+// The built program as a process: the registration switches against a scratch configuration
+// folder, a server that starts no window and ends on a signal, the settings carried from one
+// run to the next, a file that cannot be opened, and the command line a Linux user types.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "platform/shell/registry_text.h"
+#include "program_process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kProgram = RAVUNE_PROGRAM;
+const char kAppIdKey[] = "AppID\\{5A0D93C7-2F41-4B8E-A6D2-7E19C40B3F65}";
+const char kExeKey[] = "AppID\\Ravune.EXE";
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class ProgramTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device seed;
+        home_ = fs::temp_directory_path() / ("ravune-process-test-" + std::to_string(seed()));
+        fs::create_directories(home_ / "config");
+        fs::create_directories(home_ / "runtime");
+        fs::permissions(home_ / "runtime", fs::perms::owner_all);
+    }
+    void TearDown() override { fs::remove_all(home_); }
+
+    // No display: what a server or a terminal session has. Windows are refused there.
+    std::map<std::string, std::string> Headless() const {
+        return {{"HOME", home_.string()},
+                {"PATH", "/usr/bin:/bin"},
+                {"XDG_CONFIG_HOME", (home_ / "config").string()},
+                {"XDG_RUNTIME_DIR", (home_ / "runtime").string()}};
+    }
+    // The offscreen platform stands in for a display, so that windows open.
+    std::map<std::string, std::string> WithWindows() const {
+        auto environment = Headless();
+        environment["QT_QPA_PLATFORM"] = "offscreen";
+        return environment;
+    }
+
+    fs::path ClassesRoot() const { return home_ / "config/ravune/classes-root.ini"; }
+    fs::path Settings() const {
+        return home_ / "config/Local AppWizard-Generated Applications/ravune.ini";
+    }
+
+    RegistryKey ReadClassesRoot() const {
+        RegistryKey root;
+        std::string error;
+        EXPECT_TRUE(ReadRegistryText(ReadText(ClassesRoot()), root, error)) << error;
+        return root;
+    }
+
+    fs::path home_;
+};
+
+TEST_F(ProgramTest, RegServerWritesTheTwoKeysAndEndsSilently) {
+    for (const char* spelling : {"-RegServer", "/regserver", "-REGSERVER", "--regserver"}) {
+        SCOPED_TRACE(spelling);
+        fs::remove(ClassesRoot());
+        const ProgramRun run = RunProgram(kProgram, {spelling}, Headless());
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "");
+        const RegistryKey root = ReadClassesRoot();
+        const RegistryKey* id = FindRegistryKey(root, kAppIdKey);
+        ASSERT_NE(id, nullptr) << ReadText(ClassesRoot());
+        EXPECT_EQ(id->defaultValue, "Ravune");
+        const RegistryKey* exe = FindRegistryKey(root, kExeKey);
+        ASSERT_NE(exe, nullptr);
+        EXPECT_EQ(exe->values.at("AppID"), "{5A0D93C7-2F41-4B8E-A6D2-7E19C40B3F65}");
+        EXPECT_FALSE(fs::exists(Settings())) << "a registration run touches no settings";
+    }
+}
+
+TEST_F(ProgramTest, UnregServerRemovesTheTwoKeysAndKeepsAppId) {
+    for (const char* spelling : {"-UnregServer", "/unregserver", "-UNREGSERVER"}) {
+        SCOPED_TRACE(spelling);
+        ASSERT_EQ(RunProgram(kProgram, {"-RegServer"}, Headless()).status, 0);
+        const ProgramRun run = RunProgram(kProgram, {spelling}, Headless());
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out + run.err, "");
+        const RegistryKey root = ReadClassesRoot();
+        const RegistryKey* appId = FindRegistryKey(root, "AppID");
+        ASSERT_NE(appId, nullptr) << "AppID is marked NoRemove";
+        EXPECT_TRUE(appId->subkeys.empty()) << ReadText(ClassesRoot());
+    }
+}
+
+TEST_F(ProgramTest, RegistrationFromAPathWithAnApostropheAndABlank) {
+    const fs::path folder = home_ / "o'neil's apps";
+    fs::create_directories(folder);
+    const fs::path copy = folder / "ravune";
+    fs::copy_file(kProgram, copy);
+    const ProgramRun run = RunProgram(copy.string(), {"-RegServer"}, Headless());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(FindRegistryKey(ReadClassesRoot(), kExeKey), nullptr);
+}
+
+TEST_F(ProgramTest, ASwitchWithABlankAfterItIsNoSwitch) {
+    // Not recognised, so the program goes on to open its window, which needs a display.
+    const ProgramRun run = RunProgram(kProgram, {"-RegServer "}, Headless());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(ClassesRoot()));
+}
+
+TEST_F(ProgramTest, AMalformedClassesRootIsReportedAndLeftAlone) {
+    fs::create_directories(ClassesRoot().parent_path());
+    std::ofstream(ClassesRoot()) << "[AppID\n";
+    const ProgramRun run = RunProgram(kProgram, {"-RegServer"}, Headless());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("is malformed: line 1"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadText(ClassesRoot()), "[AppID\n");
+}
+
+TEST_F(ProgramTest, AServerStartsNoWindowAndEndsOnATerminationSignal) {
+    static const struct {
+        const char* option;
+        int signal;
+    } cases[] = {
+        {"-Embedding", SIGTERM},
+        {"-Embedding", SIGINT},
+        {"-Embedding", SIGHUP},
+        {"/Automation", SIGTERM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " ended by " + strsignal(c.signal));
+        fs::remove(Settings());
+        // Headless: a window would have ended the program with "no display".
+        ProgramProcess server(kProgram, {c.option}, Headless());
+        ASSERT_TRUE(server.WaitUntilCatchingSigterm()) << server.Finish().err;
+        server.Signal(c.signal);
+        const ProgramRun run = server.Finish();
+        EXPECT_EQ(run.signal, 0);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(fs::exists(Settings())) << "the settings are written at the end";
+    }
+}
+
+TEST_F(ProgramTest, SettingsAreWrittenAtTheEndAndReadAtTheNextStart) {
+    const fs::path document = home_ / "notes.rvn";
+    std::ofstream(document) << "kept";
+
+    ProgramProcess windowed(kProgram, {document.string()}, WithWindows());
+    ASSERT_TRUE(windowed.WaitUntilCatchingSigterm());
+    windowed.Signal(SIGTERM);
+    ProgramRun run = windowed.Finish();
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(ReadText(Settings()).find("File1=" + document.string()), std::string::npos)
+        << ReadText(Settings());
+    EXPECT_EQ(ReadText(document), "kept");
+
+    // A run that opens nothing writes back what it read.
+    ProgramProcess server(kProgram, {"-Embedding"}, Headless());
+    ASSERT_TRUE(server.WaitUntilCatchingSigterm());
+    server.Signal(SIGTERM);
+    run = server.Finish();
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(ReadText(Settings()).find("File1=" + document.string()), std::string::npos)
+        << ReadText(Settings());
+    EXPECT_NE(ReadText(Settings()).find("PreviewPages=0"), std::string::npos);
+}
+
+TEST_F(ProgramTest, AFileThatCannotBeOpenedIsNamedAndTheProgramEndsWithStatus1) {
+    const std::string missing = (home_ / "missing.rvn").string();
+    ProgramProcess program(kProgram, {missing}, WithWindows());
+    // The message box waits for its OK; a termination signal answers for the user.
+    ASSERT_TRUE(
+        program.WaitForError("Cannot open \"" + missing + "\": No such file or directory."));
+    program.Signal(SIGTERM);
+    const ProgramRun run = program.Finish();
+    EXPECT_EQ(run.status, 1) << run.err;
+}
+
+TEST_F(ProgramTest, TheWindowWithoutADisplayIsRefusedInOneLine) {
+    const ProgramRun run = RunProgram(kProgram, {}, Headless());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "ravune: there is no display to open the window on (neither DISPLAY nor "
+              "WAYLAND_DISPLAY is set)\n");
+}
+
+TEST_F(ProgramTest, TheCommandLineAnswersAsALinuxUserExpects) {
+    static const struct {
+        std::vector<std::string> arguments;
+        int status;
+        const char* out;  // the start of standard output
+        const char* err;  // the start of standard error
+    } cases[] = {
+        {{"--version"}, 0, "ravune 1.0.0.1\n", ""},
+        {{"--help"}, 0, "Usage: ravune [OPTION]... [FILE]\n", ""},
+        {{"-h"}, 0, "Usage: ravune", ""},
+        {{"--bogus"}, 2, "", "ravune: unknown option 'bogus'\nTry 'ravune --help'"},
+        {{"a.rvn", "b.rvn"}, 2, "", "ravune: only one file can be opened"},
+        {{"-p", "a.rvn"}, 2, "", "ravune: printing is not supported here"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.front());
+        const ProgramRun run = RunProgram(kProgram, c.arguments, Headless());
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out.substr(0, std::string(c.out).size()), c.out) << run.out;
+        EXPECT_EQ(run.err.substr(0, std::string(c.err).size()), c.err) << run.err;
+        EXPECT_FALSE(fs::exists(Settings())) << "a run that ends before its work writes none";
+    }
+}
+
+TEST_F(ProgramTest, UnregisterRemovesTheSettings) {
+    ProgramProcess server(kProgram, {"-Embedding"}, Headless());
+    ASSERT_TRUE(server.WaitUntilCatchingSigterm());
+    server.Signal(SIGTERM);
+    ASSERT_EQ(server.Finish().status, 0);
+    ASSERT_TRUE(fs::exists(Settings()));
+    const ProgramRun run = RunProgram(kProgram, {"--unregister"}, Headless());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(fs::exists(Settings()));
+}
+
+}  // namespace
