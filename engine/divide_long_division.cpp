@@ -17,33 +17,46 @@ namespace {
 
 __extension__ typedef unsigned __int128 Wide;
 
-struct LimbBase {
-    std::uint64_t base;        // radix^digitsPerLimb, below 2^32
-    std::uint64_t reciprocal;  // floor((2^64 - 1) / base)
-    int digitsPerLimb;
-    int radix;
+// Division of 64-bit values by one fixed divisor through a reciprocal: a hardware division
+// costs tens of cycles, a multiplication three. The estimate floor(x * reciprocal / 2^64) is at
+// most one below x / divisor, for every x below 2^64.
+struct Divider {
+    std::uint64_t divisor;
+    std::uint64_t reciprocal;  // floor((2^64 - 1) / divisor)
 
-    // high = p / base, low = p % base, for p below base^2; the reciprocal's estimate is at most
-    // one below the true quotient.
+    explicit Divider(std::uint64_t d) : divisor(d), reciprocal(~std::uint64_t{0} / d) {}
+
+    void Divide(std::uint64_t x, std::uint64_t& quotient, std::uint64_t& remainder) const {
+        std::uint64_t q = static_cast<std::uint64_t>((static_cast<Wide>(x) * reciprocal) >> 64);
+        std::uint64_t r = x - q * divisor;
+        const std::uint64_t over = r >= divisor ? 1 : 0;
+        quotient = q + over;
+        remainder = r - over * divisor;
+    }
+};
+
+struct LimbBase {
+    int radix;
+    int digitsPerLimb;
+    std::uint64_t base;  // radix^digitsPerLimb, below 2^32
+    Divider byBase;
+    Divider byRadix;
+
+    // high = p / base, low = p % base.
     void Split(std::uint64_t p, std::uint64_t& high, std::uint64_t& low) const {
-        std::uint64_t q = static_cast<std::uint64_t>((static_cast<Wide>(p) * reciprocal) >> 64);
-        std::uint64_t r = p - q * base;
-        const std::uint64_t over = r >= base ? 1 : 0;
-        q += over;
-        r -= over * base;
-        high = q;
-        low = r;
+        byBase.Divide(p, high, low);
     }
 };
 
 LimbBase BaseFor(int radix) {
-    LimbBase b{1, 0, 0, radix};
-    while (b.base * static_cast<std::uint64_t>(radix) <= 0xFFFFFFFFu) {
-        b.base *= static_cast<std::uint64_t>(radix);
-        ++b.digitsPerLimb;
+    int digitsPerLimb = 0;
+    std::uint64_t base = 1;
+    while (base * static_cast<std::uint64_t>(radix) <= 0xFFFFFFFFu) {
+        base *= static_cast<std::uint64_t>(radix);
+        ++digitsPerLimb;
     }
-    b.reciprocal = ~std::uint64_t{0} / b.base;
-    return b;
+    return LimbBase{radix, digitsPerLimb, base, Divider(base),
+                    Divider(static_cast<std::uint64_t>(radix))};
 }
 
 // Every radix up to 255 packs at least 4 digits into a limb (255^4 < 2^32).
@@ -85,11 +98,12 @@ void DivideLimbs(std::uint32_t* u, int nu, const std::uint32_t* v, int nv, const
                  std::uint32_t* q) {
     const std::uint64_t base = b.base;
     if (nv == 1) {
+        const Divider byDivisor(v[0]);
         std::uint64_t remainder = 0;
         for (int i = nu - 1; i >= 0; --i) {
-            const std::uint64_t current = remainder * base + u[i];
-            q[i] = static_cast<std::uint32_t>(current / v[0]);
-            remainder = current % v[0];
+            std::uint64_t digit = 0;
+            byDivisor.Divide(remainder * base + u[i], digit, remainder);
+            q[i] = static_cast<std::uint32_t>(digit);
         }
         return;
     }
@@ -101,12 +115,14 @@ void DivideLimbs(std::uint32_t* u, int nu, const std::uint32_t* v, int nv, const
     u[nu] = MultiplyBySmall(u, nu, scale, b, u);
     const std::uint64_t top = vn[nv - 1];
     const std::uint64_t next = vn[nv - 2];
+    const Divider byTop(top);
     const auto signedBase = static_cast<std::int64_t>(base);
 
     for (int j = nu - nv; j >= 0; --j) {
         const std::uint64_t leading = u[j + nv] * base + u[j + nv - 1];
-        std::uint64_t estimate = leading / top;
-        std::uint64_t rest = leading % top;
+        std::uint64_t estimate = 0;
+        std::uint64_t rest = 0;
+        byTop.Divide(leading, estimate, rest);
         if (estimate >= base) {
             estimate = base - 1;
             rest = leading - estimate * top;
@@ -192,14 +208,14 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
     // Unpack, least significant digit first; a nonzero digit past quotientLength does not fit.
     const int limbs = nu - nv + 1;
     for (int t = 0; t < limbs; ++t) {
-        std::uint32_t value = q[t];
+        std::uint64_t value = q[t];
         for (int s = 0; s < b.digitsPerLimb; ++s) {
             const std::int64_t position =
                 std::int64_t{quotientLength} - 1 - std::int64_t{t} * b.digitsPerLimb - s;
-            const auto digit = static_cast<std::uint8_t>(value % static_cast<std::uint32_t>(radix));
-            value /= static_cast<std::uint32_t>(radix);
+            std::uint64_t digit = 0;
+            b.byRadix.Divide(value, value, digit);
             if (position >= 0) {
-                quotient[position] = digit;
+                quotient[position] = static_cast<std::uint8_t>(digit);
             } else if (digit != 0) {
                 return false;
             }
@@ -211,5 +227,6 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
 // Note on the limb division. A quotient of 1024 digits by a divisor of 1024 digits takes about
 // (1024 / k)^2 limb steps: 13 000 in radix 10 (k = 9), 65 000 in radix 255 (k = 4). Splitting a
 // product by the base uses a 64-bit reciprocal instead of a hardware division, which would
-// dominate the inner loop. The scaling by `scale` is Knuth's normalisation for a base that need
-// not be a power of two: floor(base / (top + 1)) lifts the divisor's top limb to base / 2 or more.
+// dominate the inner loop (and does the estimates and the unpacking by the radix as well). The
+// scaling by `scale` is Knuth's normalisation for a base that need not be a power of two:
+// floor(base / (top + 1)) lifts the divisor's top limb to base / 2 or more.
