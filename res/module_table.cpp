@@ -16,5 +16,11 @@ const RawResource kRaw[] = {{"REGISTRY", IDR_RAVUNE, kRavuneRegistryScript}};
 }  // namespace
 
 const ModuleResources kRavuneResources = {
-    kMenus, kAccelerators, kRavuneStrings, kRavuneIcons, kRaw, &kRavuneVersionBlock,
+    .menus = kMenus,
+    .accelerators = kAccelerators,
+    .strings = kRavuneStrings,
+    .icons = kRavuneIcons,
+    .raw = kRaw,
+    .version = &kRavuneVersionBlock,
+    .desktopEntry = "org.ravune.Ravune",
 };

@@ -68,7 +68,9 @@ void AfxWinInit(HINSTANCE hInstance, std::vector<std::string> allArguments,
     QCoreApplication::setApplicationName(QString::fromUtf8(app->m_pszAppName));
     QCoreApplication::setApplicationVersion(VersionText(hInstance));
     // Wayland finds the window's icon through the desktop entry of this name.
-    QGuiApplication::setDesktopFileName(QString::fromStdString(app->m_strExeName));
+    QGuiApplication::setDesktopFileName(hInstance && hInstance->desktopEntry
+                                            ? QString::fromUtf8(hInstance->desktopEntry)
+                                            : QString::fromStdString(app->m_strExeName));
     // The message loop ends when the main window closes, not when some last window does.
     QApplication::setQuitOnLastWindowClosed(false);
 }

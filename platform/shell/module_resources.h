@@ -94,6 +94,9 @@ struct ModuleResources {
     std::span<const IconResource> icons;
     std::span<const RawResource> raw;
     const VersionResource* version;
+    // The name of the desktop entry that describes the program, without ".desktop"; null for
+    // the executable's name.
+    const char* desktopEntry = nullptr;
 };
 
 // The handle by which the framework names a program's resources.

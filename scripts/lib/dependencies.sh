@@ -6,6 +6,7 @@ RAVUNE_PACKAGES=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
     libgmp-dev clang libclang-rt-14-dev
+    desktop-file-utils appstream groff-base
 )
 
 ravune_missing_packages() {
