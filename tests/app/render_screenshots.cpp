@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMainWindow>
+#include <QPainter>
 #include <QTimer>
 #include <cstdio>
 
@@ -17,8 +18,29 @@ CRavuneApp theApp;
 
 namespace {
 
+// The offscreen platform draws no window frame; a plain title bar with the window's icon
+// and caption stands in for the one a desktop draws, so that the caption shows.
+QImage WithTitleBar(QWidget* window) {
+    const QPixmap client = window->grab();
+    constexpr int kBar = 26;
+    QImage image(client.width(), client.height() + kBar, QImage::Format_ARGB32);
+    image.fill(QColor(0x2e, 0x34, 0x36));
+    QPainter painter(&image);
+    painter.drawPixmap(5, (kBar - 16) / 2, window->windowIcon().pixmap(16, 16));
+    QFont font = window->font();
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(28, 0, client.width() - 56, kBar), Qt::AlignVCenter | Qt::AlignLeft,
+                     window->windowTitle());
+    painter.drawText(QRect(client.width() - 24, 0, 20, kBar), Qt::AlignCenter,
+                     QStringLiteral("\u00d7"));
+    painter.drawPixmap(0, kBar, client);
+    return image;
+}
+
 bool Save(QWidget* widget, const QString& path) {
-    const bool saved = widget && widget->grab().save(path);
+    const bool saved = widget && WithTitleBar(widget).save(path);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
     return saved;
 }
