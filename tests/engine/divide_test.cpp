@@ -115,6 +115,8 @@ TEST(Divide, GivesExactDigitsWhereTrialProductsDoNotFit) {
          0},
         {"radix 255, (255^900 - 1) * 7 / (255^900 - 1)", 255, 1024, "6{254x899}{248}.0",
          "{254x900}.0", "7.0", 0},
+        {"1234.5678 / 0.05 at 8 digits: Add refuses the scaling product", 10, 8, "1234.5678",
+         "0.05", "24691.0", 0},
         {"p = digitLimit - 2: every trial product is refused", 10, 8, "123456.0", "1.0", "123456.0",
          0},
         {"p = digitLimit - 1 still fits", 10, 8, "1234567.0", "1.0", "1234567.0", 0},
