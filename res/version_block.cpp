@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "res/shell_resources.h"
 #include "res/version_numbers.h"
 
 namespace {
