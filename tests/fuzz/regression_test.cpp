@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "engine/radix_arithmetic.h"
 #include "engine/record_checks.h"
@@ -21,6 +22,13 @@ RadixNumber EmptySpan(int first, int point) {
     x.point = point;
     x.overflow = 0;
     return x;
+}
+
+// `count` digits d, then the digits of `tail`.
+std::vector<int> Repeated(int d, int count, std::vector<int> tail) {
+    std::vector<int> digits(static_cast<std::size_t>(count), d);
+    digits.insert(digits.end(), tail.begin(), tail.end());
+    return digits;
 }
 
 TEST(FuzzRegression, RecordResults) {
@@ -70,6 +78,28 @@ TEST(FuzzRegression, RecordResults) {
         EXPECT_TRUE(SameRecord(got, c.wanted))
             << "a " << Describe(c.a) << "\nb " << Describe(c.b) << "\nwanted " << Describe(c.wanted)
             << "\ngot    " << Describe(got);
+    }
+}
+
+// Quotients checked by value against the exact quotient cut at its positions.
+TEST(FuzzRegression, QuotientValues) {
+    static const struct {
+        const char* name;
+        int digitLimit, radix;
+        RadixNumber a, b;
+    } cases[] = {
+        // The long division refused this quotient as too long for its positions.
+        {"(42 x 124).0 / (27 x 124, 111).0 radix 172", 164, 172,
+         MakeRecord(Repeated(124, 42, {0}), 42), MakeRecord(Repeated(124, 27, {111, 0}), 28)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RadixArithmetic engine(c.digitLimit, static_cast<std::uint8_t>(c.radix));
+        const auto wanted = ExpectedQuotient(engine, c.a, c.b);
+        ASSERT_TRUE(wanted.has_value());
+        const RadixNumber got = engine.Divide(c.a, c.b);
+        EXPECT_EQ(got.overflow, wanted->overflow) << Describe(got);
+        EXPECT_EQ(ExactValue(got, static_cast<unsigned>(c.radix)), wanted->value) << Describe(got);
     }
 }
 
