@@ -81,6 +81,28 @@ TEST(FuzzRegression, RecordResults) {
     }
 }
 
+// A well-formed record keeps its sign and value through Normalize; an empty span is zero.
+TEST(FuzzRegression, NormalizeKeepsEmptySpansZero) {
+    static const struct {
+        const char* name;
+        RadixNumber x;
+    } cases[] = {
+        {"empty span at position 0", EmptySpan(0, 1)},
+        // Reported as malformed although IsWellFormed accepts it.
+        {"empty span at the array's end", EmptySpan(kDigitCapacity, 1)},
+    };
+    const RadixArithmetic engine(64, 10);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(IsWellFormed(c.x));
+        const RadixNumber got = engine.Normalize(c.x);
+        EXPECT_EQ(got.overflow, 0) << Describe(got);
+        EXPECT_EQ(got.sign, '+');
+        EXPECT_EQ(got.first, 0);
+        EXPECT_EQ(ExactValue(got, 10), 0) << Describe(got);
+    }
+}
+
 // Quotients checked by value against the exact quotient cut at its positions.
 TEST(FuzzRegression, QuotientValues) {
     static const struct {
