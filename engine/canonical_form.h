@@ -4,7 +4,7 @@
 #include "engine/radix_number.h"
 
 // Brings x into the canonical form of RadixArithmetic::Normalize, in place. Expects a
-// well-formed x (IsWellFormed) whose span, when empty, starts inside the array.
+// well-formed x (IsWellFormed).
 void NormalizeInPlace(RadixNumber& x);
 
 // True when every digit of x's span is 0.

@@ -6,9 +6,7 @@
 #include "engine/record_checks.h"
 
 RadixNumber RadixArithmetic::Normalize(RadixNumber x) const {
-    if (!IsWellFormed(x) || (x.last < x.first && x.first == kDigitCapacity)) {
-        return ZeroRecord(kMalformedOperand);
-    }
+    if (!IsWellFormed(x)) return ZeroRecord(kMalformedOperand);
     NormalizeInPlace(x);
     return x;
 }
@@ -22,9 +20,14 @@ bool IsZeroMagnitude(const RadixNumber& x) {
 
 void NormalizeInPlace(RadixNumber& x) {
     if (x.last < x.first) {
-        // An empty span is the value zero: give it one explicit zero digit.
-        x.digits[x.first] = 0;
-        x.last = x.first;
+        // An empty span is the value zero: it keeps the zeros in front of it, or one zero digit
+        // when there are none.
+        if (x.first == 0) {
+            x.digits[0] = 0;
+            x.last = 0;
+        } else {
+            x.last = x.first - 1;
+        }
     }
     // Step 1: the span starts at position 0; the positions in front of it are zeros.
     std::memset(x.digits, 0, static_cast<std::size_t>(x.first));

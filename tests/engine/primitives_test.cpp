@@ -94,6 +94,30 @@ TEST(Normalize, GivesTheCanonicalForms) {
     }
 }
 
+TEST(Normalize, AnEmptySpanIsAZeroWithItsSign) {
+    static const struct {
+        const char* name;
+        int first;
+        int point;
+    } cases[] = {
+        {"at position 0", 0, 0},
+        {"in the middle", 5, 7},
+        {"at the array's end", kDigitCapacity, 5633},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RadixNumber empty = MakeRecord({}, c.point, '-', 0);
+        empty.first = c.first;
+        empty.last = c.first - 1;
+        const RadixNumber zero = kEngine64.Normalize(empty);
+        EXPECT_EQ(zero.sign, '-');
+        EXPECT_EQ(zero.overflow, 0);
+        EXPECT_EQ(zero.first, 0);
+        EXPECT_EQ(zero.last, 0);
+        EXPECT_EQ(zero.digits[0], 0);
+    }
+}
+
 TEST(Normalize, KeepsTheOverflowMarkOnlyWhenNothingMoves) {
     RadixNumber zero = MakeRecord({0}, 1);
     zero.overflow = 2;
