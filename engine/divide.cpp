@@ -42,7 +42,7 @@ std::int64_t QuotientIntegerPositions(const Magnitude& z, const Magnitude& w) {
 // carried into the digits in front of them first.
 RadixNumber RadixArithmetic::Divide(RadixNumber a, RadixNumber b) const {
     if (const auto refusal = RefusalBeforeWork(*this, a, b)) return *refusal;
-    const bool zeroDivisor = radix == 1 || std::all_of(b.digits + b.first, b.digits + b.last + 1,
+    const bool zeroDivisor = radix == 1 || std::all_of(b.digits + b.first, b.digits + (b.last + 1),
                                                        [](std::uint8_t d) { return d == 0; });
     if (zeroDivisor) return ZeroRecord(kZeroDivisor);
 
