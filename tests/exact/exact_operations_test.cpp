@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <random>
@@ -14,7 +15,11 @@
 
 namespace {
 
-constexpr std::uint64_t kSeed = 20261218;
+// RAVUNE_EXACT_SEED in the environment replaces the fixed seed, to search further.
+std::uint64_t Seed() {
+    const char* chosen = std::getenv("RAVUNE_EXACT_SEED");
+    return chosen ? std::strtoull(chosen, nullptr, 10) : 20261218;
+}
 constexpr int kCases = 10000;
 constexpr int kFailuresShownPerOperation = 5;
 
@@ -192,7 +197,8 @@ TEST(ExactReference, SettlesHandWorkedResults) {
 }
 
 TEST(ExactReference, OperationsAgreeWithExactValues) {
-    OperandMaker maker(kSeed);
+    const std::uint64_t seed = Seed();
+    OperandMaker maker(seed);
     std::map<std::string, int> failures;  // per operation
     int settledProducts = 0;
     int settledQuotients = 0;
@@ -203,10 +209,10 @@ TEST(ExactReference, OperationsAgreeWithExactValues) {
         const RadixNumber a = maker.Operand(digitLimit, radix);
         const RadixNumber b = maker.Chance(10) ? maker.SmallDivisor(digitLimit, radix)
                                                : maker.Operand(digitLimit, radix);
-        const std::string operands =
-            "seed " + std::to_string(kSeed) + " case " + std::to_string(n) + " digitLimit " +
-            std::to_string(digitLimit) + " radix " + std::to_string(radix) + "\na " +
-            Show(a, radix) + "\nb " + Show(b, radix);
+        const std::string operands = "seed " + std::to_string(seed) + " case " + std::to_string(n) +
+                                     " digitLimit " + std::to_string(digitLimit) + " radix " +
+                                     std::to_string(radix) + "\na " + Show(a, radix) + "\nb " +
+                                     Show(b, radix);
         const auto fail = [&](const char* operation, const std::string& wanted,
                               const RadixNumber& got) {
             if (++failures[operation] > kFailuresShownPerOperation) return;
