@@ -67,22 +67,22 @@ std::string ToVisibleText(std::string_view bytes) {
 
 namespace {
 
-// Decodes one UTF-8 character at text[i] and moves i past it. Malformed input (a stray or
-// missing continuation byte, an overlong form, a surrogate) gives U+FFFD, which no code has.
-char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
-    constexpr char32_t kMalformed = 0xFFFD;
+// Decodes one UTF-8 character at text[i] and moves i past it. Nothing for malformed input (a
+// stray or missing continuation byte, an overlong form, a surrogate).
+std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& i) {
     const auto lead = static_cast<unsigned char>(text[i++]);
     if (lead < 0x80) return lead;
     const int extra = (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : 0;
-    if (extra == 0) return kMalformed;
+    if (extra == 0) return std::nullopt;
     char32_t c = lead & (0x3F >> extra);
     for (int k = 0; k < extra; ++k) {
-        if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
-            return kMalformed;
+        if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
         c = (c << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
     }
     static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-    if (c < kSmallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kMalformed;
+    if (c < kSmallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
     return c;
 }
 
@@ -92,11 +92,12 @@ VisibleTextReading ReadVisibleText(std::string_view utf8) {
     VisibleTextReading reading;
     std::size_t position = 0;
     for (std::size_t i = 0; i < utf8.size(); ++position) {
-        const char32_t c = DecodeUtf8(utf8, i);
-        const auto code = CodeOfCharacter(c);
+        const std::optional<char32_t> c = DecodeUtf8(utf8, i);
+        const auto code = c ? CodeOfCharacter(*c) : std::nullopt;
         if (!code) {
             reading.badPosition = position;
-            reading.badCharacter = c;
+            reading.badCharacter = c.value_or(0xFFFD);
+            reading.malformed = !c;
             return reading;
         }
         reading.bytes += static_cast<char>(*code);

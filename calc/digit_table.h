@@ -28,6 +28,7 @@ struct VisibleTextReading {
     std::string bytes;                       // the codes read, complete when ok()
     std::optional<std::size_t> badPosition;  // index, in characters, of the first unreadable one
     char32_t badCharacter = 0;               // that character (U+FFFD for malformed UTF-8)
+    bool malformed = false;                  // the reading stopped at malformed UTF-8
     bool ok() const { return !badPosition.has_value(); }
 };
 

@@ -28,9 +28,16 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& err,
             const ShownCalculation shown = CalculateShown(fields->a, fields->b, options.settings,
                                                           options.operations, options.raw);
             problem = shown.problem;
-            for (std::size_t i = 0; i < shown.results.size(); ++i) {
+            for (std::size_t i = 0; i < shown.results.size() && !problem; ++i) {
                 if (i > 0) output += '\t';
                 output += shown.results[i].text;
+                // Raw bytes 9, 10 and 13 (the digits 217, 218 and 221) would split the line.
+                if (shown.results[i].text.find_first_of("\t\n\r") != std::string::npos) {
+                    problem = "The result " + std::string(shown.results[i].label) +
+                              " holds a tab or line-end byte, which a raw batch line cannot carry; "
+                              "leave out --raw to see it.";
+                    output.clear();
+                }
             }
         } else {
             problem = "No tab between A and B.";

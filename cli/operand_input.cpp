@@ -7,9 +7,6 @@
 
 namespace {
 
-// The reading of the table marks malformed UTF-8 with this character, which no code has.
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
 std::string CodePointName(char32_t character) {
     char name[16];
     std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(character));
@@ -25,7 +22,7 @@ OperandBytes ReadOperand(std::string_view given, char operand, bool raw) {
 
     const std::string where =
         " at position " + std::to_string(*reading.badPosition + 1) + " of " + operand;
-    if (reading.badCharacter == kReplacementCharacter) return {{}, "Malformed UTF-8" + where + "."};
+    if (reading.malformed) return {{}, "Malformed UTF-8" + where + "."};
     return {{},
             "The character " + EncodeUtf8(reading.badCharacter) + " (" +
                 CodePointName(reading.badCharacter) + ")" + where + " is not in the digit table."};

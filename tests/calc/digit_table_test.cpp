@@ -50,18 +50,21 @@ TEST(DigitTable, ReportsWhereAnUnreadableCharacterStands) {
         const char* name;
         std::string utf8;
         std::size_t position;
+        bool malformed;
     } cases[] = {
-        {"a CJK character", "12\xE4\xB8\x80", 2},
-        {"a stray continuation byte", "1\x80", 1},
-        {"a truncated sequence", "\xE2\x90", 0},
-        {"an overlong slash", "\xC0\xAF", 0},
-        {"after a table character", "\xE2\x90\x80x\xF0\x9F\x98\x80", 2},
+        {"a CJK character", "12\xE4\xB8\x80", 2, false},
+        {"a well-formed replacement character is no malformed text", "1\xEF\xBF\xBD", 1, false},
+        {"a stray continuation byte", "1\x80", 1, true},
+        {"a truncated sequence", "\xE2\x90", 0, true},
+        {"an overlong slash", "\xC0\xAF", 0, true},
+        {"after a table character", "\xE2\x90\x80x\xF0\x9F\x98\x80", 2, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const VisibleTextReading reading = ReadVisibleText(c.utf8);
         ASSERT_FALSE(reading.ok());
         EXPECT_EQ(*reading.badPosition, c.position);
+        EXPECT_EQ(reading.malformed, c.malformed);
     }
 }
 
