@@ -107,20 +107,18 @@ ChildOutcome WantedBatchLine(const Want& want, bool raw) {
     return wanted;
 }
 
-std::string Printable(const std::vector<std::string>& arguments) {
-    std::string shown;
-    for (const std::string& a : arguments) {
-        shown += ' ';
-        shown += a.size() > 80 ? "<" + std::to_string(a.size()) + " characters>"
-                               : ::testing::PrintToString(a);
-    }
-    return shown;
+// A text for a failure message; a long one by its length alone.
+std::string Printable(std::string_view text) {
+    return text.size() > 80 ? "<" + std::to_string(text.size()) + " characters>"
+                            : ::testing::PrintToString(std::string(text));
 }
 
 void ExpectChild(const std::vector<std::string>& arguments, std::string_view input,
                  const ChildOutcome& wanted) {
-    SCOPED_TRACE("ravune-calc" + Printable(arguments) +
-                 (input.empty() ? "" : " < " + ::testing::PrintToString(std::string(input))));
+    std::string command = "ravune-calc";
+    for (const std::string& a : arguments) command += " " + Printable(a);
+    if (!input.empty()) command += " < " + Printable(input);
+    SCOPED_TRACE(command);
     const ChildOutcome got = RunChild(kProgram, arguments, input);
     EXPECT_EQ(got.out, wanted.out);
     EXPECT_EQ(got.err, wanted.err);
@@ -289,6 +287,8 @@ TEST(BadOperand, TheTopDigitIsTakenAndTheRadixRefused) {
         {"radix 255: '..' holds the digit 254", 64, 255, "..", ".1", "+", Gives({"+1.0"})},
         {"radix 255: '/' is 255", 64, 255, "/", "1", "+",
          Refused("The character / at position 1 of A is not a digit of radix 255.")},
+        {"radix 10: A and B both refused, A named first", 64, 10, "1:", ":", "+",
+         Refused("The character : at position 2 of A is not a digit of radix 10.")},
         {"radix 2: 1", 64, 2, "1", "1", "+", Gives({"+10.0"})},
         {"radix 2: 2", 64, 2, "1", "2", "+",
          Refused("The character 2 at position 1 of B is not a digit of radix 2.")},

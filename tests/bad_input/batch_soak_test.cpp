@@ -27,13 +27,7 @@
 
 namespace {
 
-#ifdef RAVUNE_SANITIZED_BUILD
-// The sanitizers make the program some twenty times slower; this many lines stay within
-// seconds there too.
-constexpr int kLines = 20000;
-#else
 constexpr int kLines = 100000;
-#endif
 constexpr int kEarlyLines = 1000;
 constexpr int kChunkLines = 250;  // kEarlyLines is a whole number of chunks
 constexpr std::uint64_t kDefaultSeed = 20240917;
@@ -46,6 +40,19 @@ constexpr int kSampleEvery = 97;
 // paths (long divisions, long products) touch stack pages first met later. A few hundred KiB
 // cover these; a leak of even 8 bytes a line would pass them within the run.
 constexpr long kSlackKiB = 512;
+
+// Lines for a run at `digits`. A division works through every quotient place the digit count
+// allows, so a line costs about as much as the digit count; under the sanitizers, some fifteen
+// times slower, a large count takes fewer lines to stay within seconds. The default seed draws
+// a small count and runs every line in both builds.
+int LinesFor(int digits) {
+#ifdef RAVUNE_SANITIZED_BUILD
+    if (digits > 64) return std::max(kEarlyLines * 4, kLines / digits * 64);
+#else
+    (void)digits;
+#endif
+    return kLines;
+}
 
 std::uint64_t Seed() {
     if (const char* text = std::getenv("RAVUNE_SOAK_SEED")) return std::strtoull(text, nullptr, 0);
@@ -148,26 +155,30 @@ TEST(BatchSoak, EveryLineOneAnswerInOrderAndNoGrowth) {
     const int digits = std::uniform_int_distribution<int>(0, 3)(settingsRng) == 0
                            ? std::uniform_int_distribution<int>(65, 1024)(settingsRng)
                            : std::uniform_int_distribution<int>(1, 64)(settingsRng);
+    const int lines = LinesFor(digits);
     SCOPED_TRACE("seed " + std::to_string(seed) + ": radix " + std::to_string(radix) + ", digits " +
-                 std::to_string(digits) + ", " + std::to_string(kLines) + " lines");
+                 std::to_string(digits) + ", " + std::to_string(lines) + " lines");
     LineMaker maker(seed + 1, radix, digits);
     const CalculationSettings settings{digits, static_cast<std::uint8_t>(radix)};
     const OperationChoice allFour;
 
     std::vector<std::string> environment;
 #ifdef RAVUNE_SANITIZED_BUILD
-    // The sanitizer's quarantine keeps freed blocks up to 256 MiB, which would read as growth;
-    // a small one keeps use-after-free checks for recent blocks and the memory figure honest.
+    // The sanitizer's quarantines hold freed blocks back (up to 256 MiB, plus a per-thread
+    // one) before they are used again, which reads as growth until they are full. Without
+    // them freed blocks come back at once as in the plain build; the other sanitizer checks
+    // stay, and use-after-free in ravune-calc is left to the tests that run it unchanged.
     const char* asan = std::getenv("ASAN_OPTIONS");
     environment.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") +
-                          (asan && *asan ? ":" : "") + "quarantine_size_mb=1");
+                          (asan && *asan ? ":" : "") +
+                          "quarantine_size_mb=0:thread_local_quarantine_size_kb=0");
 #endif
     PipedChild child(RAVUNE_CALC_PROGRAM,
                      {"--digits=" + std::to_string(digits), "--radix=" + std::to_string(radix)},
                      environment);
 
     std::vector<Expected> expected;
-    expected.reserve(kLines);
+    expected.reserve(lines);
     std::size_t checked = 0;  // output lines compared so far
     int refusedLines = 0;
     // Compares every complete output line that has arrived with what its input line wanted.
@@ -197,9 +208,9 @@ TEST(BatchSoak, EveryLineOneAnswerInOrderAndNoGrowth) {
     };
 
     long earlyKiB = -1;
-    for (int first = 0; first < kLines; first += kChunkLines) {
+    for (int first = 0; first < lines; first += kChunkLines) {
         std::string chunk;
-        for (int n = first; n < first + kChunkLines && n < kLines; ++n) {
+        for (int n = first; n < first + kChunkLines && n < lines; ++n) {
             Expected want;
             const Operand a = maker.MakeOperand();
             std::string line;
@@ -229,14 +240,14 @@ TEST(BatchSoak, EveryLineOneAnswerInOrderAndNoGrowth) {
             earlyKiB = ResidentKiB(child.pid());
         }
     }
-    ASSERT_TRUE(child.ReadLines(kLines)) << "answers stopped after " << child.outLines();
+    ASSERT_TRUE(child.ReadLines(lines)) << "answers stopped after " << child.outLines();
     // Every line has been answered, so the program waits on its input: its memory now.
     const long endKiB = ResidentKiB(child.pid());
     const int status = child.Finish();
     checkArrived();
 
-    EXPECT_EQ(child.outLines(), static_cast<std::size_t>(kLines));
-    EXPECT_EQ(checked, static_cast<std::size_t>(kLines));
+    EXPECT_EQ(child.outLines(), static_cast<std::size_t>(lines));
+    EXPECT_EQ(checked, static_cast<std::size_t>(lines));
     EXPECT_EQ(child.out(), "") << "output after the last line end";
     EXPECT_EQ(status, refusedLines > 0 ? 1 : 0);
 
@@ -250,7 +261,7 @@ TEST(BatchSoak, EveryLineOneAnswerInOrderAndNoGrowth) {
         numbered.push_back(std::atoi(line.c_str() + 18));
     }
     std::vector<int> wantedNumbers;
-    for (int n = 0; n < kLines; ++n) {
+    for (int n = 0; n < lines; ++n) {
         if (expected[n].refused) wantedNumbers.push_back(n + 1);
     }
     EXPECT_EQ(numbered, wantedNumbers);
@@ -263,7 +274,7 @@ TEST(BatchSoak, EveryLineOneAnswerInOrderAndNoGrowth) {
     std::printf(
         "soak: %d lines (%d refused), radix %d, digits %d; VmRSS %ld KiB after %d lines, "
         "%ld KiB at the end\n",
-        kLines, refusedLines, radix, digits, earlyKiB, kEarlyLines, endKiB);
+        lines, refusedLines, radix, digits, earlyKiB, kEarlyLines, endKiB);
 }
 
 }  // namespace
