@@ -630,6 +630,10 @@ TEST(BadUtf8, CharactersOutsideTheTableAndMalformedUtf8) {
          "1", "+",
          Refused("The character \xEF\xBB\xBF (U+FEFF) at position 1 of A is not in the digit "
                  "table.")},
+        // The reading's mark for malformed input is no excuse to call a typed U+FFFD malformed.
+        {"U+FFFD itself", 10, "\xEF\xBF\xBD", "1", "+",
+         Refused("The character \xEF\xBF\xBD (U+FFFD) at position 1 of A is not in the digit "
+                 "table.")},
         {"a lone FF byte", 10, "1", "\xFF", "+", Refused("Malformed UTF-8 at position 1 of B.")},
         {"a cut sequence", 10, "1\xE4\xB8", "1", "+",
          Refused("Malformed UTF-8 at position 2 of A.")},
@@ -778,35 +782,43 @@ TEST(BadCommandLine, UsageErrorsComputeNothing) {
     }
 }
 
-// Known faults, kept as the rows that show them.
+// A raw result byte 9, 10 or 13 (the digits 217, 218 and 221) would split a raw batch line or
+// read as one more result: such a line must be refused like any line that cannot be shown,
+// and the lines after it go on.
+TEST(BadBatchLine, RawResultBytesThatWouldSplitTheLine) {
+    const struct {
+        const char* name;
+        const char* a;  // raw bytes
+        const char* b;
+        const char* ops;
+        const char* label;  // the result that cannot be carried
+        const char* rest;   // the output of the next line, "1<TAB>1"
+    } rows[] = {
+        {"200 + 17 = 217, a tab", "\xF8", "A", "+", "A+B=", "+2.0"},
+        {"200 + 18 = 218, a line end", "\xF8", "B", "+", "A+B=", "+2.0"},
+        {"200 + 21 = 221, a carriage return", "\xF8", "E", "+", "A+B=", "+2.0"},
+        // The sum is fine; the difference 200 - -18 is the one that cannot be carried.
+        {"200 - -18 = 218 after a good sum", "\xF8", "-B", "+-", "A-B=", "+2.0\t+0"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string ops = "--ops="s + row.ops;
+        const ChildOutcome got =
+            RunChild(kProgram, {"--raw", "--radix=255", ops}, row.a + "\t"s + row.b + "\n1\t1\n");
+        EXPECT_EQ(got.out, "\n"s + row.rest + "\n");
+        EXPECT_EQ(got.status, 1);
+        EXPECT_TRUE(got.err.starts_with("ravune-calc: line 1: ")) << got.err;
+        EXPECT_NE(got.err.find(row.label), std::string::npos) << got.err;
+        EXPECT_EQ(std::count(got.err.begin(), got.err.end(), '\n'), 1) << got.err;
 
-TEST(BadFault, RawBatchResultDigitsThatAreLineEnds) {
-    GTEST_SKIP() << "fault in cli/batch.cpp: with --raw a result digit 218 is written as a "
-                    "newline byte, so one input line gives two output lines";
-    // 200 + 18 = 218, whose character is the code 10.
-    const ChildOutcome got =
-        RunChild(kProgram, {"--raw", "--radix=255", "--ops=+"}, "\xF8\tB\n1\t1\n");
-    EXPECT_EQ(std::count(got.out.begin(), got.out.end(), '\n'), 2)
-        << ::testing::PrintToString(got.out);
-}
-
-TEST(BadFault, RawBatchResultDigitsThatAreTabs) {
-    GTEST_SKIP() << "fault in cli/batch.cpp: with --raw a result digit 217 is written as a tab "
-                    "byte, which reads as one more result";
-    // 200 + 17 = 217, whose character is the code 9: "+<TAB>.0" looks like two results.
-    const ChildOutcome got = RunChild(kProgram, {"--raw", "--radix=255", "--ops=+"}, "\xF8\tA\n");
-    EXPECT_EQ(std::count(got.out.begin(), got.out.end(), '\t'), 0)
-        << ::testing::PrintToString(got.out);
-}
-
-TEST(BadFault, AWellFormedReplacementCharacterIsNotMalformed) {
-    GTEST_SKIP() << "fault in cli/operand_input.cpp: a well-formed U+FFFD is reported as "
-                    "malformed UTF-8, because the reading marks malformed input with U+FFFD";
-    ExpectChild({"--", "\xEF\xBF\xBD", "1"}, "",
-                {"",
-                 "ravune-calc: The character \xEF\xBF\xBD (U+FFFD) at position 1 of A is not in "
-                 "the digit table.\n",
-                 1});
+        // Without --raw the same digits show as control pictures and the line is answered.
+        const ChildOutcome shown =
+            RunChild(kProgram, {"--radix=255", ops},
+                     VisibleUtf8(row.a) + "\t" + VisibleUtf8(row.b) + "\n1\t1\n");
+        EXPECT_EQ(shown.err, "");
+        EXPECT_EQ(shown.status, 0);
+        EXPECT_EQ(std::count(shown.out.begin(), shown.out.end(), '\n'), 2) << shown.out;
+    }
 }
 
 }  // namespace
