@@ -16,7 +16,7 @@ int CompareValues(const RadixNumber& a, const RadixNumber& b, std::uint8_t radix
     if (radix == 1) {
         // Every power of 1 is 1: the value is the digit sum.
         const auto sum = [](const RadixNumber& x) {
-            return std::accumulate(x.digits, x.digits + x.last + 1, std::int64_t{0});
+            return std::accumulate(x.digits, x.digits + (x.last + 1), std::int64_t{0});
         };
         const std::int64_t sa = sum(a);
         const std::int64_t sb = sum(b);
@@ -48,7 +48,7 @@ std::int32_t RadixArithmetic::Compare(RadixNumber a, RadixNumber b) const {
     const RadixNumber difference = Subtract(a, b);
     if (difference.overflow == kNoOverflow) {
         const bool zero = std::all_of(difference.digits + difference.first,
-                                      difference.digits + difference.last + 1,
+                                      difference.digits + (difference.last + 1),
                                       [](std::uint8_t d) { return d == 0; });
         return zero || difference.sign == '+' ? 1 : -1;
     }

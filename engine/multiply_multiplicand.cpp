@@ -23,7 +23,7 @@ Multiplicand::Multiplicand(const RadixNumber& b, const RadixDivider& divider)
             lastNonzero_ = i;
         }
     }
-    std::memset(digits_ + b.last + 1, 0, sizeof(std::uint16_t) * kPadding);
+    std::memset(digits_ + (b.last + 1), 0, sizeof(std::uint16_t) * kPadding);
 }
 
 void Multiplicand::SelectDigit(std::uint32_t d) {
