@@ -120,10 +120,18 @@ TEST(FindInvalidDigit, FindsTheFirstCharacterOutsideTheRadix) {
         int radix;
         int position;  // -1: every character is a digit
     } cases[] = {
-        {"-12.5", 10, -1}, {"+?.8", 16, -1}, {"1A.0", 16, 1}, {"1.2.3", 10, 3},  // the second point
-                                                                                 // is the digit 254
-        {"12-", 10, 2},    {"-", 10, -1},    {"9.0", 9, 0},   {"8.0", 9, -1},   {"0.0", 1, -1},
-        {"0.0", 0, 0},     {"1 2", 200, 1},  // a blank is the digit 240
+        {"-12.5", 10, -1},
+        {"+?.8", 16, -1},
+        {"1A.0", 16, 1},
+        {"1.2.3", 10, 3},  // the second point
+                           // is the digit 254
+        {"12-", 10, 2},
+        {"-", 10, -1},
+        {"9.0", 9, 0},
+        {"8.0", 9, -1},
+        {"0.0", 1, -1},
+        {"0.0", 0, 0},
+        {"1 2", 200, 1},  // a blank is the digit 240
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " radix " + std::to_string(c.radix));
