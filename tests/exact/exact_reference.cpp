@@ -331,8 +331,8 @@ std::optional<ExpectedResult> ExpectedQuotient(const RadixArithmetic& engine, co
 
 std::string DescribeExactly(const RadixNumber& x, unsigned radix) {
     const auto code = static_cast<unsigned char>(x.sign);
-    std::string text = code > 32 && code < 127 ? std::string(1, x.sign)
-                                               : "sign " + std::to_string(code);
+    std::string text =
+        code > 32 && code < 127 ? std::string(1, x.sign) : "sign " + std::to_string(code);
     const bool spanInside = IsWellFormed(x);
     if (spanInside) {
         for (std::int32_t i = x.first; i <= x.last; ++i) {
