@@ -10,17 +10,18 @@
 #include "engine/divide_magnitude.h"
 #include "engine/radix_number.h"
 
-// Long division with a remainder (Knuth's algorithm D) on limbs of base radix^k, the largest
-// such power below 2^62: one limb operation does the work of k^2 digit operations, and packing
-// and unpacking are plain regrouping, linear in the digits. See the note at the end.
+// The digit strings become binary numbers (base 2^64 limbs), Knuth's algorithm D divides them,
+// and the quotient goes back to digits. Converting costs a multiplication (or division) of the
+// whole number by one word per group of digits; the division itself then works on the fewest
+// limbs any radix allows and needs no reduction by a base. See the note at the end.
 
 namespace {
 
 __extension__ typedef unsigned __int128 Wide;
 
-// Division by one fixed divisor below 2^63 through a precomputed inverse (Moeller and
-// Granlund's division of a two-word number): two multiplications instead of a hardware
-// division, which costs tens of cycles.
+// Division by one fixed nonzero divisor through a precomputed inverse (Moeller and Granlund's
+// division of a two-word number): two multiplications instead of a hardware division, which
+// costs tens of cycles.
 class Divider {
 public:
     explicit Divider(std::uint64_t d)
@@ -54,125 +55,124 @@ private:
     std::uint64_t inverse_;     // floor((2^128 - 1) / normalized) - 2^64
 };
 
-struct LimbBase {
+// A group of digits that one word holds: radix^digitsPerGroup is the largest power below 2^64.
+struct DigitGroups {
     int radix;
-    int digitsPerLimb;
-    std::uint64_t base;  // radix^digitsPerLimb, below 2^62
-    Divider byBase;
+    int digitsPerGroup;
+    std::uint64_t power;  // radix^digitsPerGroup
+    Divider byPower;
     Divider byRadix;
 };
 
-LimbBase BaseFor(int radix) {
-    int digitsPerLimb = 0;
-    std::uint64_t base = 1;
-    const std::uint64_t bound = ((std::uint64_t{1} << 62) - 1) / static_cast<std::uint64_t>(radix);
-    while (base <= bound) {  // base * radix stays below 2^62
-        base *= static_cast<std::uint64_t>(radix);
-        ++digitsPerLimb;
+DigitGroups GroupsFor(int radix) {
+    int digitsPerGroup = 0;
+    std::uint64_t power = 1;
+    const std::uint64_t bound = ~std::uint64_t{0} / static_cast<std::uint64_t>(radix);
+    while (power <= bound) {  // power * radix stays below 2^64
+        power *= static_cast<std::uint64_t>(radix);
+        ++digitsPerGroup;
     }
-    return LimbBase{radix, digitsPerLimb, base, Divider(base),
-                    Divider(static_cast<std::uint64_t>(radix))};
+    return DigitGroups{radix, digitsPerGroup, power, Divider(power),
+                       Divider(static_cast<std::uint64_t>(radix))};
 }
 
-// Every radix up to 255 packs at least 7 digits into a limb (255^7 < 2^62).
-constexpr int kMaxDividendDigits = kMagnitudeCapacity + kMaxDigitLimit;
-constexpr int kMaxLimbs = kMaxDividendDigits / 7 + 2;
+// Every digit is below 2^8, so a divisor of n digits needs at most 8n bits.
+constexpr int kMaxDivisorLimbs = (kMagnitudeCapacity * 8 + 63) / 64 + 1;
 
-// Packs digits[0 .. length) followed by `zeros` zero digits into limbs, least significant first.
-int Pack(const std::uint8_t* digits, int length, int zeros, const LimbBase& b,
-         std::uint64_t* limbs) {
-    const int total = length + zeros;
-    const int count = (total + b.digitsPerLimb - 1) / b.digitsPerLimb;
-    for (int t = 0; t < count; ++t) {
-        const int end = total - t * b.digitsPerLimb;
-        const int begin = std::max(0, end - b.digitsPerLimb);
+// limbs = digits[0 .. length), least significant limb first; returns the limb count, 0 for
+// zero.
+int ToBinary(const std::uint8_t* digits, int length, const DigitGroups& g, std::uint64_t* limbs) {
+    int count = 0;
+    // The first group takes what is left over, so that every later one is whole.
+    int begin = 0;
+    int end = length % g.digitsPerGroup;
+    if (end == 0) end = g.digitsPerGroup;
+    while (begin < length) {
+        std::uint64_t factor = 1;
         std::uint64_t value = 0;
         for (int x = begin; x < end; ++x) {
-            value = value * static_cast<std::uint64_t>(b.radix) + (x < length ? digits[x] : 0);
+            factor *= static_cast<std::uint64_t>(g.radix);
+            value = value * static_cast<std::uint64_t>(g.radix) + digits[x];
         }
-        limbs[t] = value;
+        // limbs = limbs * factor + value
+        std::uint64_t carry = value;
+        for (int i = 0; i < count; ++i) {
+            const Wide product = Wide{limbs[i]} * factor + carry;
+            limbs[i] = static_cast<std::uint64_t>(product);
+            carry = static_cast<std::uint64_t>(product >> 64);
+        }
+        if (carry != 0) limbs[count++] = carry;
+        begin = end;
+        end += g.digitsPerGroup;
     }
     return count;
 }
 
-// out = a * factor for a factor below base; returns the carry out of the top limb.
-std::uint64_t MultiplyBySmall(const std::uint64_t* a, int n, std::uint64_t factor,
-                              const LimbBase& b, std::uint64_t* out) {
-    std::uint64_t carry = 0;
-    for (int i = 0; i < n; ++i) b.byBase.Divide(Wide{a[i]} * factor + carry, carry, out[i]);
-    return carry;
+// The binary divisor D and its copy shifted until the top bit is set, whose two leading limbs
+// give Knuth's quotient estimates.
+struct BinaryDivisor {
+    std::uint64_t limbs[kMaxDivisorLimbs];
+    int count;
+    int shift;
+    std::uint64_t top;   // the shifted copy's leading limb
+    std::uint64_t next;  // and the one after it (0 for a one-limb divisor)
+};
+
+// Limb k of r * 2^shift, for r of at least k + 1 limbs (0 below limb 0).
+std::uint64_t ShiftedLimb(const std::uint64_t* r, int k, int shift) {
+    if (k < 0) return 0;
+    if (shift == 0 || k == 0) return r[k] << shift;
+    return (r[k] << shift) | (r[k - 1] >> (64 - shift));
 }
 
-// q[0 .. nu - nv] = floor(u / v) for nu >= nv >= 1 and v[nv - 1] != 0; u (with room for nu + 1
-// limbs) is used as the remainder's working space.
-void DivideLimbs(std::uint64_t* u, int nu, const std::uint64_t* v, int nv, const LimbBase& b,
-                 std::uint64_t* q) {
-    const std::uint64_t base = b.base;
-    if (nv == 1) {
-        const Divider byDivisor(v[0]);
+// For r < D * 2^64 with nv + 1 limbs (r[nv] possibly 0): replaces r by r mod D and returns
+// floor(r / D).
+std::uint64_t DivideStep(std::uint64_t* r, const BinaryDivisor& d, const Divider& byTop) {
+    const int nv = d.count;
+    const std::uint64_t lead = ShiftedLimb(r, nv, d.shift);
+    const std::uint64_t second = ShiftedLimb(r, nv - 1, d.shift);
+    const std::uint64_t third = ShiftedLimb(r, nv - 2, d.shift);
+    std::uint64_t estimate = ~std::uint64_t{0};
+    Wide rest = 0;
+    if (lead < d.top) {
         std::uint64_t remainder = 0;
-        for (int i = nu - 1; i >= 0; --i) {
-            byDivisor.Divide(Wide{remainder} * base + u[i], q[i], remainder);
-        }
-        return;
+        byTop.Divide((Wide{lead} << 64) | second, estimate, remainder);
+        rest = remainder;
+    } else {
+        // lead == top: the estimate 2^64 - 1 leaves second + top.
+        rest = Wide{second} + d.top;
     }
-    // Scale both so that the divisor's top limb is at least base / 2; the quotient is unchanged
-    // and each estimate below is then at most one too large after its two-limb test.
-    const std::uint64_t scale = base / (v[nv - 1] + 1);
-    std::uint64_t vn[kMaxLimbs];
-    MultiplyBySmall(v, nv, scale, b, vn);
-    u[nu] = MultiplyBySmall(u, nu, scale, b, u);
-    const std::uint64_t top = vn[nv - 1];
-    const std::uint64_t next = vn[nv - 2];
-    const Divider byTop(top);
-    const auto signedBase = static_cast<std::int64_t>(base);
-
-    for (int j = nu - nv; j >= 0; --j) {
-        const Wide leading = Wide{u[j + nv]} * base + u[j + nv - 1];
-        std::uint64_t estimate = 0;
-        std::uint64_t rest = 0;
-        byTop.Divide(leading, estimate, rest);  // leading / top < 2 * base: it fits
-        if (estimate >= base) {
-            estimate = base - 1;
-            rest = static_cast<std::uint64_t>(leading - Wide{estimate} * top);
-        }
-        while (rest < base && Wide{estimate} * next > Wide{rest} * base + u[j + nv - 2]) {
-            --estimate;
-            rest += top;
-        }
-        // u[j .. j + nv] -= estimate * vn. Each product is split by the base on its own, so that
-        // only the small borrow (0 to 2) runs from limb to limb.
-        std::uint64_t carry = 0;
-        std::int64_t borrow = 0;
+    // Knuth's test: afterwards the estimate is at most one too large.
+    while ((rest >> 64) == 0 && Wide{estimate} * d.next > ((rest << 64) | third)) {
+        --estimate;
+        rest += d.top;
+    }
+    if (estimate == 0) return 0;
+    // r -= estimate * D
+    std::uint64_t carry = 0;
+    for (int i = 0; i < nv; ++i) {
+        const Wide product = Wide{estimate} * d.limbs[i] + carry;
+        const auto low = static_cast<std::uint64_t>(product);
+        carry = static_cast<std::uint64_t>(product >> 64);
+        const std::uint64_t limb = r[i];
+        r[i] = limb - low;
+        carry += limb < low ? 1 : 0;
+    }
+    const std::uint64_t head = r[nv];
+    r[nv] = head - carry;
+    if (head < carry) {
+        // The estimate was one too large: add the divisor back once.
+        --estimate;
+        std::uint64_t addCarry = 0;
         for (int i = 0; i < nv; ++i) {
-            std::uint64_t high = 0;
-            std::uint64_t low = 0;
-            b.byBase.Divide(Wide{estimate} * vn[i], high, low);
-            // low and carry are below base < 2^62, so digit lies in [-2 * base, base).
-            std::int64_t digit = static_cast<std::int64_t>(u[i + j]) -
-                                 static_cast<std::int64_t>(low + carry) - borrow;
-            borrow = static_cast<std::int64_t>(digit < 0) +
-                     static_cast<std::int64_t>(digit < -signedBase);
-            u[i + j] = static_cast<std::uint64_t>(digit + borrow * signedBase);
-            carry = high;
+            const Wide sum = Wide{r[i]} + d.limbs[i] + addCarry;
+            r[i] = static_cast<std::uint64_t>(sum);
+            addCarry = static_cast<std::uint64_t>(sum >> 64);
         }
-        std::int64_t head =
-            static_cast<std::int64_t>(u[j + nv]) - static_cast<std::int64_t>(carry) - borrow;
-        if (head < 0) {
-            // The estimate was one too large: add the divisor back once.
-            --estimate;
-            std::uint64_t addCarry = 0;
-            for (int i = 0; i < nv; ++i) {
-                const std::uint64_t sum = u[i + j] + vn[i] + addCarry;
-                addCarry = sum >= base ? 1 : 0;
-                u[i + j] = sum - addCarry * base;
-            }
-            head += static_cast<std::int64_t>(addCarry);
-        }
-        assert(head == 0);
-        u[j + nv] = static_cast<std::uint64_t>(head);
-        q[j] = estimate;
+        r[nv] += addCarry;
     }
+    assert(r[nv] == 0);
+    return estimate;
 }
 
 }  // namespace
@@ -204,38 +204,66 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
     const std::int64_t total = kept + dividendZeros;
     if (total > std::int64_t{divisorLength} + quotientLength) return false;
 
-    const LimbBase b = BaseFor(radix);
-    std::uint64_t u[kMaxLimbs + 1];
-    std::uint64_t v[kMaxLimbs];
-    std::uint64_t q[kMaxLimbs];
-    const int nu = Pack(dividend, static_cast<int>(kept), static_cast<int>(dividendZeros), b, u);
-    const int nv = Pack(divisor, divisorLength, 0, b, v);
-    if (nu < nv) return true;
-    DivideLimbs(u, nu, v, nv, b, q);
+    const DigitGroups g = GroupsFor(radix);
+    BinaryDivisor d;
+    d.count = ToBinary(divisor, divisorLength, g, d.limbs);
+    const int nv = d.count;
+    d.shift = std::countl_zero(d.limbs[nv - 1]);
+    d.top = ShiftedLimb(d.limbs, nv - 1, d.shift);
+    d.next = ShiftedLimb(d.limbs, nv - 2, d.shift);
+    const Divider byTop(d.top);
 
-    // Unpack, least significant digit first; a nonzero digit past quotientLength does not fit.
-    const int limbs = nu - nv + 1;
-    for (int t = 0; t < limbs; ++t) {
-        std::uint64_t value = q[t];
-        for (int s = 0; s < b.digitsPerLimb; ++s) {
-            const std::int64_t position =
-                std::int64_t{quotientLength} - 1 - std::int64_t{t} * b.digitsPerLimb - s;
-            std::uint64_t digit = 0;
-            b.byRadix.Divide(value, value, digit);
-            if (position >= 0) {
-                quotient[position] = static_cast<std::uint8_t>(digit);
-            } else if (digit != 0) {
-                return false;
+    // Long division by groups of digits: the remainder r < D, in binary, takes in the next group
+    // (r = r * radix^g + group) and gives up floor(r / D), the quotient's digits of that group.
+    // Group ends line up with N's end, so the last group is whole.
+    std::uint64_t r[kMaxDivisorLimbs + 1] = {};
+    int used = 0;  // r's limbs up to its last nonzero one
+    const auto totalDigits = static_cast<int>(total);
+    int begin = 0;
+    int end = totalDigits % g.digitsPerGroup;
+    if (end == 0) end = g.digitsPerGroup;
+    while (begin < totalDigits) {
+        std::uint64_t factor = 1;
+        std::uint64_t value = 0;
+        for (int x = begin; x < end; ++x) {
+            factor *= static_cast<std::uint64_t>(g.radix);
+            value = value * static_cast<std::uint64_t>(g.radix) + (x < kept ? dividend[x] : 0);
+        }
+        std::uint64_t carry = value;
+        for (int i = 0; i < used; ++i) {
+            const Wide product = Wide{r[i]} * factor + carry;
+            r[i] = static_cast<std::uint64_t>(product);
+            carry = static_cast<std::uint64_t>(product >> 64);
+        }
+        if (carry != 0) r[used++] = carry;
+        // Below nv limbs r is below D and the group's quotient digits are 0.
+        if (used >= nv) {
+            std::uint64_t digits = DivideStep(r, d, byTop);
+            used = nv;
+            while (used > 0 && r[used - 1] == 0) --used;
+            // The group's digits, last first, at quotient[quotientLength - total + x].
+            for (int x = end - 1; x >= begin; --x) {
+                std::uint64_t digit = 0;
+                g.byRadix.Divide(digits, digits, digit);
+                const std::int64_t position = std::int64_t{quotientLength} - total + x;
+                if (position >= 0) {
+                    quotient[position] = static_cast<std::uint8_t>(digit);
+                } else if (digit != 0) {
+                    return false;
+                }
             }
         }
+        begin = end;
+        end += g.digitsPerGroup;
     }
     return true;
 }
 
-// Note on the limb division. A quotient of 1024 digits by a divisor of 1024 digits takes about
-// (1024 / k)^2 limb steps: 3 200 in radix 10 (k = 18), 21 000 in radix 255 (k = 7). Splitting
-// a product by the base, the estimates and the unpacking use a precomputed inverse instead of a
-// hardware division, which would dominate every loop. The base stays below 2^62 so that a
-// limb minus a product's low part and a carry fits a signed 64-bit integer. The scaling by
-// `scale` is Knuth's normalisation for a base that need not be a power of two:
-// floor(base / (top + 1)) lifts the divisor's top limb to base / 2 or more.
+// Note on the binary division. A quotient of 1024 digits by a divisor of 1024 digits takes
+// about (1024 log2(radix) / 64)^2 limb steps: 2 900 in radix 10, 16 400 in radix 255, each a
+// plain multiply-subtract. Packing radix digits into limbs instead would leave radix^k below a
+// word (k = 7 in radix 255), more limbs, and every limb product to be split by the base.
+// Converting the operands multiplies the number built so far by radix^g per group of g digits
+// (g = 8 in radix 255, 19 in radix 10): the carries run through additions only. Converting
+// the quotient back divides it by radix^g per group, through the precomputed inverse; its
+// chain of remainders is the slowest part per step.
