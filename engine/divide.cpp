@@ -29,7 +29,7 @@ std::int64_t QuotientIntegerPositions(const Magnitude& z, const Magnitude& w) {
 
 }  // namespace
 
-// Long division with a remainder on packed limbs gives every position the digit of the exact
+// Long division with an exact remainder gives every position the digit of the exact
 // quotient |A| / |B|. Where trial products are exact, that is the largest trial digit whose
 // product does not exceed the dividend; where they are not (refused, cut, or compared through a
 // refused Subtract), it is the digit this engine settles on. The positions are those of the

@@ -1,5 +1,5 @@
-// The exact quotient of two digit strings cut to a number of digits, by long division on limbs
-// that pack several digits of the radix.
+// The exact quotient of two digit strings cut to a number of digits, by long division over
+// groups of digits with a binary remainder.
 #include "engine/divide_long_division.h"
 
 #include <algorithm>
@@ -10,10 +10,9 @@
 #include "engine/divide_magnitude.h"
 #include "engine/radix_number.h"
 
-// The digit strings become binary numbers (base 2^64 limbs), Knuth's algorithm D divides them,
-// and the quotient goes back to digits. Converting costs a multiplication (or division) of the
-// whole number by one word per group of digits; the division itself then works on the fewest
-// limbs any radix allows and needs no reduction by a base. See the note at the end.
+// Schoolbook long division in base radix^g, g digits to a group, with the divisor and the
+// remainder held as binary numbers (base 2^64 limbs) and each quotient group found by one step
+// of Knuth's algorithm D. See the note at the end.
 
 namespace {
 
@@ -59,8 +58,6 @@ private:
 struct DigitGroups {
     int radix;
     int digitsPerGroup;
-    std::uint64_t power;  // radix^digitsPerGroup
-    Divider byPower;
     Divider byRadix;
 };
 
@@ -72,8 +69,7 @@ DigitGroups GroupsFor(int radix) {
         power *= static_cast<std::uint64_t>(radix);
         ++digitsPerGroup;
     }
-    return DigitGroups{radix, digitsPerGroup, power, Divider(power),
-                       Divider(static_cast<std::uint64_t>(radix))};
+    return DigitGroups{radix, digitsPerGroup, Divider(static_cast<std::uint64_t>(radix))};
 }
 
 // Every digit is below 2^8, so a divisor of n digits needs at most 8n bits.
@@ -259,11 +255,13 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
     return true;
 }
 
-// Note on the binary division. A quotient of 1024 digits by a divisor of 1024 digits takes
-// about (1024 log2(radix) / 64)^2 limb steps: 2 900 in radix 10, 16 400 in radix 255, each a
-// plain multiply-subtract. Packing radix digits into limbs instead would leave radix^k below a
-// word (k = 7 in radix 255), more limbs, and every limb product to be split by the base.
-// Converting the operands multiplies the number built so far by radix^g per group of g digits
-// (g = 8 in radix 255, 19 in radix 10): the carries run through additions only. Converting
-// the quotient back divides it by radix^g per group, through the precomputed inverse; its
-// chain of remainders is the slowest part per step.
+// Note on the division. Each group of g dividend digits (g = 8 in radix 255, 19 in radix 10,
+// radix^g the largest power below 2^64) costs one multiplication of the remainder by radix^g
+// and one multiply-subtract of the divisor, both over the divisor's binary limbs: for a
+// quotient of 1024 digits by a divisor of 1024 digits about 2 x (1024 / g) x (1024 log2(radix)
+// / 64) limb products, 33 000 in radix 255 and 6 000 in radix 10, each a plain 64 x 64 bit
+// product whose carries run through additions. Limbs of radix^k instead (k = 7 in radix 255)
+// take 21 000 limb steps there, each one splitting a product by the base through an inverse,
+// which is several times dearer. Working by groups keeps the quotient in digit groups, so it
+// never goes back from binary, and the dividend's trailing zeros cost no more than any other
+// digits. The groups end where N ends, so only the first may be short.

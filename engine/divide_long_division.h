@@ -1,5 +1,5 @@
-// The exact quotient of two digit strings cut to a number of digits, by long division on limbs
-// that pack several digits of the radix.
+// The exact quotient of two digit strings cut to a number of digits, by long division over
+// groups of digits with a binary remainder.
 #pragma once
 
 #include <cstdint>
