@@ -12,6 +12,7 @@
 #include "engine/radix_arithmetic.h"
 #include "engine/record_checks.h"
 #include "exact/exact_reference.h"
+#include "support/records.h"
 
 namespace {
 
@@ -99,17 +100,6 @@ private:
 
     std::mt19937_64 random_;
 };
-
-bool SameMeaning(const RadixNumber& a, const RadixNumber& b) {
-    if (a.sign != b.sign || a.first != b.first || a.last != b.last || a.point != b.point ||
-        a.overflow != b.overflow) {
-        return false;
-    }
-    for (std::int32_t i = a.first; i <= a.last; ++i) {
-        if (a.digits[i] != b.digits[i]) return false;
-    }
-    return true;
-}
 
 std::string Show(const RadixNumber& x, unsigned radix) { return DescribeExactly(x, radix); }
 
@@ -222,10 +212,10 @@ TEST(ExactReference, OperationsAgreeWithExactValues) {
 
         const RadixNumber sum = engine.Add(a, b);
         const RadixNumber wantedSum = ExpectedSum(engine, a, b);
-        if (!SameMeaning(sum, wantedSum)) fail("Add", Show(wantedSum, radix), sum);
+        if (!SameRecord(sum, wantedSum)) fail("Add", Show(wantedSum, radix), sum);
         const RadixNumber difference = engine.Subtract(a, b);
         const RadixNumber wantedDifference = ExpectedDifference(engine, a, b);
-        if (!SameMeaning(difference, wantedDifference)) {
+        if (!SameRecord(difference, wantedDifference)) {
             fail("Subtract", Show(wantedDifference, radix), difference);
         }
 
@@ -236,7 +226,7 @@ TEST(ExactReference, OperationsAgreeWithExactValues) {
                 got.overflow == wanted->overflow &&
                 (got.overflow != kNoOverflow ||
                  (got.sign == wanted->sign && ExactValue(got, radix) == wanted->value));
-            const bool canonical = SameMeaning(engine.Normalize(got), got) && got.first == 0;
+            const bool canonical = SameRecord(engine.Normalize(got), got) && got.first == 0;
             if (!agrees || !canonical) fail(operation, Show(wanted), got);
         };
         const auto wantedProduct = ExpectedProduct(engine, a, b);

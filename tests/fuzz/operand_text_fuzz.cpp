@@ -11,6 +11,7 @@
 #include "engine/record_checks.h"
 #include "exact/exact_reference.h"
 #include "fuzz/fuzz_support.h"
+#include "support/records.h"
 
 namespace {
 
@@ -76,17 +77,6 @@ RadixNumber ExpectedOperand(std::string_view text, std::int32_t digitLimit) {
     return x;
 }
 
-bool SameMeaning(const RadixNumber& a, const RadixNumber& b) {
-    if (a.sign != b.sign || a.first != b.first || a.last != b.last || a.point != b.point ||
-        a.overflow != b.overflow) {
-        return false;
-    }
-    for (std::int32_t i = a.first; i <= a.last; ++i) {
-        if (a.digits[i] != b.digits[i]) return false;
-    }
-    return true;
-}
-
 // The result text that the contract spells for a canonical record.
 std::string ExpectedResultText(const RadixNumber& x, bool dropLast) {
     std::string text(1, x.sign);
@@ -121,7 +111,7 @@ void CheckReadingAnyText(std::string_view utf8) {
 void CheckParseAndFormat(std::string_view text, std::int32_t digitLimit, bool dropLast) {
     const RadixNumber parsed = ParseOperandText(text, digitLimit);
     const RadixNumber expected = ExpectedOperand(text, digitLimit);
-    Require(SameMeaning(parsed, expected), "ParseOperandText reads sign, digits and point", [&] {
+    Require(SameRecord(parsed, expected), "ParseOperandText reads sign, digits and point", [&] {
         return "text " + Quoted(text) + " digit count " + std::to_string(digitLimit) + "\nwanted " +
                DescribeExactly(expected, kEvaluationRadix) + "\ngot    " +
                DescribeExactly(parsed, kEvaluationRadix);
