@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/canonical_form.h"
+#include "engine/internal/canonical_form.h"
 #include "engine/radix_arithmetic.h"
-#include "engine/record_checks.h"
+#include "engine/internal/record_checks.h"
 
 namespace {
 

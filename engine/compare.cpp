@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <numeric>
 
-#include "engine/divide_magnitude.h"
+#include "engine/internal/divide_magnitude.h"
 #include "engine/radix_arithmetic.h"
 
 namespace {

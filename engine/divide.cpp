@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/divide_long_division.h"
-#include "engine/divide_magnitude.h"
+#include "engine/internal/divide_long_division.h"
+#include "engine/internal/divide_magnitude.h"
 #include "engine/radix_arithmetic.h"
-#include "engine/record_checks.h"
+#include "engine/internal/record_checks.h"
 
 namespace {
 

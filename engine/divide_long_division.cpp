@@ -1,13 +1,13 @@
 // The exact quotient of two digit strings cut to a number of digits, by long division over
 // groups of digits with a binary remainder.
-#include "engine/divide_long_division.h"
+#include "engine/internal/divide_long_division.h"
 
 #include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cstring>
 
-#include "engine/divide_magnitude.h"
+#include "engine/internal/divide_magnitude.h"
 #include "engine/radix_number.h"
 
 // Schoolbook long division in base radix^g, g digits to a group, with the divisor and the

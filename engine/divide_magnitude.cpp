@@ -1,5 +1,5 @@
 // Magnitudes for Divide and Compare: a record's absolute value as digits below the radix.
-#include "engine/divide_magnitude.h"
+#include "engine/internal/divide_magnitude.h"
 
 #include <algorithm>
 #include <cassert>

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/radix_arithmetic.h"
-#include "engine/record_checks.h"
+#include "engine/internal/record_checks.h"
 
 RadixNumber RadixArithmetic::FromDouble(double x) const {
     const double magnitude = std::fabs(x);

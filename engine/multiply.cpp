@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/multiply_multiplicand.h"
-#include "engine/multiply_radix_divider.h"
-#include "engine/multiply_sum.h"
+#include "engine/internal/multiply_multiplicand.h"
+#include "engine/internal/multiply_radix_divider.h"
+#include "engine/internal/multiply_sum.h"
 #include "engine/radix_arithmetic.h"
-#include "engine/record_checks.h"
+#include "engine/internal/record_checks.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Multiplicand — the second factor of a product and the carries of its single-digit multiples.
-#include "engine/multiply_multiplicand.h"
+#include "engine/internal/multiply_multiplicand.h"
 
 #include <cassert>
 #include <cstring>

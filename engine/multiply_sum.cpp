@@ -1,12 +1,12 @@
 // ProductSum — column sums of a product's partial products and their canonical read-out.
-#include "engine/multiply_sum.h"
+#include "engine/internal/multiply_sum.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cstring>
 
-#include "engine/canonical_form.h"
-#include "engine/record_checks.h"
+#include "engine/internal/canonical_form.h"
+#include "engine/internal/record_checks.h"
 
 ProductSum::ProductSum(std::int32_t lowest, std::int32_t highest, const RadixDivider& divider)
     : divider_(divider) {

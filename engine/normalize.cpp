@@ -1,9 +1,9 @@
 // Normalize — bring a record into canonical form; Equals — compare canonical forms.
 #include <cstring>
 
-#include "engine/canonical_form.h"
+#include "engine/internal/canonical_form.h"
 #include "engine/radix_arithmetic.h"
-#include "engine/record_checks.h"
+#include "engine/internal/record_checks.h"
 
 RadixNumber RadixArithmetic::Normalize(RadixNumber x) const {
     if (!IsWellFormed(x)) return ZeroRecord(kMalformedOperand);

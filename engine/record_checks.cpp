@@ -1,5 +1,5 @@
 // Record checks shared by the operations: well-formed spans, the zero record, early refusals.
-#include "engine/record_checks.h"
+#include "engine/internal/record_checks.h"
 
 bool IsWellFormed(const RadixNumber& x) {
     return x.first >= 0 && x.first <= kDigitCapacity && x.last >= x.first - 1 &&

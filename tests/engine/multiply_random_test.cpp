@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/radix_arithmetic.h"
-#include "engine/record_checks.h"
+#include "engine/internal/record_checks.h"
 #include "reference/literal_multiply.h"
 #include "support/records.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/record_checks.h"
+#include "engine/internal/record_checks.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/radix_arithmetic.h"
-#include "engine/record_checks.h"
+#include "engine/internal/record_checks.h"
 #include "exact/exact_reference.h"
 #include "fuzz/fuzz_support.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/record_checks.h"
+#include "engine/internal/record_checks.h"
 #include "reference/literal_multiply.h"
 
 namespace {

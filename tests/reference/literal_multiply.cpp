@@ -1,7 +1,7 @@
 // Multiplication written out step by step on whole records.
 #include "reference/literal_multiply.h"
 
-#include "engine/record_checks.h"
+#include "engine/internal/record_checks.h"
 
 LiteralProduct LiteralMultiply(const RadixArithmetic& engine, const RadixNumber& a,
                                const RadixNumber& b) {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/multiply_radix_divider.h"
+#include "engine/internal/multiply_radix_divider.h"
 #include "engine/radix_arithmetic.h"
 #include "engine/radix_number.h"
 
