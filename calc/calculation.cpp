@@ -6,9 +6,9 @@
 
 namespace {
 
-std::string ResultText(const RadixNumber& result, std::int32_t digitLimit, bool dropLast) {
+std::string ResultText(const RadixNumber& result, std::int32_t digitLimit) {
     if (result.overflow != kNoOverflow) return kOverflowText;
-    return FormatResultText(result, digitLimit, dropLast);
+    return FormatResultText(result, digitLimit, false);
 }
 
 }  // namespace
@@ -30,10 +30,15 @@ CalculationOutcome RunCalculation(const CalculationRequest& request) {
     const RadixNumber a = ParseOperandText(outcome.a, request.digitLimit);
     const RadixNumber b = ParseOperandText(outcome.b, request.digitLimit);
     const std::int32_t limit = request.digitLimit;
-    if (request.sum) outcome.sum = ResultText(engine.Add(a, b), limit, false);
-    if (request.difference) outcome.difference = ResultText(engine.Subtract(a, b), limit, false);
-    if (request.product) outcome.product = ResultText(engine.Multiply(a, b), limit, false);
-    if (request.quotient) outcome.quotient = ResultText(engine.Divide(a, b), limit, true);
+    if (request.sum) outcome.sum = ResultText(engine.Add(a, b), limit);
+    if (request.difference) outcome.difference = ResultText(engine.Subtract(a, b), limit);
+    if (request.product) outcome.product = ResultText(engine.Multiply(a, b), limit);
+    if (request.quotient) {
+        const RadixArithmetic::Quotient quotient = engine.DivideWithCut(a, b);
+        outcome.quotient = quotient.value.overflow != kNoOverflow
+                               ? kOverflowText
+                               : FormatQuotientText(quotient.value, quotient.cut, limit);
+    }
     return outcome;
 }
 

@@ -34,7 +34,7 @@ struct CalculationOutcome {
     std::optional<std::string> sum;
     std::optional<std::string> difference;
     std::optional<std::string> product;
-    std::optional<std::string> quotient;  // its last digit left out
+    std::optional<std::string> quotient;  // as FormatQuotientText shows it
 };
 
 inline constexpr const char* kOverflowText = "OVERFLOW";

@@ -80,6 +80,14 @@ std::string FormatResultText(const RadixNumber& result, std::int32_t /*digitLimi
     return text;
 }
 
+std::string FormatQuotientText(const RadixNumber& quotient, bool cut, std::int32_t digitLimit) {
+    const bool lastIsZero =
+        quotient.last >= 0 && quotient.last < kDigitCapacity && quotient.digits[quotient.last] == 0;
+    std::string text = FormatResultText(quotient, digitLimit, cut || lastIsZero);
+    if (text.size() == 1) text += '0';
+    return text;
+}
+
 std::optional<InvalidCharacter> FindInvalidDigit(std::string_view text, std::uint8_t radix) {
     bool pointSeen = false;
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -33,6 +33,11 @@ RadixNumber ParseOperandText(std::string_view text, std::int32_t digitLimit);
 // With dropLast the last stored digit is left out (and then no implied zeros follow).
 std::string FormatResultText(const RadixNumber& result, std::int32_t digitLimit, bool dropLast);
 
+// The text of a canonical quotient record: its last digit is left out when the quotient is cut
+// (a remainder is left after it) or when that digit is 0, so an exact quotient shows every
+// nonzero digit; a text left without a digit reads as the zero it is: "+0" or "-0".
+std::string FormatQuotientText(const RadixNumber& quotient, bool cut, std::int32_t digitLimit);
+
 // The first character of an operand text that is no digit of the radix: every character but a
 // leading sign and the first '.' is a digit, of value (code - 48) mod 256.
 struct InvalidCharacter {

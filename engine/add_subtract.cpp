@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "engine/internal/canonical_form.h"
-#include "engine/radix_arithmetic.h"
 #include "engine/internal/record_checks.h"
+#include "engine/radix_arithmetic.h"
 
 namespace {
 

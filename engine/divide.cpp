@@ -5,8 +5,8 @@
 
 #include "engine/internal/divide_long_division.h"
 #include "engine/internal/divide_magnitude.h"
-#include "engine/radix_arithmetic.h"
 #include "engine/internal/record_checks.h"
+#include "engine/radix_arithmetic.h"
 
 namespace {
 
@@ -40,16 +40,16 @@ std::int64_t QuotientIntegerPositions(const Magnitude& z, const Magnitude& w) {
 // digitLimit 1 and 2 is refused like every p >= digitLimit, with kQuotientDoesNotFit.
 // Radix 1 has no digit but 0, so every divisor is zero there. Digits at or above the radix are
 // carried into the digits in front of them first.
-RadixNumber RadixArithmetic::Divide(RadixNumber a, RadixNumber b) const {
-    if (const auto refusal = RefusalBeforeWork(*this, a, b)) return *refusal;
+RadixArithmetic::Quotient RadixArithmetic::DivideWithCut(RadixNumber a, RadixNumber b) const {
+    if (const auto refusal = RefusalBeforeWork(*this, a, b)) return {*refusal, false};
     const bool zeroDivisor = radix == 1 || std::all_of(b.digits + b.first, b.digits + (b.last + 1),
                                                        [](std::uint8_t d) { return d == 0; });
-    if (zeroDivisor) return ZeroRecord(kZeroDivisor);
+    if (zeroDivisor) return {ZeroRecord(kZeroDivisor), false};
 
     const Magnitude z = MagnitudeOf(Normalize(a), radix);
     const Magnitude w = MagnitudeOf(Normalize(b), radix);
     const std::int64_t p = QuotientIntegerPositions(z, w);
-    if (p >= digitLimit) return ZeroRecord(kQuotientDoesNotFit);
+    if (p >= digitLimit) return {ZeroRecord(kQuotientDoesNotFit), false};
     const std::int64_t end = std::int64_t{digitLimit} - std::llabs(p) - 1;  // L
     const auto computed =
         static_cast<std::int32_t>(p > 0 ? std::max(p, end) : std::max<std::int64_t>(end, 0));
@@ -62,6 +62,7 @@ RadixNumber RadixArithmetic::Divide(RadixNumber a, RadixNumber b) const {
     y.point = static_cast<std::int32_t>(p);
     y.overflow = kNoOverflow;
     y.digits[computed] = 0;
+    bool cut = false;
     if (z.firstNonzero < z.count && computed > 0) {
         // Z / W * radix^(computed - p) as an integer of `computed` digits, from the nonzero
         // stretches: Z = Zs * radix^(z.point - 1 - z.lastNonzero), likewise W.
@@ -70,11 +71,12 @@ RadixNumber RadixArithmetic::Divide(RadixNumber a, RadixNumber b) const {
         const bool fits =
             TruncatedQuotient(z.digits + z.firstNonzero, z.lastNonzero - z.firstNonzero + 1, zeros,
                               w.digits + w.firstNonzero, w.lastNonzero - w.firstNonzero + 1, radix,
-                              y.digits, computed);
+                              y.digits, computed, cut);
         // Z / W < radix^p always holds, so this is a guard, not a path.
-        if (!fits) return ZeroRecord(kQuotientDoesNotFit);
+        if (!fits) return {ZeroRecord(kQuotientDoesNotFit), false};
     } else {
         std::memset(y.digits, 0, static_cast<std::size_t>(computed));
+        cut = z.firstNonzero < z.count;  // no position for a nonzero quotient
     }
     // With p < 0 the digits move |p| places back, ending at digitLimit - 1; when L < 0 there is
     // no room and the unmoved zero stands.
@@ -82,5 +84,5 @@ RadixNumber RadixArithmetic::Divide(RadixNumber a, RadixNumber b) const {
     RadixNumber result = Normalize(y);
     result.sign = a.sign == b.sign ? '+' : '-';
     result.overflow = kNoOverflow;
-    return result;
+    return {result, cut};
 }

@@ -176,7 +176,8 @@ std::uint64_t DivideStep(std::uint64_t* r, const BinaryDivisor& d, const Divider
 bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength,
                        std::int64_t dividendZeros, const std::uint8_t* divisor,
                        std::int32_t divisorLength, int radix, std::uint8_t* quotient,
-                       std::int32_t quotientLength) {
+                       std::int32_t quotientLength, bool& remainder) {
+    remainder = false;
     if (radix < 2 || radix > 255 || quotientLength < 0 || quotientLength > kMaxDigitLimit) {
         return false;
     }
@@ -194,6 +195,9 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
     if (dividendZeros < 0) {
         kept = std::max<std::int64_t>(0, kept + dividendZeros);
         dividendZeros = 0;
+        // The dropped digits are part of the remainder.
+        remainder = std::any_of(dividend + kept, dividend + dividendLength,
+                                [](std::uint8_t d) { return d != 0; });
     }
     if (kept == 0) return true;
     // N has at least radix^(total - 1); more digits than D and the quotient together cannot fit.
@@ -252,6 +256,7 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
         begin = end;
         end += g.digitsPerGroup;
     }
+    remainder = remainder || used > 0;
     return true;
 }
 

@@ -2,8 +2,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/radix_arithmetic.h"
 #include "engine/internal/record_checks.h"
+#include "engine/radix_arithmetic.h"
 
 RadixNumber RadixArithmetic::FromDouble(double x) const {
     const double magnitude = std::fabs(x);

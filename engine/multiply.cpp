@@ -1,167 +1,145 @@
-// Multiply — schoolbook multiplication with partial products cut at the digit limit.
+// Multiply — the exact product, cut once to the digit limit.
 #include <algorithm>
 #include <cstdint>
-#include <limits>
+#include <cstring>
 
-#include "engine/internal/multiply_multiplicand.h"
-#include "engine/internal/multiply_radix_divider.h"
-#include "engine/internal/multiply_sum.h"
-#include "engine/radix_arithmetic.h"
+#include "engine/internal/canonical_form.h"
+#include "engine/internal/limb_product.h"
+#include "engine/internal/limbs.h"
+#include "engine/internal/product_form.h"
 #include "engine/internal/record_checks.h"
+#include "engine/radix_arithmetic.h"
 
 namespace {
 
-// What becomes of d x B x radix^weight: which of B's digits count, whether a cut passes a
-// carry in, and the fraction length of its canonical form, as the record steps leave it.
-struct Placement {
-    bool vanishes;                // the cut dropped every nonzero digit
-    std::int32_t lastKept;        // B's last position whose product with d counts
-    std::int32_t cutCarryFrom;    // with a cut, B's first dropped position; otherwise -1
-    std::int32_t fractionLength;  // 2 stands for 2 or more: their canonical forms agree
+// Digits at or above the radix carry no meaning; they are read modulo the radix.
+void ReduceModuloRadix(RadixNumber& x, std::uint32_t radix) {
+    for (std::int32_t i = x.first; i <= x.last; ++i) {
+        if (x.digits[i] >= radix) x.digits[i] = static_cast<std::uint8_t>(x.digits[i] % radix);
+    }
+}
+
+// The integer of a record's nonzero stretch, and the exponent of its last digit's weight.
+struct Mantissa {
+    std::uint64_t limbs[kMaxLimbs];
+    std::int32_t count;     // limbs
+    std::int32_t digits;    // digits of the stretch
+    std::int64_t exponent;  // value = integer x radix^exponent
 };
 
-// The record steps: d x B formed two positions after B's, brought into canonical form, its
-// point moved by the weight and, when the point turns negative, moved back to 0 with the k
-// least significant digits dropped where they would pass the digit limit. The digit positions
-// of d x B follow from B's nonzero ends, d x B's carry out and its trailing zeros.
-Placement Place(const Multiplicand& b, std::int32_t bPoint, std::int32_t bLast, std::int32_t weight,
-                std::int32_t digitLimit) {
-    const std::int32_t point = bPoint + 2;
-    const std::int32_t last = bLast + 2;
-    const std::int32_t top = b.FirstNonzero() + 2 - (b.CarriesOut() ? 1 : 0);
-    const std::int32_t low = b.LastNonzero() + 2 - b.TrailingZeros();
-    // The canonical form keeps positions from .. to: leading integer zeros and trailing
-    // fraction zeros go, but never the first fraction digit nor the one after the first kept.
-    const std::int32_t from = point <= 0 ? 0 : std::min(top, point);
-    const std::int32_t to = last <= point ? last : std::min(last, std::max({low, from + 1, point}));
-    const std::int32_t normalLast = to - from;
-    const std::int32_t placedPoint = point - from + weight;
+Mantissa MantissaOf(const RadixNumber& x, NonzeroSpan span, const LimbBase& base) {
+    Mantissa m;
+    m.digits = span.last - span.first + 1;
+    m.count = PackDigits(x.digits + span.first, m.digits, base, m.limbs);
+    m.exponent = std::int64_t{x.point} - 1 - span.last;
+    return m;
+}
 
-    Placement placed{false, b.LastNonzero(), -1, 2};
-    if (placedPoint < 0) {
-        const std::int32_t drop = -placedPoint;
-        if (normalLast + drop >= digitLimit) {
-            const std::int32_t keptTo = to - drop;
-            if (keptTo < top) {
-                placed.vanishes = true;
-                return placed;
+// The digits of a limb product, read from digit `top` (counted from the product's least
+// significant digit 0) down to digit top - count + 1, written most significant first; digits
+// outside the product, or below the computed columns, read 0.
+class ProductDigits {
+public:
+    ProductDigits(const std::uint64_t* limbs, std::int32_t fromLimb, std::int32_t toLimb,
+                  const LimbBase& base)
+        : limbs_(limbs), fromLimb_(fromLimb), toLimb_(toLimb), base_(base), splitter_(base.radix) {}
+
+    // The number of digits of the product (its leading limb's digits and k per limb below it).
+    std::int64_t Length() const {
+        std::int32_t c = toLimb_;
+        while (c >= fromLimb_ && limbs_[c] == 0) --c;
+        if (c < fromLimb_) return 0;
+        std::int64_t length = std::int64_t{c} * base_.digitsPerLimb;
+        for (std::uint64_t v = limbs_[c]; v != 0; v /= base_.radix) ++length;
+        return length;
+    }
+
+    // Returns true when some digit written is nonzero.
+    bool Write(std::int64_t top, std::int32_t count, std::uint8_t* out) const {
+        std::memset(out, 0, static_cast<std::size_t>(count));
+        const std::int32_t k = base_.digitsPerLimb;
+        const std::int64_t bottom = top - count + 1;
+        bool nonzero = false;
+        std::uint8_t group[64];
+        for (std::int32_t c = fromLimb_; c <= toLimb_; ++c) {
+            const std::int64_t low = std::int64_t{c} * k;  // digit index of the limb's last digit
+            const std::int64_t high = low + k - 1;
+            if (high < bottom || low > top || limbs_[c] == 0) continue;
+            splitter_.Split(limbs_[c], k, group);  // group[t] is digit high - t
+            for (std::int32_t t = 0; t < k; ++t) {
+                const std::int64_t digit = high - t;
+                if (digit > top || digit < bottom) continue;
+                out[top - digit] = group[t];
+                nonzero |= group[t] != 0;
             }
-            placed.lastKept = std::min(b.LastNonzero(), keptTo - 2);
-            placed.cutCarryFrom = keptTo - 1;
         }
-        return placed;  // its point is 0 and it holds two or more positions
+        return nonzero;
     }
-    if (normalLast < placedPoint) {
-        placed.fractionLength = normalLast - placedPoint + 1;
-    } else if (normalLast == placedPoint) {
-        placed.fractionLength = 1;
-    } else {
-        // A second fraction digit stays when no integer digit is nonzero or a nonzero digit
-        // lies at radix^-2 or lower.
-        const std::int32_t topExponent = point - 1 - top + weight;
-        const std::int32_t lowExponent = point - 1 - low + weight;
-        placed.fractionLength = topExponent < 0 || lowExponent <= -2 ? 2 : 1;
-    }
-    return placed;
-}
 
-// The multiplier's nonzero digits grouped by value, each group listing its positions.
-struct MultiplierDigits {
-    std::int32_t firstNonzero = -1;
-    std::int32_t lastNonzero = -1;
-    std::int32_t groupStart[257];
-    std::int16_t positions[kDigitCapacity];
+private:
+    const std::uint64_t* limbs_;
+    std::int32_t fromLimb_;
+    std::int32_t toLimb_;
+    const LimbBase& base_;
+    DigitSplitter splitter_;
 };
-
-void GroupMultiplierDigits(const RadixNumber& a, std::uint32_t radix, MultiplierDigits& out) {
-    std::int32_t count[256] = {};
-    for (std::int32_t i = a.first; i <= a.last; ++i) {
-        const std::uint32_t d = a.digits[i] < radix ? a.digits[i] : a.digits[i] % radix;
-        if (d == 0) continue;
-        ++count[d];
-        if (out.firstNonzero < 0) out.firstNonzero = i;
-        out.lastNonzero = i;
-    }
-    out.groupStart[0] = 0;
-    for (std::int32_t d = 0; d < 256; ++d) out.groupStart[d + 1] = out.groupStart[d] + count[d];
-    std::int32_t next[256];
-    std::copy(out.groupStart, out.groupStart + 256, next);
-    for (std::int32_t i = a.first; i <= a.last; ++i) {
-        const std::uint32_t d = a.digits[i] < radix ? a.digits[i] : a.digits[i] % radix;
-        if (d != 0) out.positions[next[d]++] = static_cast<std::int16_t>(i);
-    }
-}
 
 }  // namespace
 
-// The partial products go into one column array without carries, and each one's place, cut
-// and form come from B's ends (see the note at the end), so no record is copied per digit.
-//
-// Where the steps leave a product open — B has no room for its two carry positions
-// (b.last + 2 >= digitLimit) or the running sum outgrows the digit limit — the product is still
-// the exact sum of the partial products, each formed in full and cut as usual, in the canonical
-// form the running sum reaches with room enough; its last position is then lowered to
-// digitLimit - 1 when it lies beyond, and the form taken again. It is never a silent zero.
+// The product is formed on limbs of radix^k and cut once. Where the cut drops at least three
+// limbs' worth of digits only the columns from two limbs below the cut are summed; the columns
+// left out change the sum by less than min(na, nb) x B, which reaches the digits above the cut
+// only through a limb that is nearly all top digits: then the whole product is formed instead.
 RadixNumber RadixArithmetic::Multiply(RadixNumber a, RadixNumber b) const {
     if (auto refused = RefusalBeforeWork(*this, a, b)) return *refused;
-    if (a.point + b.point >= digitLimit) return ZeroRecord(kProductDoesNotFit);
-    const char sign = a.sign == b.sign ? '+' : '-';
+    if (std::int64_t{a.point} + b.point >= digitLimit) return ZeroRecord(kProductDoesNotFit);
+    RadixNumber result = ZeroRecord();
+    result.sign = a.sign == b.sign ? '+' : '-';
+    if (radix == 1) return result;  // every digit of radix 1 reads 0
+    ReduceModuloRadix(a, radix);
+    ReduceModuloRadix(b, radix);
+    const NonzeroSpan aSpan = NonzeroSpanOf(a);
+    const NonzeroSpan bSpan = NonzeroSpanOf(b);
+    if (aSpan.IsZero() || bSpan.IsZero()) return result;
 
-    const RadixDivider divider(radix);
-    Multiplicand multiplicand(b, divider);
-    MultiplierDigits multiplier;
-    GroupMultiplierDigits(a, radix, multiplier);
-    if (multiplicand.IsZero() || multiplier.firstNonzero < 0) {
-        RadixNumber zero = ZeroRecord();
-        zero.sign = sign;
-        return zero;
-    }
+    const LimbBase base = LimbBaseFor(radix);
+    const WordDivider byBase(base.base);
+    const Mantissa x = MantissaOf(a, aSpan, base);
+    const Mantissa y = MantissaOf(b, bSpan, base);
+    const std::int64_t unitExponent = x.exponent + y.exponent;  // weight of the product's digit 0
 
-    const auto exponentOf = [&](std::int32_t bPosition, std::int32_t aPosition) {
-        return (b.point - 1 - bPosition) + (a.point - 1 - aPosition);
+    // The record's positions 0 .. digitLimit - 1 start at the product's first integer digit, or
+    // at the point when it is below 1; the integer digit count follows from the digit count.
+    const auto firstPosition = [&](std::int64_t productDigits) {
+        return std::max<std::int64_t>(productDigits + unitExponent, 0);
     };
-    ProductSum sum(exponentOf(multiplicand.LastNonzero(), multiplier.lastNonzero),
-                   exponentOf(multiplicand.FirstNonzero(), multiplier.firstNonzero) + 1, divider);
+    // The lowest product digit a record position reaches, for the shorter of the two lengths
+    // the product can have.
+    const std::int64_t lowestKept =
+        firstPosition(x.digits + y.digits - 1) - digitLimit - unitExponent;
+    if (lowestKept >= x.digits + y.digits) return result;  // every digit lies past the positions
+    const std::int32_t k = base.digitsPerLimb;
+    const std::int32_t fromLimb =
+        lowestKept >= 3 * k ? static_cast<std::int32_t>(lowestKept / k - 2) : 0;
 
-    // A negative B meets the zero record's 0 fraction digits in the first subtraction of the
-    // running sum; a positive B's first partial product passes the zero rule unchanged.
-    std::int32_t fractionLength = b.sign == '-' ? 0 : std::numeric_limits<std::int32_t>::min();
-    for (std::uint32_t d = 1; d < radix; ++d) {
-        const std::int32_t begin = multiplier.groupStart[d];
-        const std::int32_t end = multiplier.groupStart[d + 1];
-        if (begin == end) continue;
-        multiplicand.SelectDigit(d);
-        for (std::int32_t g = begin; g < end; ++g) {
-            const std::int32_t i = multiplier.positions[g];
-            const Placement placed =
-                Place(multiplicand, b.point, b.last, a.point - 1 - i, digitLimit);
-            if (placed.vanishes) continue;
-            const std::int32_t first = multiplicand.FirstNonzero();
-            sum.AddMultiple(d, multiplicand.Digits() + first, placed.lastKept - first + 1,
-                            exponentOf(first, i));
-            if (placed.cutCarryFrom >= 0) {
-                const std::uint32_t carry = multiplicand.CarryFrom(placed.cutCarryFrom);
-                if (carry != 0) sum.AddAt(carry, exponentOf(placed.cutCarryFrom - 1, i));
-            }
-            fractionLength = std::max(fractionLength, placed.fractionLength);
-        }
+    std::uint64_t product[2 * kMaxLimbs];
+    const std::int32_t topLimb = x.count + y.count - 1;
+    MultiplyLimbs(x.limbs, x.count, y.limbs, y.count, fromLimb, base, byBase, product);
+    std::int32_t computedFrom = fromLimb;
+    if (fromLimb > 0 && product[fromLimb + 1] + std::min(x.count, y.count) + 1 >= base.base) {
+        MultiplyLimbs(x.limbs, x.count, y.limbs, y.count, 0, base, byBase, product);
+        computedFrom = 0;
     }
-    return sum.CanonicalRecord(sign, fractionLength, digitLimit);
-}
 
-// Note: why the column sum gives the records of the running sum.
-//
-// Every partial product carries B's sign, so the running sum only grows in magnitude. The
-// canonical form of a sum built by Add depends on nothing but its value and the fraction
-// length of the frame it was written in, the larger of the two operands' fraction lengths;
-// and for fraction lengths of 2 or more that form no longer depends on the length. Folding
-// the partial products in one by one therefore gives the value's canonical form for the
-// longest fraction among them (or 0, the zero record's, for a negative B, whose first partial
-// product goes through the subtraction from the zero record). Partial products that lose all
-// their digits in the cut are zeros and change nothing. The order of the partial products does
-// not matter, which lets equal digits of A share their carry information.
-//
-// A cut keeps the digits of d x B down to some position: the products d x b[j] above it plus
-// the carry that the dropped digits pass in, floor(d x 0.b[c]...), which Multiplicand finds
-// by a short scan from the cut down, or from the whole carry chain of d x B when the scan runs
-// long.
+    const ProductDigits digits(product, computedFrom, topLimb, base);
+    const std::int64_t point = firstPosition(digits.Length());
+    const std::int32_t fraction = ProductFractionLength(a, aSpan, b, bSpan, radix);
+    const std::int64_t topDigit = point - 1 - unitExponent;  // the product digit at position 0
+    const bool nonzero = digits.Write(topDigit, digitLimit, result.digits);
+    if (!nonzero) return result;  // the cut left no nonzero digit
+    result.point = static_cast<std::int32_t>(point);
+    // A form with at most one fraction digit always fits; a longer one keeps what fits.
+    result.last = fraction <= 1 ? static_cast<std::int32_t>(point - 1 + fraction) : digitLimit - 1;
+    NormalizeInPlace(result);
+    return result;
+}

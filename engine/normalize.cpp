@@ -2,8 +2,8 @@
 #include <cstring>
 
 #include "engine/internal/canonical_form.h"
-#include "engine/radix_arithmetic.h"
 #include "engine/internal/record_checks.h"
+#include "engine/radix_arithmetic.h"
 
 RadixNumber RadixArithmetic::Normalize(RadixNumber x) const {
     if (!IsWellFormed(x)) return ZeroRecord(kMalformedOperand);

@@ -47,16 +47,26 @@ public:
     // a - b, exact; refused like Add.
     RadixNumber Subtract(RadixNumber a, RadixNumber b) const;
 
-    // a * b by schoolbook partial products cut at the digit limit; the zero record with
-    // kProductDoesNotFit when a.point + b.point >= digitLimit. A product whose digits pass the
-    // limit is the exact sum of the cut partial products with its last position lowered to
-    // digitLimit - 1. Digits at or above the radix are read modulo the radix.
+    // |a| x |b| exact, with the sign '+' when the signs agree and '-' otherwise, cut toward zero
+    // to the first digitLimit positions of its canonical record (counted from its first
+    // integer digit, or from the point below 1); uncut, the record keeps the fraction digits
+    // that the sum of its partial products d x b writes. A product the cut leaves without a
+    // nonzero digit is the zero record with that sign. The zero record with kProductDoesNotFit
+    // when a.point + b.point >= digitLimit. Digits at or above the radix are read modulo it.
     RadixNumber Multiply(RadixNumber a, RadixNumber b) const;
 
     // a / b, the exact quotient cut after its last computed position, never rounded; the zero
     // record with kZeroDivisor for a zero divisor, with kQuotientDoesNotFit when the
     // quotient's integer part does not fit.
-    RadixNumber Divide(RadixNumber a, RadixNumber b) const;
+    RadixNumber Divide(RadixNumber a, RadixNumber b) const { return DivideWithCut(a, b).value; }
+
+    // A quotient, and whether it is cut: the division leaves a nonzero remainder after the
+    // quotient's last computed position. A refused quotient is never cut.
+    struct Quotient {
+        RadixNumber value;
+        bool cut;
+    };
+    Quotient DivideWithCut(RadixNumber a, RadixNumber b) const;
 
     // Three-way comparison: 0 when Equals(a, b) is 0, otherwise +1 when a > b (also for equal
     // values of different forms) and -1 when a < b.

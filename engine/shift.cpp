@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/radix_arithmetic.h"
 #include "engine/internal/record_checks.h"
+#include "engine/radix_arithmetic.h"
 
 RadixNumber RadixArithmetic::Shift(RadixNumber x, std::int32_t count) const {
     // The bound is the digit limit, never more than the array holds.

@@ -459,9 +459,9 @@ TEST(BadSettings, DigitCounts) {
          "3",
          "+/",
          {kOverflow, kOverflow}},
-        // A quotient of a single digit shows its sign alone.
-        {"digits 2", "2", "10", {}, CalculationSettings{2, 10}, "1", "3", "+/", {kOverflow, "+"}},
-        {"digits 3", "3", "10", {}, CalculationSettings{3, 10}, "1", "3", "+/", {"+4.0", "+"}},
+        // A quotient cut to a single digit, hidden, reads as the zero it is cut to.
+        {"digits 2", "2", "10", {}, CalculationSettings{2, 10}, "1", "3", "+/", {kOverflow, "+0"}},
+        {"digits 3", "3", "10", {}, CalculationSettings{3, 10}, "1", "3", "+/", {"+4.0", "+0"}},
         {"digits 4", "4", "10", {}, CalculationSettings{4, 10}, "1", "3", "+/", {"+4.0", "+.3"}},
         {"digits 1024", "1024", "10", {}, limit1024, "1", "3", "+/", {"+4.0", thirds1024}},
         {"digits 1025: reported, 1024 used",

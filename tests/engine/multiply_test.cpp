@@ -1,13 +1,12 @@
-// Multiply: worked products, the record forms the running sum leaves, cut partial products,
-// refusals, the products whose digits pass the limit, and operands that carry no meaning.
+// Multiply: worked products, the record forms of uncut products, the one cut at the digit limit,
+// refusals, and operands that carry no meaning.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/radix_arithmetic.h"
 #include "engine/internal/record_checks.h"
-#include "reference/literal_multiply.h"
+#include "engine/radix_arithmetic.h"
 #include "support/records.h"
 
 namespace {
@@ -90,14 +89,29 @@ TEST(Multiply, KeepsTheFormsTheRunningSumLeaves) {
     });
 }
 
-TEST(Multiply, CutsPartialProductsAtTheDigitLimit) {
+// The exact product keeps its first digitLimit positions, from its first integer digit or from
+// the point; only digits past them are cut, and the cut record is canonical again.
+TEST(Multiply, CutsTheExactProductOnceAtTheDigitLimit) {
     ExpectProducts({
-        {"0.000001 x 0.1234 at 8 positions: all four digits dropped", 10, 8, Rec("0.000001"),
-         Rec("0.1234"), Rec("0")},
-        {"0.000001 x -0.1234 at 8: the dropped product still has B's sign", 10, 8, Rec("0.000001"),
+        {"1.8829606717 x 5.1440695 at 16", 10, 16, Rec("1.8829606717"), Rec("5.1440695"),
+         Rec("9.686080560991483")},
+        {".999 x .999 at 3: .998001 cut", 10, 3, Rec(".999"), Rec(".999"), Rec(".998")},
+        {"0.000001 x 0.1234 at 8 positions", 10, 8, Rec("0.000001"), Rec("0.1234"),
+         Rec(".00000012")},
+        {"0.000001 x -0.1234 at 6: nothing is left but the sign", 10, 6, Rec("0.000001"),
          Rec("-0.1234"), Rec("-0")},
-        {"0.001 x .12345678 at 10: the partial product loses its last three digits", 10, 10,
-         Rec("0.001"), Rec(".12345678"), Rec(".00012345")},
+        {"0.001 x .12345678 at 10", 10, 10, Rec("0.001"), Rec(".12345678"), Rec(".0001234567")},
+        {"0.5 x 0.5 with 1 position: .25 cut to .2", 10, 1, Rec(".5"), Rec(".5"), Rec(".2")},
+        {"1234.5 x 0.3{61} at 64: the last digit is cut", 10, 64, Rec("1234.5"),
+         Rec("0." + Threes(61)), Rec("411.4" + Nines(57) + "588")},
+        {"0.3{63} x 0.3{63} at 64", 10, 64,
+         Rec("0." + Threes(63)), Rec("0." + Threes(63)), Rec("." + std::string(62, '1') + "08")},
+        {".25 x .5 at 2: .125 cut to .12", 10, 2, Rec(".25"), Rec(".5"), Rec(".12")},
+        {"1.25 x 1.6 at 3: a cut that drops only zeros", 10, 3, Rec("1.25"), Rec("1.6"), Rec("2.0")},
+        // Under the cut lie sixty top digits: summing only the columns near the cut cannot tell
+        // whether they carry into the kept digits, so the whole product is formed.
+        {"1.0{59}1 x .9{1023} at 1024", 10, 1024, Rec("1." + std::string(59, '0') + "1"),
+         Rec("." + Nines(1023)), Rec("1." + std::string(60, '0') + Nines(962) + "8")},
     });
 }
 
@@ -125,70 +139,20 @@ TEST(Multiply, RefusesUnfitEnginesAndOperands) {
     });
 }
 
-// Where the placed multiplicand or the running sum does not fit, the product is the exact sum
-// of the cut partial products in its canonical form, its last position lowered to the limit.
-TEST(Multiply, GivesTheExactSumWhereTheDigitsPassTheLimit) {
+// Products that fill the digit limit exactly, or whose multiplicand leaves no room in front
+// of it, are exact like any other.
+TEST(Multiply, IsExactUpToTheDigitLimit) {
     const std::string product611 = "411.4" + Nines(56) + "5885";  // 1234.5 x 0.3{60}
     ExpectProducts({
-        {"0.15 x -0.3{61} at 64: the first subtraction from zero would refuse", 10, 64, Rec("0.15"),
-         Rec("-0." + Threes(61)), Rec("-.04" + Nines(60) + "5")},
-        {"0.15 x 0.3{61} at 64 fits the running sum", 10, 64, Rec("0.15"), Rec("0." + Threes(61)),
+        {"0.15 x -0.3{61} at 64", 10, 64, Rec("0.15"), Rec("-0." + Threes(61)),
+         Rec("-.04" + Nines(60) + "5")},
+        {"0.15 x 0.3{61} at 64", 10, 64, Rec("0.15"), Rec("0." + Threes(61)),
          Rec(".04" + Nines(60) + "5")},
-        {"1234.5 x 0.3{60} at 64: the last sum needs 65 positions, the product 64", 10, 64,
-         Rec("1234.5"), Rec("0." + Threes(60)), Rec(product611)},
-        {"1234.5 x 0.3{61} at 64: the product's last digit is cut", 10, 64, Rec("1234.5"),
-         Rec("0." + Threes(61)), Rec("411.4" + Nines(57) + "588")},
-        {"123.45 x 0.000001 at 8: no room to place B", 10, 8, Rec("123.45"), Rec("0.000001"),
+        {"1234.5 x 0.3{60} at 64: 64 positions exactly", 10, 64, Rec("1234.5"),
+         Rec("0." + Threes(60)), Rec(product611)},
+        {"123.45 x 0.000001 at 8: B fills the limit", 10, 8, Rec("123.45"), Rec("0.000001"),
          Rec(".00012345")},
-        {"0.5 x 0.5 with 1 position: B has no room, .25 cut to .2", 10, 1, Rec(".5"), Rec(".5"),
-         Rec(".2")},
-        {"0.3{63} x 0.3{63} at 64: B has no room, every partial product cut", 10, 64,
-         Rec("0." + Threes(63)), Rec("0." + Threes(63)), Rec("." + std::string(60, '1') + "0489")},
     });
-}
-
-// Where the steps settle the product, Multiply gives their record; where they leave it open,
-// the rows above say what it is.
-TEST(Multiply, AgreesWithTheLiteralStepsOnTheRowsTheySettle) {
-    static const struct {
-        const char* name;
-        int radix;
-        int digitLimit;
-        const char* a;
-        const char* b;
-        bool settled;
-    } cases[] = {
-        {"0.15 x 0.3{61}", 10, 64, "0.15",
-         "0.3333333333333333333333333333333333333333333333333333333333333", true},
-        {"0.15 x -0.3{61}", 10, 64, "0.15",
-         "-0.3333333333333333333333333333333333333333333333333333333333333", false},
-        {"1234.5 x 0.3{60}", 10, 64, "1234.5",
-         "0.333333333333333333333333333333333333333333333333333333333333", false},
-        {"123.45 x 0.000001 at 8", 10, 8, "123.45", "0.000001", false},
-        {"0.000001 x 123.45 at 8", 10, 8, "0.000001", "123.45", true},
-        {"12.0 x 34.0 at 5", 10, 5, "12.0", "34.0", true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const RadixArithmetic engine(c.digitLimit, static_cast<std::uint8_t>(c.radix));
-        const RadixNumber a = Rec(c.a);
-        const RadixNumber b = Rec(c.b);
-        const LiteralProduct literal = LiteralMultiply(engine, a, b);
-        EXPECT_EQ(literal.Settled(), c.settled);
-        if (literal.Settled()) {
-            const RadixNumber got = engine.Multiply(a, b);
-            EXPECT_TRUE(SameRecord(got, literal.result))
-                << "want " << Describe(literal.result) << "\n got " << Describe(got);
-        }
-    }
-}
-
-TEST(Multiply, LiteralStepsTurnAnOpenProductIntoASilentZero) {
-    // Why the open products are mended: as written the running sum becomes the refused zero.
-    const RadixArithmetic engine(64, 10);
-    const LiteralProduct literal = LiteralMultiply(engine, Rec("0.15"), Rec("-0." + Threes(61)));
-    EXPECT_TRUE(literal.runningSumRefused);
-    EXPECT_TRUE(SameRecord(literal.result, Rec("-0"))) << Describe(literal.result);
 }
 
 // Digits at or above the radix, radix 1, empty spans and far points carry no meaning; the

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "calc/operand_text.h"
 #include "engine/internal/record_checks.h"
 
 namespace {
@@ -118,28 +119,39 @@ std::int64_t LeadingExponent(const RadixNumber& x) {
     return std::int64_t{x.point} - 1 - i;
 }
 
-// The digit positions a value needs in the radix: its integer digits, and its fraction digits
-// up to the last nonzero one. The value's denominator must divide a power of the radix.
-struct Extent {
-    std::int64_t integer;
-    std::int64_t fraction;
-};
-Extent ExtentOf(const mpq_class& value, unsigned radix) {
-    Extent extent{0, 0};
-    const mpz_class den = value.get_den();
-    mpz_class power = 1;
-    while (power % den != 0) {
-        power *= radix;
-        ++extent.fraction;
-    }
-    const mpz_class whole = abs(value.get_num()) / den;
-    if (whole > 0) {
-        extent.integer = static_cast<std::int64_t>(mpz_sizeinbase(whole.get_mpz_t(), radix));
-        // mpz_sizeinbase may count one digit too many outside powers of 2.
-        if (PowerOf(radix, static_cast<unsigned long>(extent.integer - 1)) > whole)
-            --extent.integer;
-    }
-    return extent;
+// radix^exponent for any exponent.
+mpq_class Power(unsigned radix, std::int64_t exponent) {
+    const mpz_class power = PowerOf(radix, static_cast<unsigned long>(std::abs(exponent)));
+    return exponent >= 0 ? mpq_class(power) : mpq_class(1, power);
+}
+
+// floor(value x radix^fractionDigits), for a fraction digit count of any sign.
+mpz_class InUnitsOfCut(const mpq_class& value, std::int64_t fractionDigits, unsigned radix) {
+    const mpq_class scaled = value * Power(radix, fractionDigits);
+    return scaled.get_num() / scaled.get_den();
+}
+
+// The number of digits of a positive integer in the radix.
+std::int64_t DigitCount(const mpz_class& n, unsigned radix) {
+    auto count = static_cast<std::int64_t>(mpz_sizeinbase(n.get_mpz_t(), radix));
+    // mpz_sizeinbase may count one digit too many outside powers of 2.
+    if (PowerOf(radix, static_cast<unsigned long>(count - 1)) > n) --count;
+    return count;
+}
+
+// The fraction length Normalize leaves n x radix^exponent (n > 0) written with `frame`
+// fraction digits: one digit or none stays as it is; a longer fraction loses its trailing
+// zeros down to one digit, or two when the value has no integer digit.
+std::int64_t CanonicalFraction(const mpz_class& n, std::int64_t exponent, std::int64_t frame,
+                               unsigned radix) {
+    if (frame <= 1) return frame;
+    mpz_class rest;
+    const mpz_class base = radix;
+    const auto zeros =
+        static_cast<std::int64_t>(mpz_remove(rest.get_mpz_t(), n.get_mpz_t(), base.get_mpz_t()));
+    const std::int64_t fraction = std::max<std::int64_t>(0, -(exponent + zeros));
+    const bool belowOne = DigitCount(n, radix) + exponent <= 0;
+    return std::max<std::int64_t>(fraction, belowOne ? 2 : 1);
 }
 
 RadixNumber MagnitudeSum(const RadixArithmetic& engine, const RadixNumber& a,
@@ -235,69 +247,64 @@ RadixNumber ExpectedDifference(const RadixArithmetic& engine, const RadixNumber&
     return engine.Normalize(r);
 }
 
-std::optional<ExpectedResult> ExpectedProduct(const RadixArithmetic& engine, const RadixNumber& a,
-                                              const RadixNumber& b) {
+RadixNumber ExpectedProduct(const RadixArithmetic& engine, const RadixNumber& a,
+                            const RadixNumber& b) {
     const unsigned radix = engine.radix;
     const std::int64_t limit = engine.digitLimit;
-    if (std::int64_t{a.point} + b.point >= limit) return ExpectedResult{kProductDoesNotFit, 0, '+'};
-    const char sign = a.sign == b.sign ? '+' : '-';
+    if (std::int64_t{a.point} + b.point >= limit) return ZeroRecord(kProductDoesNotFit);
+    RadixNumber zero = ZeroRecord();
+    zero.sign = a.sign == b.sign ? '+' : '-';
+    if (AllDigitsZero(a) || AllDigitsZero(b)) return zero;
+
+    // The partial products and their sum in units of radix^unit, the weight of a's last digit
+    // times that of b's.
     const mpz_class multiplicand = SpanInteger(b, radix);
-    const std::int64_t multiplicandExponent = std::int64_t{b.point} - 1 - b.last;
-    // The sum so far is `sum` times radix^sumExponent.
+    const std::int64_t unit =
+        (std::int64_t{a.point} - 1 - a.last) + (std::int64_t{b.point} - 1 - b.last);
     mpz_class sum = 0;
-    std::int64_t sumExponent = 0;
+    std::optional<std::int64_t> sumFraction;  // none while the running sum is the zero record
     for (std::int32_t i = a.first; i <= a.last; ++i) {
         const std::uint8_t digit = a.digits[i];
         if (digit == 0) continue;
-        // d x B at the positions 0 .. b.last + 2 with B's point moved two on, so that the
-        // carry has room in front, then in canonical form (positions k .. m kept).
+        // d x B at the positions 0 .. b.last + 2, B's point moved two on, in canonical form,
+        // then moved to the digit's weight radix^w and brought into canonical form by Add.
         const Layout partial = CanonicalLayout(TimesDigit(b, digit, radix), b.point + 2);
-        // Moved to the digit's weight radix^w; when its point then lies below 0 and its last
-        // digit would pass the limit, as many of its last digits are cut as the point lies
-        // below 0.
         const std::int64_t w = std::int64_t{a.point} - 1 - i;
-        const std::int64_t point = partial.point + w;
-        std::int64_t cut = 0;
-        if (point < 0 && partial.last - point >= limit) cut = -point;
-        if (partial.last - cut < 0) continue;
-        // In units of the multiplicand's last position, the kept digits end `drop` units on.
-        const std::int64_t lastExponent = partial.point - 1 - partial.last;
-        const std::int64_t drop = lastExponent + cut - multiplicandExponent;
-        const mpz_class kept =
-            mpz_class(multiplicand * digit) / PowerOf(radix, static_cast<unsigned long>(drop));
-        const std::int64_t exponent = multiplicandExponent + drop + w;
-        if (sum == 0) {
-            sum = kept;
-            sumExponent = exponent;
-        } else if (exponent >= sumExponent) {
-            sum += kept * PowerOf(radix, static_cast<unsigned long>(exponent - sumExponent));
+        const mpz_class value =
+            multiplicand * digit * PowerOf(radix, static_cast<unsigned long>(a.last - i));
+        const std::int64_t fraction =
+            CanonicalFraction(value, unit, partial.last - partial.point + 1 - w, radix);
+        if (!sumFraction) {
+            // The zero rule hands a first positive partial product through; a negative one is
+            // subtracted from the zero record, whose fraction has no digit.
+            sumFraction =
+                b.sign == '-'
+                    ? CanonicalFraction(value, unit, std::max<std::int64_t>(0, fraction), radix)
+                    : fraction;
         } else {
-            sum = sum * PowerOf(radix, static_cast<unsigned long>(sumExponent - exponent)) + kept;
-            sumExponent = exponent;
+            sumFraction =
+                CanonicalFraction(sum + value, unit, std::max(*sumFraction, fraction), radix);
         }
+        sum += value;
     }
-    mpq_class value(sum);
-    if (sumExponent >= 0) {
-        value *= PowerOf(radix, static_cast<unsigned long>(sumExponent));
-    } else {
-        value /= PowerOf(radix, static_cast<unsigned long>(-sumExponent));
+
+    // Positions count from the first integer digit, or from the point below 1.
+    const std::int64_t point = std::max<std::int64_t>(0, DigitCount(sum, radix) + unit);
+    const mpq_class product = mpq_class(sum) * Power(radix, unit);
+    if (point + *sumFraction <= limit) {
+        return LaidOut(engine, InUnitsOfCut(product, *sumFraction, radix),
+                       static_cast<std::int32_t>(point + *sumFraction - 1),
+                       static_cast<std::int32_t>(point), zero.sign);
     }
-    value.canonicalize();
-    // A sum longer than the limit keeps its first digitLimit positions, counted from its
-    // leading integer digit, or from its first fraction digit when it is below 1.
-    const Extent extent = ExtentOf(value, radix);
-    const std::int64_t keptFraction = limit - extent.integer;
-    if (extent.fraction > keptFraction) {
-        const mpz_class scale = PowerOf(radix, static_cast<unsigned long>(keptFraction));
-        value = mpq_class(mpz_class(value.get_num() * scale / value.get_den()), scale);
-        value.canonicalize();
-    }
-    return ExpectedResult{kNoOverflow, sign == '-' ? mpq_class(-value) : value, sign};
+    const mpz_class kept = InUnitsOfCut(product, limit - point, radix);
+    if (kept == 0) return zero;
+    return LaidOut(engine, kept, static_cast<std::int32_t>(limit - 1),
+                   static_cast<std::int32_t>(point), zero.sign);
 }
 
-std::optional<ExpectedResult> ExpectedQuotient(const RadixArithmetic& engine, const RadixNumber& a,
-                                               const RadixNumber& b) {
-    if (AllDigitsZero(b)) return ExpectedResult{kZeroDivisor, 0, '+'};
+ExpectedQuotientResult ExpectedQuotient(const RadixArithmetic& engine, const RadixNumber& a,
+                                        const RadixNumber& b) {
+    if (AllDigitsZero(b)) return {kZeroDivisor, 0, '+', false, std::nullopt};
     const unsigned radix = engine.radix;
     const RadixNumber z = engine.Normalize(WithSign(a, '+'));
     const RadixNumber w = engine.Normalize(WithSign(b, '+'));
@@ -310,23 +317,40 @@ std::optional<ExpectedResult> ExpectedQuotient(const RadixArithmetic& engine, co
             AllDigitsZero(z) ? 1 : std::max<std::int64_t>(0, LeadingExponent(z) + 1 + passes);
         p = zPoint + 1;
     }
-    if (p >= engine.digitLimit) return ExpectedResult{kQuotientDoesNotFit, 0, '+'};
+    if (p >= engine.digitLimit) return {kQuotientDoesNotFit, 0, '+', false, std::nullopt};
     const std::int64_t end = engine.digitLimit - std::abs(p) - 1;
     const std::int64_t positions = p > 0 ? std::max(p, end) : std::max<std::int64_t>(end, 0);
     const char sign = a.sign == b.sign ? '+' : '-';
-    if (positions == 0) return ExpectedResult{kNoOverflow, 0, sign};
-    // The exact quotient cut after `positions` digits, the first of weight radix^(p - 1).
+    const mpq_class quotient = abs(ExactValue(a, radix) / ExactValue(b, radix));
+    // The exact quotient cut after `positions` digits, the first of weight radix^(p - 1). The
+    // record holds one more position, a 0, and starts at the point when p is below 0, unless
+    // that would pass the digit limit (no position at all): then it stays at point p.
     const std::int64_t fractionDigits = positions - p;
-    mpq_class quotient = abs(ExactValue(a, radix) / ExactValue(b, radix));
-    mpz_class scale = PowerOf(radix, static_cast<unsigned long>(std::abs(fractionDigits)));
-    mpq_class cut;
-    if (fractionDigits >= 0) {
-        cut = mpq_class(mpz_class(quotient.get_num() * scale / quotient.get_den()), scale);
-    } else {
-        cut = mpq_class(mpz_class(quotient.get_num() / (quotient.get_den() * scale)) * scale);
+    const mpz_class units = InUnitsOfCut(quotient, fractionDigits, radix);
+    const mpq_class cut = mpq_class(units) * Power(radix, -fractionDigits);
+    std::int64_t point = std::max<std::int64_t>(p, 0);
+    std::int64_t last = positions + std::max<std::int64_t>(0, -p);
+    if (last >= engine.digitLimit) {
+        point = p;
+        last = positions;
     }
-    cut.canonicalize();
-    return ExpectedResult{kNoOverflow, sign == '-' ? mpq_class(-cut) : cut, sign};
+    const RadixNumber record = LaidOut(engine, units * radix, static_cast<std::int32_t>(last),
+                                       static_cast<std::int32_t>(point), sign);
+    return {kNoOverflow, sign == '-' ? mpq_class(-cut) : cut, sign, cut != quotient, record};
+}
+
+std::string ExpectedQuotientText(const ExpectedQuotientResult& wanted) {
+    if (wanted.overflow != kNoOverflow) return "OVERFLOW";
+    const RadixNumber& record = *wanted.record;
+    std::string text(1, record.sign);
+    const bool hideLast = wanted.cut || record.digits[record.last] == 0;
+    const std::int32_t shownLast = hideLast ? record.last - 1 : record.last;
+    for (std::int32_t i = 0; i <= shownLast; ++i) {
+        if (i == record.point) text += '.';
+        text += CharacterOfDigit(record.digits[i]);
+    }
+    if (text.size() == 1) text += '0';
+    return text;
 }
 
 std::string DescribeExactly(const RadixNumber& x, unsigned radix) {

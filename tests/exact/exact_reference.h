@@ -33,25 +33,36 @@ RadixNumber ExpectedSum(const RadixArithmetic& engine, const RadixNumber& a, con
 RadixNumber ExpectedDifference(const RadixArithmetic& engine, const RadixNumber& a,
                                const RadixNumber& b);
 
-// What a product or quotient must be where the reference settles it: the overflow code, and
-// for overflow 0 the exact value (negative when sign is '-') and the result's sign character,
-// which zero has too.
-struct ExpectedResult {
+// Multiply(a, b): the exact product |a| x |b| with the sign rule, in the canonical form the sum
+// of its partial products takes when nothing is cut (each partial product d x b formed two
+// positions after b, in canonical form, moved to its digit's weight; the running sum in the
+// canonical form of the longer fraction of the two it adds), cut toward zero to the record
+// positions 0 .. digitLimit - 1 and brought into canonical form again; a product the cut leaves
+// without a nonzero digit is the zero record with the sign rule. Only where ReferenceApplies.
+RadixNumber ExpectedProduct(const RadixArithmetic& engine, const RadixNumber& a,
+                            const RadixNumber& b);
+
+// What a quotient must be: the overflow code, and for overflow 0 the exact value of the
+// quotient cut after its last position (negative when sign is '-'), the result's sign
+// character, which zero has too, whether the cut dropped a nonzero rest, and the canonical
+// record of the cut value.
+struct ExpectedQuotientResult {
     std::int32_t overflow;
     mpq_class value;
     char sign;
+    bool cut;
+    std::optional<RadixNumber> record;  // set for overflow 0
 };
 
-// Multiply(a, b): the exact sum of the partial products d x b, one per nonzero digit d of a,
-// each cut where its digits would pass the digit limit, then cut to its first digitLimit
-// positions. Only where ReferenceApplies.
-std::optional<ExpectedResult> ExpectedProduct(const RadixArithmetic& engine, const RadixNumber& a,
-                                              const RadixNumber& b);
+// Divide(a, b): the exact quotient |a| / |b| cut after its last position. Only where
+// ReferenceApplies.
+ExpectedQuotientResult ExpectedQuotient(const RadixArithmetic& engine, const RadixNumber& a,
+                                        const RadixNumber& b);
 
-// Divide(a, b): the exact quotient |a| / |b| cut after its last position. Nothing where the
-// reference does not settle the result. Only where ReferenceApplies.
-std::optional<ExpectedResult> ExpectedQuotient(const RadixArithmetic& engine, const RadixNumber& a,
-                                               const RadixNumber& b);
+// The text a quotient shows (table characters): "OVERFLOW" when refused, else its record's
+// digits, the last one left out when the quotient is cut or that digit is 0, and "0" after the
+// sign when no digit is left.
+std::string ExpectedQuotientText(const ExpectedQuotientResult& wanted);
 
 // The record as "+ 1 2 . 5 (first 0 last 2 point 2 overflow 0)" with its value in the radix as
 // a fraction, for failure messages.

@@ -22,47 +22,6 @@ std::string ExpectedText(const RadixNumber& result, std::int32_t digitLimit) {
                                           : FormatResultText(result, digitLimit, false);
 }
 
-// The values a result text can stand for. The point is the one '.' of the text, if any, but
-// in radix 255 a '.' may also be the digit 254, so there every '.' (and none) may be the point.
-struct ShownValue {
-    mpq_class value;
-    std::int64_t fractionDigits;
-};
-std::vector<ShownValue> ReadingsOf(const std::string& text, unsigned radix) {
-    std::vector<std::size_t> points;
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        if (text[i] == '.') points.push_back(i);
-    }
-    if (radix == 255 || points.empty()) points.push_back(std::string::npos);
-    if (radix != 255) points.resize(1);
-    std::vector<ShownValue> readings;
-    for (const std::size_t point : points) {
-        mpz_class digits = 0;
-        for (std::size_t i = 1; i < text.size(); ++i) {
-            if (i == point) continue;
-            digits = digits * radix + DigitValueOf(text[i]);
-        }
-        const std::int64_t fraction =
-            point == std::string::npos ? 0 : static_cast<std::int64_t>(text.size() - point - 1);
-        mpz_class scale;
-        mpz_ui_pow_ui(scale.get_mpz_t(), radix, static_cast<unsigned long>(fraction));
-        mpq_class value(digits, scale);
-        value.canonicalize();
-        readings.push_back({text[0] == '-' ? mpq_class(-value) : value, fraction});
-    }
-    return readings;
-}
-
-// |value| cut after `fractionDigits` fraction digits, with value's sign.
-mpq_class CutAfter(const mpq_class& value, std::int64_t fractionDigits, unsigned radix) {
-    mpz_class scale;
-    mpz_ui_pow_ui(scale.get_mpz_t(), radix, static_cast<unsigned long>(fractionDigits));
-    const mpz_class cut = abs(value.get_num()) * scale / value.get_den();
-    mpq_class result(cut, scale);
-    result.canonicalize();
-    return value < 0 ? mpq_class(-result) : result;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -132,38 +91,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    Quoted(*got);
         });
     };
-    // Products and quotients are checked by value: the text must read back as the exact
-    // product, or as the exact quotient cut after the digits it shows.
-    const auto checkValue = [&](const std::optional<std::string>& got, const char* operation,
-                                const std::optional<ExpectedResult>& expected, bool cut) {
-        if (!got || !expected) return;
-        const auto failure = [&] {
-            return describe() + "\n" + operation + " wanted " +
-                   (expected->overflow != kNoOverflow ? std::string(kOverflowText)
-                                                      : expected->value.get_str()) +
-                   " (sign " + expected->sign + ") got " + Quoted(*got);
-        };
-        if (expected->overflow != kNoOverflow) {
-            Require(*got == kOverflowText, "a refused result shows OVERFLOW", failure);
-            return;
-        }
-        Require(*got != kOverflowText && !got->empty() && (*got)[0] == expected->sign,
-                "the result text shows the result's sign", failure);
-        bool matches = false;
-        for (const ShownValue& shown : ReadingsOf(*got, request.radix)) {
-            const mpq_class wanted =
-                cut ? CutAfter(expected->value, shown.fractionDigits, request.radix)
-                    : expected->value;
-            matches = matches || shown.value == wanted;
-        }
-        Require(matches, "the result text reads back as the exact result", failure);
-    };
     const bool exact = ReferenceApplies(engine, a, b);
     check(outcome.sum, "A+B", exact ? std::optional(ExpectedSum(engine, a, b)) : std::nullopt);
     check(outcome.difference, "A-B",
           exact ? std::optional(ExpectedDifference(engine, a, b)) : std::nullopt);
-    checkValue(outcome.product, "A*B", exact ? ExpectedProduct(engine, a, b) : std::nullopt, false);
-    checkValue(outcome.quotient, "A/B", exact ? ExpectedQuotient(engine, a, b) : std::nullopt,
-               true);
+    check(outcome.product, "A*B",
+          exact ? std::optional(ExpectedProduct(engine, a, b)) : std::nullopt);
+    if (outcome.quotient && exact) {
+        const std::string wanted = ExpectedQuotientText(ExpectedQuotient(engine, a, b));
+        Require(*outcome.quotient == wanted, "the quotient text is the exact quotient's", [&] {
+            return describe() + "\nA/B wanted " + Quoted(wanted) + "\n got " +
+                   Quoted(*outcome.quotient);
+        });
+    }
     return 0;
 }

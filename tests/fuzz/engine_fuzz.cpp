@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "engine/radix_arithmetic.h"
 #include "engine/internal/record_checks.h"
+#include "engine/radix_arithmetic.h"
 #include "exact/exact_reference.h"
 #include "fuzz/fuzz_support.h"
 
@@ -244,18 +244,25 @@ void CheckArithmetic(const Case& c, const RadixNumber& r) {
         }
         return;
     }
-    const auto expected = c.operation == kMultiply ? ExpectedProduct(c.engine, c.a, c.b)
-                                                   : ExpectedQuotient(c.engine, c.a, c.b);
-    if (!expected) return;
+    if (c.operation == kMultiply) {
+        const RadixNumber expected = ExpectedProduct(c.engine, c.a, c.b);
+        Require(SameMeaning(r, expected), "the product is exact, cut once to the digit limit",
+                [&] { return describe() + "\nwanted " + DescribeExactly(expected, radix); });
+        return;
+    }
+    const ExpectedQuotientResult expected = ExpectedQuotient(c.engine, c.a, c.b);
     const auto wanted = [&] {
-        return describe() + "\nwanted overflow " + std::to_string(expected->overflow) + " sign " +
-               expected->sign + " value " + expected->value.get_str();
+        return describe() + "\nwanted overflow " + std::to_string(expected.overflow) + " sign " +
+               expected.sign + " value " + expected.value.get_str() +
+               (expected.cut ? " cut" : " exact");
     };
-    Require(r.overflow == expected->overflow, "the result is refused exactly when it must be",
+    Require(r.overflow == expected.overflow, "the quotient is refused exactly when it must be",
             wanted);
     if (r.overflow != kNoOverflow) return;
-    Require(r.sign == expected->sign && ExactValue(r, radix) == expected->value,
-            "the product or quotient has the exact value", wanted);
+    Require(r.sign == expected.sign && ExactValue(r, radix) == expected.value,
+            "the quotient is the exact quotient cut at its positions", wanted);
+    Require(c.engine.DivideWithCut(c.a, c.b).cut == expected.cut,
+            "the quotient says whether it is cut", wanted);
 }
 
 void CheckCompare(const Case& c, std::int32_t answer) {

@@ -7,8 +7,8 @@
 
 #include "calc/digit_table.h"
 #include "calc/operand_text.h"
-#include "engine/radix_arithmetic.h"
 #include "engine/internal/record_checks.h"
+#include "engine/radix_arithmetic.h"
 #include "exact/exact_reference.h"
 #include "fuzz/fuzz_support.h"
 #include "support/records.h"

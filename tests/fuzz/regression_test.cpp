@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/radix_arithmetic.h"
 #include "engine/internal/record_checks.h"
+#include "engine/radix_arithmetic.h"
 #include "exact/exact_reference.h"
 #include "support/records.h"
 
@@ -117,11 +117,10 @@ TEST(FuzzRegression, QuotientValues) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const RadixArithmetic engine(c.digitLimit, static_cast<std::uint8_t>(c.radix));
-        const auto wanted = ExpectedQuotient(engine, c.a, c.b);
-        ASSERT_TRUE(wanted.has_value());
+        const ExpectedQuotientResult wanted = ExpectedQuotient(engine, c.a, c.b);
         const RadixNumber got = engine.Divide(c.a, c.b);
-        EXPECT_EQ(got.overflow, wanted->overflow) << Describe(got);
-        EXPECT_EQ(ExactValue(got, static_cast<unsigned>(c.radix)), wanted->value) << Describe(got);
+        EXPECT_EQ(got.overflow, wanted.overflow) << Describe(got);
+        EXPECT_EQ(ExactValue(got, static_cast<unsigned>(c.radix)), wanted.value) << Describe(got);
     }
 }
 

@@ -1,0 +1,32 @@
+// The product of two limb strings by product scanning: one column at a time, its products
+// summed in one 128-bit word and split by the base once per column.
+#include "engine/internal/limb_product.h"
+
+#include <algorithm>
+#include <cassert>
+
+void MultiplyLimbs(const std::uint64_t* a, std::int32_t na, const std::uint64_t* b, std::int32_t nb,
+                   std::int32_t c0, const LimbBase& base, const WordDivider& byBase,
+                   std::uint64_t* product) {
+    assert(na >= 1 && nb >= 1 && c0 >= 0);
+    // b reversed, so that every column is a forward dot product of two runs.
+    std::uint64_t reversed[kMaxLimbs];
+    for (std::int32_t j = 0; j < nb; ++j) reversed[nb - 1 - j] = b[j];
+
+    const std::int32_t columns = na + nb - 1;
+    Wide carry = 0;
+    for (std::int32_t c = c0; c < columns; ++c) {
+        const std::int32_t from = std::max(0, c - nb + 1);
+        const std::int32_t to = std::min(c, na - 1);
+        const std::uint64_t* x = a + from;
+        const std::uint64_t* y = reversed + (nb - 1 - c + from);
+        Wide sum = carry;
+        for (std::int32_t t = 0, n = to - from + 1; t < n; ++t) sum += Wide{x[t]} * y[t];
+        std::uint64_t digit = 0;
+        carry = byBase.DivideWide(sum, digit);
+        product[c] = digit;
+    }
+    assert(carry < base.base);
+    (void)base;
+    product[columns] = static_cast<std::uint64_t>(carry);
+}
