@@ -122,10 +122,11 @@ if gzip -dc "$doc/changelog.gz" >"$scratch/changelog"; then
 else
     failed "changelog.gz is not there or not gzip"
 fi
+# AppStream lists the newest release first.
 check_same "metainfo's latest release" "$version" \
     "$(grep -o '<release version="[^"]*"' "$root/usr/share/metainfo/$id.metainfo.xml" | head -n 1 | cut -d '"' -f 2)"
 for page in ravune ravune-calc; do
-    check "$page.1.gz names $version" grep -q "\"$page $version\"" <<<"$(gzip -dc "$root/usr/share/man/man1/$page.1.gz" | head -n 1)"
+    check "$page.1.gz names $version" grep -qF "\"$page $version\"" <<<"$(gzip -dc "$root/usr/share/man/man1/$page.1.gz" | head -n 1)"
 done
 
 # lintian's own tags: errors fail the test, warnings and notes are listed.
