@@ -2,6 +2,11 @@
 # ravune_<version>_<architecture>.deb with both programs and the files of share/. Included
 # from the top CMakeLists.txt after every install rule.
 
+# The package promises the window; a build without it makes none.
+if(NOT RAVUNE_BUILD_GUI)
+    return()
+endif()
+
 set(RAVUNE_PACKAGE_MAINTAINER "The Ravune authors <maintainers@ravune.org>"
     CACHE STRING "The Maintainer field of the Debian package: a name and an e-mail address")
 
