@@ -1,174 +1,76 @@
-// The exact quotient of two digit strings cut to a number of digits, by long division over
-// groups of digits with a binary remainder.
+// The exact quotient of two digit strings cut to a number of digits, by long division on limbs of
+// radix^k whose remainder keeps its products unsplit, one two-word column per limb.
 #include "engine/internal/divide_long_division.h"
 
 #include <algorithm>
-#include <bit>
 #include <cassert>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/internal/divide_magnitude.h"
+#include "engine/internal/limbs.h"
 #include "engine/radix_number.h"
-
-// Schoolbook long division in base radix^g, g digits to a group, with the divisor and the
-// remainder held as binary numbers (base 2^64 limbs) and each quotient group found by one step
-// of Knuth's algorithm D. See the note at the end.
 
 namespace {
 
-__extension__ typedef unsigned __int128 Wide;
+__extension__ typedef __int128 SignedWide;
 
-// Division by one fixed nonzero divisor through a precomputed inverse (Moeller and Granlund's
-// division of a two-word number): two multiplications instead of a hardware division, which
-// costs tens of cycles.
-class Divider {
-public:
-    explicit Divider(std::uint64_t d)
-        : shift_(std::countl_zero(d)),
-          normalized_(d << shift_),
-          inverse_(static_cast<std::uint64_t>(~Wide{0} / normalized_)) {}
+static_assert(std::numeric_limits<long double>::digits >= 64,
+              "the quotient estimates need a 64-bit mantissa");
 
-    // quotient = x / d, remainder = x % d, for x < d * 2^64.
-    void Divide(Wide x, std::uint64_t& quotient, std::uint64_t& remainder) const {
-        const Wide shifted = x << shift_;
-        const auto high = static_cast<std::uint64_t>(shifted >> 64);
-        const auto low = static_cast<std::uint64_t>(shifted);
-        const Wide estimate = Wide{inverse_} * high + shifted;
-        std::uint64_t q = static_cast<std::uint64_t>(estimate >> 64) + 1;
-        std::uint64_t r = low - q * normalized_;
-        // One step back when r passed the estimate's low word, then at most one forward.
-        const std::uint64_t back = r > static_cast<std::uint64_t>(estimate) ? ~std::uint64_t{0} : 0;
-        q += back;
-        r += back & normalized_;
-        if (r >= normalized_) {
-            ++q;
-            r -= normalized_;
-        }
-        quotient = q;
-        remainder = r >> shift_;
-    }
+// A dividend holds the divisor's digits and the quotient's.
+constexpr int kMaxDividendDigits = kMagnitudeCapacity + kMaxDigitLimit;
+constexpr int kMaxDividendLimbs = kMaxDividendDigits / 7 + 2;
 
-private:
-    int shift_;
-    std::uint64_t normalized_;  // d moved up until its top bit is set
-    std::uint64_t inverse_;     // floor((2^128 - 1) / normalized) - 2^64
+// floor(x / base) and the remainder in 0 .. base - 1, for a signed two-word x.
+struct FloorSplit {
+    SignedWide quotient;
+    std::uint64_t remainder;
 };
-
-// A group of digits that one word holds: radix^digitsPerGroup is the largest power below 2^64.
-struct DigitGroups {
-    int radix;
-    int digitsPerGroup;
-    Divider byRadix;
-};
-
-DigitGroups GroupsFor(int radix) {
-    int digitsPerGroup = 0;
-    std::uint64_t power = 1;
-    const std::uint64_t bound = ~std::uint64_t{0} / static_cast<std::uint64_t>(radix);
-    while (power <= bound) {  // power * radix stays below 2^64
-        power *= static_cast<std::uint64_t>(radix);
-        ++digitsPerGroup;
+FloorSplit SplitFloor(SignedWide x, const WordDivider& byBase, std::uint64_t base) {
+    std::uint64_t remainder = 0;
+    if (x >= 0) {
+        const Wide quotient = byBase.DivideWide(static_cast<Wide>(x), remainder);
+        return {static_cast<SignedWide>(quotient), remainder};
     }
-    return DigitGroups{radix, digitsPerGroup, Divider(static_cast<std::uint64_t>(radix))};
+    // x = -(y + 1) with y >= 0: floor(x / base) = -floor(y / base) - 1.
+    const Wide quotient = byBase.DivideWide(static_cast<Wide>(-(x + 1)), remainder);
+    return {-static_cast<SignedWide>(quotient) - 1, base - 1 - remainder};
 }
 
-// Every digit is below 2^8, so a divisor of n digits needs at most 8n bits.
-constexpr int kMaxDivisorLimbs = (kMagnitudeCapacity * 8 + 63) / 64 + 1;
-
-// limbs = digits[0 .. length), least significant limb first; returns the limb count, 0 for
-// zero.
-int ToBinary(const std::uint8_t* digits, int length, const DigitGroups& g, std::uint64_t* limbs) {
-    int count = 0;
-    // The first group takes what is left over, so that every later one is whole.
-    int begin = 0;
-    int end = length % g.digitsPerGroup;
-    if (end == 0) end = g.digitsPerGroup;
-    while (begin < length) {
-        std::uint64_t factor = 1;
-        std::uint64_t value = 0;
-        for (int x = begin; x < end; ++x) {
-            factor *= static_cast<std::uint64_t>(g.radix);
-            value = value * static_cast<std::uint64_t>(g.radix) + digits[x];
-        }
-        // limbs = limbs * factor + value
-        std::uint64_t carry = value;
-        for (int i = 0; i < count; ++i) {
-            const Wide product = Wide{limbs[i]} * factor + carry;
-            limbs[i] = static_cast<std::uint64_t>(product);
-            carry = static_cast<std::uint64_t>(product >> 64);
-        }
-        if (carry != 0) limbs[count++] = carry;
-        begin = end;
-        end += g.digitsPerGroup;
-    }
-    return count;
+long double ToLongDouble(SignedWide x) {
+    const auto high = static_cast<std::int64_t>(x >> 64);
+    const auto low = static_cast<std::uint64_t>(x);
+    return static_cast<long double>(high) * 0x1p64L + static_cast<long double>(low);
 }
 
-// The binary divisor D and its copy shifted until the top bit is set, whose two leading limbs
-// give Knuth's quotient estimates.
-struct BinaryDivisor {
-    std::uint64_t limbs[kMaxDivisorLimbs];
-    int count;
-    int shift;
-    std::uint64_t top;   // the shifted copy's leading limb
-    std::uint64_t next;  // and the one after it (0 for a one-limb divisor)
-};
-
-// Limb k of r * 2^shift, for r of at least k + 1 limbs (0 below limb 0).
-std::uint64_t ShiftedLimb(const std::uint64_t* r, int k, int shift) {
-    if (k < 0) return 0;
-    if (shift == 0 || k == 0) return r[k] << shift;
-    return (r[k] << shift) | (r[k - 1] >> (64 - shift));
+// value += sign x D over limbs 0 .. n - 1 of a remainder in digits below the base, the carry or
+// borrow going into `top`.
+void AddMultipleOfDivisor(std::uint64_t* value, SignedWide& top, const std::uint64_t* d, int n,
+                          int sign, std::uint64_t base) {
+    SignedWide carry = 0;
+    for (int i = 0; i < n; ++i) {
+        SignedWide v = SignedWide{value[i]} + sign * SignedWide{d[i]} + carry;
+        carry = 0;
+        if (v < 0) {
+            v += base;
+            carry = -1;
+        } else if (v >= static_cast<SignedWide>(base)) {
+            v -= base;
+            carry = 1;
+        }
+        value[i] = static_cast<std::uint64_t>(v);
+    }
+    top += carry;
 }
 
-// For r < D * 2^64 with nv + 1 limbs (r[nv] possibly 0): replaces r by r mod D and returns
-// floor(r / D).
-std::uint64_t DivideStep(std::uint64_t* r, const BinaryDivisor& d, const Divider& byTop) {
-    const int nv = d.count;
-    const std::uint64_t lead = ShiftedLimb(r, nv, d.shift);
-    const std::uint64_t second = ShiftedLimb(r, nv - 1, d.shift);
-    const std::uint64_t third = ShiftedLimb(r, nv - 2, d.shift);
-    std::uint64_t estimate = ~std::uint64_t{0};
-    Wide rest = 0;
-    if (lead < d.top) {
-        std::uint64_t remainder = 0;
-        byTop.Divide((Wide{lead} << 64) | second, estimate, remainder);
-        rest = remainder;
-    } else {
-        // lead == top: the estimate 2^64 - 1 leaves second + top.
-        rest = Wide{second} + d.top;
+// value >= D, for a remainder with top 0.
+bool AtLeast(const std::uint64_t* value, const std::uint64_t* d, int n) {
+    for (int i = n - 1; i >= 0; --i) {
+        if (value[i] != d[i]) return value[i] > d[i];
     }
-    // Knuth's test: afterwards the estimate is at most one too large.
-    while ((rest >> 64) == 0 && Wide{estimate} * d.next > ((rest << 64) | third)) {
-        --estimate;
-        rest += d.top;
-    }
-    if (estimate == 0) return 0;
-    // r -= estimate * D
-    std::uint64_t carry = 0;
-    for (int i = 0; i < nv; ++i) {
-        const Wide product = Wide{estimate} * d.limbs[i] + carry;
-        const auto low = static_cast<std::uint64_t>(product);
-        carry = static_cast<std::uint64_t>(product >> 64);
-        const std::uint64_t limb = r[i];
-        r[i] = limb - low;
-        carry += limb < low ? 1 : 0;
-    }
-    const std::uint64_t head = r[nv];
-    r[nv] = head - carry;
-    if (head < carry) {
-        // The estimate was one too large: add the divisor back once.
-        --estimate;
-        std::uint64_t addCarry = 0;
-        for (int i = 0; i < nv; ++i) {
-            const Wide sum = Wide{r[i]} + d.limbs[i] + addCarry;
-            r[i] = static_cast<std::uint64_t>(sum);
-            addCarry = static_cast<std::uint64_t>(sum >> 64);
-        }
-        r[nv] += addCarry;
-    }
-    assert(r[nv] == 0);
-    return estimate;
+    return true;
 }
 
 }  // namespace
@@ -204,69 +106,152 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
     const std::int64_t total = kept + dividendZeros;
     if (total > std::int64_t{divisorLength} + quotientLength) return false;
 
-    const DigitGroups g = GroupsFor(radix);
-    BinaryDivisor d;
-    d.count = ToBinary(divisor, divisorLength, g, d.limbs);
-    const int nv = d.count;
-    d.shift = std::countl_zero(d.limbs[nv - 1]);
-    d.top = ShiftedLimb(d.limbs, nv - 1, d.shift);
-    d.next = ShiftedLimb(d.limbs, nv - 2, d.shift);
-    const Divider byTop(d.top);
+    const LimbBase base = DivisionLimbBaseFor(static_cast<std::uint32_t>(radix));
+    const WordDivider byBase(base.base);
+    const auto B = static_cast<long double>(base.base);
+    std::uint8_t digitsN[kMaxDividendDigits];
+    std::memcpy(digitsN, dividend, static_cast<std::size_t>(kept));
+    std::memset(digitsN + kept, 0, static_cast<std::size_t>(dividendZeros));
+    std::uint64_t limbsN[kMaxDividendLimbs];
+    const int nn = PackDigits(digitsN, static_cast<std::int32_t>(total), base, limbsN);
+    std::uint64_t d[kMaxLimbs + 1];
+    const int n = PackDigits(divisor, divisorLength, base, d);
 
-    // Long division by groups of digits: the remainder r < D, in binary, takes in the next group
-    // (r = r * radix^g + group) and gives up floor(r / D), the quotient's digits of that group.
-    // Group ends line up with N's end, so the last group is whole.
-    std::uint64_t r[kMaxDivisorLimbs + 1] = {};
-    int used = 0;  // r's limbs up to its last nonzero one
-    const auto totalDigits = static_cast<int>(total);
-    int begin = 0;
-    int end = totalDigits % g.digitsPerGroup;
-    if (end == 0) end = g.digitsPerGroup;
-    while (begin < totalDigits) {
-        std::uint64_t factor = 1;
-        std::uint64_t value = 0;
-        for (int x = begin; x < end; ++x) {
-            factor *= static_cast<std::uint64_t>(g.radix);
-            value = value * static_cast<std::uint64_t>(g.radix) + (x < kept ? dividend[x] : 0);
+    // The remainder as columns: value = top x B^(t + 1) + sum of column[c] x B^c for c <= t,
+    // each column the sum of N's limb and the products q_j x d_(c - j) taken off it so far,
+    // kept whole, not split by the base. A column takes its products from the quotient limbs
+    // above the current one in one sum when the estimates first read it, and from the current
+    // one right after its estimate; columns below the last estimate take theirs at the end.
+    SignedWide column[kMaxDividendLimbs];
+    for (int c = 0; c < nn; ++c) column[c] = static_cast<SignedWide>(limbsN[c]);
+    SignedWide top = 0;
+    const int m = std::max(nn - n + 1, 0);  // quotient limbs: N < B^nn <= D x B^m
+    std::int64_t q[kMaxDividendLimbs];
+    std::uint64_t reversed[kMaxLimbs + 1];  // d backwards, so that a column's sum runs forwards
+    for (int l = 0; l < n; ++l) reversed[n - 1 - l] = d[l];
+    // sum of q_j x d_(c - j) over j in from .. to
+    // Two sums, so that the additions of one product do not wait on the previous one's.
+    const auto productsInto = [&](int c, int from, int to) {
+        SignedWide even = 0;
+        SignedWide odd = 0;
+        const std::uint64_t* dj = reversed + (n - 1 - c);
+        int j = from;
+        for (; j + 1 <= to; j += 2) {
+            even += SignedWide{q[j]} * static_cast<std::int64_t>(dj[j]);
+            odd += SignedWide{q[j + 1]} * static_cast<std::int64_t>(dj[j + 1]);
         }
-        std::uint64_t carry = value;
-        for (int i = 0; i < used; ++i) {
-            const Wide product = Wide{r[i]} * factor + carry;
-            r[i] = static_cast<std::uint64_t>(product);
-            carry = static_cast<std::uint64_t>(product >> 64);
-        }
-        if (carry != 0) r[used++] = carry;
-        // Below nv limbs r is below D and the group's quotient digits are 0.
-        if (used >= nv) {
-            std::uint64_t digits = DivideStep(r, d, byTop);
-            used = nv;
-            while (used > 0 && r[used - 1] == 0) --used;
-            // The group's digits, last first, at quotient[quotientLength - total + x].
-            for (int x = end - 1; x >= begin; --x) {
-                std::uint64_t digit = 0;
-                g.byRadix.Divide(digits, digits, digit);
-                const std::int64_t position = std::int64_t{quotientLength} - total + x;
-                if (position >= 0) {
-                    quotient[position] = static_cast<std::uint8_t>(digit);
-                } else if (digit != 0) {
-                    return false;
-                }
-            }
-        }
-        begin = end;
-        end += g.digitsPerGroup;
+        if (j <= to) even += SignedWide{q[j]} * static_cast<std::int64_t>(dj[j]);
+        return even + odd;
+    };
+    const auto digitOf = [&](int l) { return l >= 0 ? static_cast<std::int64_t>(d[l]) : 0; };
+    const long double divisorTop =
+        (static_cast<long double>(digitOf(n - 1)) * B + static_cast<long double>(digitOf(n - 2))) *
+            B +
+        static_cast<long double>(digitOf(n - 3));
+    for (int j = m - 1; j >= 0; --j) {
+        const int t = j + n - 1;  // the column of D's top limb times B^j
+        if (t >= 2) column[t - 2] -= productsInto(t - 2, j + 1, std::min(m - 1, t - 2));
+        // The columns from t up in one number, and column t - 1 as a digit with its carry in
+        // it, so that no two terms of the estimate cancel.
+        SignedWide upper = top * static_cast<std::int64_t>(base.base) + column[t];
+        SignedWide below = t >= 1 ? column[t - 1] : 0;
+        const FloorSplit split = SplitFloor(below, byBase, base.base);
+        upper += split.quotient;
+        below = split.remainder;
+        const SignedWide lowest = t >= 2 ? column[t - 2] : 0;
+        const long double window =
+            (ToLongDouble(upper) * B + static_cast<long double>(static_cast<std::int64_t>(below))) *
+                B +
+            ToLongDouble(lowest);
+        const std::int64_t digit = std::llrint(window / divisorTop);
+        q[j] = digit;
+        top = upper - SignedWide{digit} * digitOf(n - 1);
+        if (t >= 1) column[t - 1] = below - SignedWide{digit} * digitOf(n - 2);
+        if (t >= 2) column[t - 2] = lowest - SignedWide{digit} * digitOf(n - 3);
     }
-    remainder = remainder || used > 0;
+    // Columns below the last estimate take all their products now.
+    for (int c = 0; c < std::min(n - 3, nn); ++c) {
+        column[c] -= productsInto(c, std::max(0, c - n + 1), std::min(c, m - 1));
+    }
+
+    // The remainder in digits below the base, limbs 0 .. n - 1, and top above them.
+    std::uint64_t rest[kMaxLimbs + 1];
+    SignedWide carry = 0;
+    const int restLimbs = std::min(n, nn);
+    for (int c = 0; c < restLimbs; ++c) {
+        const SignedWide v = (c == n - 1 && m > 0 ? top : column[c]) + carry;
+        const FloorSplit split = SplitFloor(v, byBase, base.base);
+        rest[c] = split.remainder;
+        carry = split.quotient;
+    }
+    for (int c = restLimbs; c < n; ++c) rest[c] = 0;
+    top = carry;
+
+    // The quotient limbs in digits below the base: each estimate lies within about one base of
+    // 0 .. B - 1, so a few comparisons carry it.
+    const auto signedBase = static_cast<std::int64_t>(base.base);
+    const auto carryAlong = [&](std::int64_t* limbs, int count, std::int64_t carry) {
+        for (int j = 0; j < count; ++j) {
+            std::int64_t v = limbs[j] + carry;
+            carry = 0;
+            while (v < 0) {
+                v += signedBase;
+                --carry;
+            }
+            while (v >= signedBase) {
+                v -= signedBase;
+                ++carry;
+            }
+            limbs[j] = v;
+        }
+        return carry;
+    };
+    std::int64_t qCarry = carryAlong(q, m, 0);
+    // Each estimate is within about one half of the exact digit, so the remainder lies within
+    // one divisor of 0 .. D - 1; settle it.
+    constexpr int kMostAdjustments = 4;  // never more than one is needed; a guard, not a path
+    int adjustment = 0;
+    while (top < 0 && adjustment > -kMostAdjustments) {
+        AddMultipleOfDivisor(rest, top, d, n, +1, base.base);
+        --adjustment;
+    }
+    while ((top > 0 || AtLeast(rest, d, n)) && adjustment < kMostAdjustments) {
+        AddMultipleOfDivisor(rest, top, d, n, -1, base.base);
+        ++adjustment;
+    }
+    assert(top == 0 && !AtLeast(rest, d, n));
+    if (top != 0 || AtLeast(rest, d, n)) return false;
+    qCarry += carryAlong(q, m, adjustment);
+    if (qCarry != 0) return false;
+    remainder = remainder || std::any_of(rest, rest + n, [](std::uint64_t r) { return r != 0; });
+
+    // The quotient's digits, least significant limb last in the text.
+    const DigitSplitter splitter(static_cast<std::uint32_t>(radix), base.digitsPerLimb);
+    const int k = base.digitsPerLimb;
+    std::uint8_t group[64];
+    for (int j = 0; j < m; ++j) {
+        if (q[j] == 0) continue;
+        splitter.Split(static_cast<std::uint64_t>(q[j]), k,
+                       group);  // group[s] is digit j k + k - 1 - s from the end
+        for (int s = 0; s < k; ++s) {
+            const std::int64_t fromEnd = std::int64_t{j} * k + (k - 1 - s);
+            if (group[s] == 0) continue;
+            if (fromEnd >= quotientLength) return false;
+            quotient[quotientLength - 1 - fromEnd] = group[s];
+        }
+    }
     return true;
 }
 
-// Note on the division. Each group of g dividend digits (g = 8 in radix 255, 19 in radix 10,
-// radix^g the largest power below 2^64) costs one multiplication of the remainder by radix^g
-// and one multiply-subtract of the divisor, both over the divisor's binary limbs: for a
-// quotient of 1024 digits by a divisor of 1024 digits about 2 x (1024 / g) x (1024 log2(radix)
-// / 64) limb products, 33 000 in radix 255 and 6 000 in radix 10, each a plain 64 x 64 bit
-// product whose carries run through additions. Limbs of radix^k instead (k = 7 in radix 255)
-// take 21 000 limb steps there, each one splitting a product by the base through an inverse,
-// which is several times dearer. Working by groups keeps the quotient in digit groups, so it
-// never goes back from binary, and the dividend's trailing zeros cost no more than any other
-// digits. The groups end where N ends, so only the first may be short.
+// Note on the division. The remainder is kept as one two-word column per limb of radix^k, each
+// the exact sum of the products that land there, so the products of the quotient limbs with the
+// divisor are summed column by column as in a product, with no carry running along a row and
+// no product split by the base. A quotient limb is estimated in 64-bit floating point from the
+// columns at the divisor's top, the upper ones joined into one number and the next made a
+// digit: the columns below them move the estimate by less than 2^-40 and the rounding by less
+// than 2^-5, so each estimate, rounded to the nearest integer, lies within about one half of
+// the exact quotient digit. The remainder then stays within one divisor of the true partial
+// remainder, every estimate within about one base of 0 .. B - 1, and every column below
+// 2 x (limbs + 2) x B^2 < 2^127, which the choice of k keeps. The estimates need not be exact:
+// the quotient and the remainder always satisfy N = Q x D + R, and the end settles R into
+// 0 .. D - 1. For 1024 digits by 1024 digits in radix 255 that is about 146 x 147 products.

@@ -20,8 +20,17 @@ void MultiplyLimbs(const std::uint64_t* a, std::int32_t na, const std::uint64_t*
         const std::int32_t to = std::min(c, na - 1);
         const std::uint64_t* x = a + from;
         const std::uint64_t* y = reversed + (nb - 1 - c + from);
-        Wide sum = carry;
-        for (std::int32_t t = 0, n = to - from + 1; t < n; ++t) sum += Wide{x[t]} * y[t];
+        // Two sums, so that the additions of one product do not wait on the previous one's.
+        Wide even = carry;
+        Wide odd = 0;
+        const std::int32_t n = to - from + 1;
+        std::int32_t t = 0;
+        for (; t + 1 < n; t += 2) {
+            even += Wide{x[t]} * y[t];
+            odd += Wide{x[t + 1]} * y[t + 1];
+        }
+        if (t < n) even += Wide{x[t]} * y[t];
+        const Wide sum = even + odd;
         std::uint64_t digit = 0;
         carry = byBase.DivideWide(sum, digit);
         product[c] = digit;

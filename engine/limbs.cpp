@@ -5,38 +5,57 @@
 
 namespace {
 
-constexpr LimbBase ComputeLimbBase(std::uint32_t radix) {
+// The largest k with radix^k below 2^62 and margin x (limbs + 2) x B^2 below 2^127, limbs the
+// number of limbs a digit string of `digits` digits packs into.
+constexpr LimbBase ComputeLimbBase(std::uint32_t radix, std::int32_t digits, std::uint64_t margin) {
     LimbBase chosen{radix, 1, radix};
     std::uint64_t power = radix;
     for (std::int32_t k = 2; k < 64; ++k) {
         const Wide next = Wide{power} * radix;
         if (next >> 62 != 0) break;
         const auto candidate = static_cast<std::uint64_t>(next);
-        const std::int32_t limbs = (kDigitCapacity + k - 1) / k;
-        // A column holds at most `limbs` products below B^2 and a carry below 2 limbs x B.
+        const std::int32_t limbs = (digits + k - 1) / k;
         const Wide square = Wide{candidate} * candidate;
-        if (square >> 64 >= (Wide{1} << 63) / static_cast<std::uint64_t>(limbs + 2)) break;
+        if (square >> 64 >= (Wide{1} << 63) / (margin * static_cast<std::uint64_t>(limbs + 2)))
+            break;
         power = candidate;
         chosen = LimbBase{radix, k, power};
     }
     return chosen;
 }
 
+// A product column holds at most one product below B^2 per limb and a carry below 2 limbs x B.
 constexpr std::array<LimbBase, 256> kLimbBases = [] {
     std::array<LimbBase, 256> table{};
-    for (std::uint32_t radix = 2; radix < 256; ++radix) table[radix] = ComputeLimbBase(radix);
+    for (std::uint32_t radix = 2; radix < 256; ++radix)
+        table[radix] = ComputeLimbBase(radix, kDigitCapacity, 1);
+    return table;
+}();
+
+// A divisor has at most a Magnitude's digits, kDigitCapacity + 8.
+constexpr std::array<LimbBase, 256> kDivisionLimbBases = [] {
+    std::array<LimbBase, 256> table{};
+    for (std::uint32_t radix = 2; radix < 256; ++radix)
+        table[radix] = ComputeLimbBase(radix, kDigitCapacity + 8, 2);
     return table;
 }();
 
 static_assert(kLimbBases[10].digitsPerLimb == 18);
 static_assert(kLimbBases[255].digitsPerLimb == 7);
 static_assert(kLimbBases[2].digitsPerLimb <= 61);
+static_assert(kDivisionLimbBases[10].digitsPerLimb == 18);
+static_assert(kDivisionLimbBases[255].digitsPerLimb == 7);
 
 }  // namespace
 
 LimbBase LimbBaseFor(std::uint32_t radix) {
     assert(radix >= 2 && radix <= 255);
     return kLimbBases[radix];
+}
+
+LimbBase DivisionLimbBaseFor(std::uint32_t radix) {
+    assert(radix >= 2 && radix <= 255);
+    return kDivisionLimbBases[radix];
 }
 
 std::int32_t PackDigits(const std::uint8_t* digits, std::int32_t count, const LimbBase& base,

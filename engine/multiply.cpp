@@ -14,6 +14,9 @@ namespace {
 
 // Digits at or above the radix carry no meaning; they are read modulo the radix.
 void ReduceModuloRadix(RadixNumber& x, std::uint32_t radix) {
+    std::uint8_t largest = 0;
+    for (std::int32_t i = x.first; i <= x.last; ++i) largest = std::max(largest, x.digits[i]);
+    if (largest < radix) return;
     for (std::int32_t i = x.first; i <= x.last; ++i) {
         if (x.digits[i] >= radix) x.digits[i] = static_cast<std::uint8_t>(x.digits[i] % radix);
     }
@@ -42,7 +45,11 @@ class ProductDigits {
 public:
     ProductDigits(const std::uint64_t* limbs, std::int32_t fromLimb, std::int32_t toLimb,
                   const LimbBase& base)
-        : limbs_(limbs), fromLimb_(fromLimb), toLimb_(toLimb), base_(base), splitter_(base.radix) {}
+        : limbs_(limbs),
+          fromLimb_(fromLimb),
+          toLimb_(toLimb),
+          base_(base),
+          splitter_(base.radix, base.digitsPerLimb) {}
 
     // The number of digits of the product (its leading limb's digits and k per limb below it).
     std::int64_t Length() const {

@@ -1,6 +1,7 @@
 // Limbs — digits of a radix packed k to a 64-bit word, the inner form of the long operations.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cstdint>
@@ -22,6 +23,11 @@ struct LimbBase {
 };
 LimbBase LimbBaseFor(std::uint32_t radix);
 
+// The base long division works in: one digit fewer where needed so that a remainder column,
+// which takes one product per divisor limb from quotient limbs of up to about the base, stays
+// below 2^127 with room to spare: 2 x (divisor limbs + 2) x B^2 < 2^127.
+LimbBase DivisionLimbBaseFor(std::uint32_t radix);
+
 // Division by one fixed nonzero word through a precomputed inverse (Moeller and Granlund's
 // division of a two-word number): two multiplications instead of a hardware division.
 class WordDivider {
@@ -33,7 +39,30 @@ public:
 
     // quotient = x / d, remainder = x % d, for x < d * 2^64.
     void Divide(Wide x, std::uint64_t& quotient, std::uint64_t& remainder) const {
-        const Wide shifted = x << shift_;
+        DivideNormalized(x << shift_, quotient, remainder);
+        remainder >>= shift_;
+    }
+
+    // x / d and x % d for any two-word x; the quotient may take two words.
+    Wide DivideWide(Wide x, std::uint64_t& remainder) const {
+        // x moved up by the divisor's shift, as three words; the top one is below 2^shift.
+        const auto low = static_cast<std::uint64_t>(x);
+        const auto high = static_cast<std::uint64_t>(x >> 64);
+        const std::uint64_t top = shift_ == 0 ? 0 : high >> (64 - shift_);
+        const std::uint64_t middle = shift_ == 0 ? high : (high << shift_) | (low >> (64 - shift_));
+        std::uint64_t upper = 0;
+        std::uint64_t rest = 0;
+        std::uint64_t lower = 0;
+        DivideNormalized((Wide{top} << 64) | middle, upper, rest);
+        DivideNormalized((Wide{rest} << 64) | (low << shift_), lower, remainder);
+        remainder >>= shift_;
+        return (Wide{upper} << 64) | lower;
+    }
+
+private:
+    // For a numerator already moved up by shift_ and below normalized_ * 2^64; the remainder
+    // comes out moved up too.
+    void DivideNormalized(Wide shifted, std::uint64_t& quotient, std::uint64_t& remainder) const {
         const auto high = static_cast<std::uint64_t>(shifted >> 64);
         const auto low = static_cast<std::uint64_t>(shifted);
         const Wide estimate = Wide{inverse_} * high + shifted;
@@ -48,50 +77,78 @@ public:
             r -= normalized_;
         }
         quotient = q;
-        remainder = r >> shift_;
+        remainder = r;
     }
 
-    // x / d and x % d for any two-word x; the quotient may take two words.
-    Wide DivideWide(Wide x, std::uint64_t& remainder) const {
-        std::uint64_t high = 0;
-        std::uint64_t low = 0;
-        std::uint64_t rest = 0;
-        Divide(x >> 64, high, rest);
-        Divide((Wide{rest} << 64) | static_cast<std::uint64_t>(x), low, remainder);
-        return (Wide{high} << 64) | low;
-    }
-
-private:
     int shift_;
     std::uint64_t normalized_;  // d moved up until its top bit is set
     std::uint64_t inverse_;     // floor((2^128 - 1) / normalized) - 2^64
 };
 
 // Splits a limb below 2^62 into its digits: v / radix through a reciprocal rounded up, with
-// M = floor(2^n / radix) + 1 and n = 63 + floor(log2 radix), exact while v < 2^n / radix.
+// M = floor(2^n / radix) + 1 and n = 63 + floor(log2 radix), exact while v < 2^n / radix; the
+// limb is first cut in two halves the same way, so that the two digit chains run side by side.
 class DigitSplitter {
 public:
-    explicit DigitSplitter(std::uint32_t radix)
+    DigitSplitter(std::uint32_t radix, std::int32_t digitsPerLimb)
         : radix_(radix),
-          shift_(63 + std::bit_width(radix) - 1),
-          reciprocal_(static_cast<std::uint64_t>((Wide{1} << shift_) / radix + 1)) {
+          half_(digitsPerLimb / 2),
+          byRadix_(Reciprocal(radix)),
+          byHalf_(Reciprocal(Power(radix, half_))),
+          halfPower_(Power(radix, half_)) {
         assert(radix >= 2 && radix <= 255);
     }
 
-    // Writes the k lowest digits of v, most significant first, to digits[0 .. k).
+    // Writes the k lowest digits of v (k at most digitsPerLimb), most significant first, to
+    // digits[0 .. k).
     void Split(std::uint64_t v, std::int32_t k, std::uint8_t* digits) const {
         assert(v < (std::uint64_t{1} << 62));
-        for (std::int32_t t = k - 1; t >= 0; --t) {
-            const auto q = static_cast<std::uint64_t>((Wide{v} * reciprocal_) >> shift_);
-            digits[t] = static_cast<std::uint8_t>(v - q * radix_);
-            v = q;
+        const std::int32_t low = std::min(k, half_);
+        std::uint64_t upper = byHalf_.Quotient(v);
+        std::uint64_t lower = v - upper * halfPower_;
+        std::int32_t t = k - 1;
+        // The lower half's digits go to the end, the upper half's in front of them.
+        for (std::int32_t s = 0; s < low; ++s, --t) {
+            const std::uint64_t q = byRadix_.Quotient(lower);
+            digits[t] = static_cast<std::uint8_t>(lower - q * radix_);
+            lower = q;
+            if (t - low >= 0) {
+                const std::uint64_t p = byRadix_.Quotient(upper);
+                digits[t - low] = static_cast<std::uint8_t>(upper - p * radix_);
+                upper = p;
+            }
+        }
+        for (t -= low; t >= 0; --t) {
+            const std::uint64_t q = byRadix_.Quotient(upper);
+            digits[t] = static_cast<std::uint8_t>(upper - q * radix_);
+            upper = q;
         }
     }
 
 private:
+    struct Reciprocal {
+        explicit Reciprocal(std::uint64_t divisor)
+            : shift(std::bit_width(divisor) - 1),
+              multiplier(static_cast<std::uint64_t>((Wide{1} << (63 + shift)) / divisor + 1)) {}
+        // v / divisor for v < 2^62.
+        std::uint64_t Quotient(std::uint64_t v) const {
+            return static_cast<std::uint64_t>((Wide{v} * multiplier) >> 64) >> (shift - 1);
+        }
+        int shift;  // floor(log2 divisor)
+        std::uint64_t multiplier;
+    };
+
+    static std::uint64_t Power(std::uint64_t radix, std::int32_t exponent) {
+        std::uint64_t power = 1;
+        for (std::int32_t i = 0; i < exponent; ++i) power *= radix;
+        return power;
+    }
+
     std::uint64_t radix_;
-    int shift_;
-    std::uint64_t reciprocal_;
+    std::int32_t half_;
+    Reciprocal byRadix_;
+    Reciprocal byHalf_;
+    std::uint64_t halfPower_;
 };
 
 // Packs count digits (most significant first, each below the radix) into limbs, least
