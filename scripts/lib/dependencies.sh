@@ -1,11 +1,12 @@
 # Debian packages the build and the tests need, and the one function that installs the
 # missing ones: with apt-get when run as root, otherwise by printing the line to run.
-# Sourced by scripts/run and scripts/test.
+# Sourced by scripts/run, scripts/test, scripts/bench and scripts/fuzz. clang is Debian's
+# default clang, and libclang-rt-dev the fuzzing and sanitizer runtimes of that same clang.
 
 RAVUNE_PACKAGES=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
-    libgmp-dev clang libclang-rt-14-dev
+    libgmp-dev clang libclang-rt-dev
     desktop-file-utils appstream groff-base
 )
 
