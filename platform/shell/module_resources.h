@@ -88,13 +88,14 @@ struct RawResource {
     std::string_view data;
 };
 
+// A table names the kinds of resource it has; the others are empty.
 struct ModuleResources {
-    std::span<const MenuResource> menus;
-    std::span<const AcceleratorResource> accelerators;
-    std::span<const StringResource> strings;
-    std::span<const IconResource> icons;
-    std::span<const RawResource> raw;
-    const VersionResource* version;
+    std::span<const MenuResource> menus = {};
+    std::span<const AcceleratorResource> accelerators = {};
+    std::span<const StringResource> strings = {};
+    std::span<const IconResource> icons = {};
+    std::span<const RawResource> raw = {};
+    const VersionResource* version = nullptr;
     // The name of the desktop entry that describes the program, without ".desktop"; null for
     // the executable's name.
     const char* desktopEntry = nullptr;

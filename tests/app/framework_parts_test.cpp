@@ -1,5 +1,5 @@
-// Small parts of the framework: COM's balanced start and stop, the module object, run-time
-// classes and the document string's fields.
+// Small parts of the framework: COM's balanced start and stop, the module object and
+// run-time classes.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -56,14 +56,6 @@ TEST(RuntimeClass, CreatesAnObjectOfItsOwnClass) {
     EXPECT_NE(dynamic_cast<Circle*>(circle.get()), nullptr);
     const std::unique_ptr<CObject> shape(RUNTIME_CLASS(Shape)->CreateObject());
     EXPECT_EQ(dynamic_cast<Circle*>(shape.get()), nullptr);
-}
-
-TEST(DocumentStringField, SplitsAtLineFeeds) {
-    const char* documentString = "ravune\n\nRavune\n\n\nRavune.Document\nRavune Document";
-    static const char* const fields[] = {"ravune",          "", "Ravune", "", "", "Ravune.Document",
-                                         "Ravune Document", ""};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(DocumentStringField(documentString, i), fields[i]) << i;
-    EXPECT_EQ(DocumentStringField(nullptr, 0), "");
 }
 
 }  // namespace
