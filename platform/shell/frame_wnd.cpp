@@ -41,33 +41,22 @@ QIcon LoadIcon(const IconResource* resource) {
     return icon;
 }
 
-// The key sequence of a virtual-key accelerator entry. An entry of a kind the framework does
-// not read (not FVIRTKEY, or a key it has no name for) fails an assertion and gives an empty
-// sequence.
+// The key sequence of a virtual-key accelerator entry: a letter or one of the keys below. Any
+// other entry fails an assertion and gives an empty sequence.
 QKeySequence KeySequenceFor(const AcceleratorEntry& entry) {
+    static constexpr struct {
+        WORD virtualKey;
+        Qt::Key key;
+    } kKeys[] = {{VK_BACK, Qt::Key_Backspace},
+                 {VK_INSERT, Qt::Key_Insert},
+                 {VK_DELETE, Qt::Key_Delete},
+                 {VK_F6, Qt::Key_F6}};
     assert((entry.flags & FVIRTKEY) && "only virtual-key accelerators are read");
-    int key = 0;
-    if (entry.key >= 'A' && entry.key <= 'Z') {
-        key = Qt::Key_A + (entry.key - 'A');
-    } else {
-        switch (entry.key) {
-            case VK_BACK:
-                key = Qt::Key_Backspace;
-                break;
-            case VK_INSERT:
-                key = Qt::Key_Insert;
-                break;
-            case VK_DELETE:
-                key = Qt::Key_Delete;
-                break;
-            case VK_F6:
-                key = Qt::Key_F6;
-                break;
-            default:
-                assert(false && "a virtual key the framework has no name for");
-                return {};
-        }
-    }
+    int key = entry.key >= 'A' && entry.key <= 'Z' ? Qt::Key_A + (entry.key - 'A') : 0;
+    for (const auto& known : kKeys)
+        if (entry.key == known.virtualKey) key = known.key;
+    assert(key != 0 && "a virtual key the framework has no name for");
+    if (key == 0) return {};
     Qt::KeyboardModifiers modifiers;
     if (entry.flags & FCONTROL) modifiers |= Qt::ControlModifier;
     if (entry.flags & FSHIFT) modifiers |= Qt::ShiftModifier;
