@@ -155,7 +155,7 @@ void MainWindowTest::cleanup() {
 }
 
 // The recent-file list read here shows in the file written at the end (settingsAreWritten...),
-// which also shows that no step before it entered a file it should not have.
+// which also shows that no test before it entered a file it should not have.
 void MainWindowTest::settingsWereReadAtTheStart() { QCOMPARE(theApp.m_nNumPreviewPages, 3u); }
 
 void MainWindowTest::menuBarHoldsFileCalculateAndAbout() {
