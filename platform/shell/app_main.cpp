@@ -3,11 +3,11 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QSettings>
 #include <cassert>
 
 #include "platform/shell/com_module.h"
 #include "platform/shell/command_ids.h"
+#include "platform/shell/config_store.h"
 #include "platform/shell/doc_template.h"
 #include "platform/shell/termination_signals.h"
 #include "platform/shell/win_app.h"

@@ -1,12 +1,6 @@
-// The classes root's text and its file.
+// The text of the classes-root file.
 #include "platform/shell/classes_root.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <algorithm>
 
 namespace {
@@ -83,11 +77,6 @@ RegistryKey* CreateKeyPath(RegistryKey& root, std::string_view path) {
     }
 }
 
-QString ClassesRootPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' +
-           QCoreApplication::applicationName() + QStringLiteral("/classes-root.ini");
-}
-
 }  // namespace
 
 bool RegistryNameLess::operator()(std::string_view a, std::string_view b) const {
@@ -143,46 +132,5 @@ bool ReadClassesRootText(std::string_view text, RegistryKey& root, std::string& 
             current->defaultValue = std::move(*data);
     }
     root = std::move(tree);
-    return true;
-}
-
-bool LoadClassesRoot(RegistryKey& root, std::string& error) {
-    const QString path = ClassesRootPath();
-    QFile file(path);
-    if (!file.exists()) {
-        root = RegistryKey{};
-        return true;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        error =
-            QStringLiteral("Cannot read \"%1\": %2.").arg(path, file.errorString()).toStdString();
-        return false;
-    }
-    const QByteArray text = file.readAll();
-    std::string message;
-    if (!ReadClassesRootText(std::string_view(text.constData(), text.size()), root, message)) {
-        error = "\"" + path.toStdString() + "\" is malformed: " + message + ".";
-        return false;
-    }
-    return true;
-}
-
-bool SaveClassesRoot(const RegistryKey& root, std::string& error) {
-    const QString path = ClassesRootPath();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        error = "Cannot create the folder of \"" + path.toStdString() + "\".";
-        return false;
-    }
-    const std::string text =
-        WriteClassesRootText(root, QCoreApplication::applicationName().toStdString());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.commit()) {
-        error =
-            QStringLiteral("Cannot write \"%1\": %2.").arg(path, file.errorString()).toStdString();
-        return false;
-    }
     return true;
 }

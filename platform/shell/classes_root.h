@@ -1,7 +1,7 @@
-// The classes root of the registry, which this platform lacks, kept in a file of its own:
-// <config>/<application name>/classes-root.ini, <config> being $XDG_CONFIG_HOME or ~/.config.
-// Its text has one section "[path]" per key, "@=" for a default value and "\"name\"=" for each
-// named value, strings in double quotes with \\, \", \n and \r escaped.
+// The classes root of the registry, which this platform lacks, as a tree of keys and as the
+// text of the file that keeps it (config_store.h): one section "[path]" per key, "@=" for a
+// default value and "\"name\"=" for each named value, strings in double quotes with \\, \", \n
+// and \r escaped.
 #pragma once
 
 #include <map>
@@ -30,11 +30,3 @@ std::string WriteClassesRootText(const RegistryKey& root, std::string_view appli
 // Reads the file's text (LF or CRLF line ends, ';' comments). False with a message naming the
 // line when it is malformed; root is then unchanged.
 bool ReadClassesRootText(std::string_view text, RegistryKey& root, std::string& error);
-
-// Reads the file of the running application; a missing file is an empty root. False with a
-// message naming the file when it cannot be read or is malformed.
-bool LoadClassesRoot(RegistryKey& root, std::string& error);
-
-// Replaces the file whole through a temporary file, creating its folder, so that it is always
-// either the old file or the new one. False with a message naming the file on failure.
-bool SaveClassesRoot(const RegistryKey& root, std::string& error);

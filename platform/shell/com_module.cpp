@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/shell/config_store.h"
 #include "platform/shell/registry_script.h"
 
 namespace {

@@ -2,13 +2,12 @@
 #include "platform/shell/win_app.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <cassert>
 #include <cstdio>
 
 #include "platform/shell/command_ids.h"
+#include "platform/shell/config_store.h"
 #include "platform/shell/doc_template.h"
 #include "platform/shell/frame_wnd.h"
 #include "platform/shell/user_prompts.h"
@@ -20,11 +19,6 @@ END_MESSAGE_MAP()
 namespace {
 
 CWinApp* theApplication = nullptr;
-
-const QString kRecentFileSection = QStringLiteral("Recent File List");
-const QString kPreviewPages = QStringLiteral("Settings/PreviewPages");
-
-QString RecentFileEntry(int index) { return QStringLiteral("File%1").arg(index + 1); }
 
 }  // namespace
 
@@ -62,43 +56,23 @@ int CWinApp::ExitInstance() {
 
 void CWinApp::SetRegistryKey(const char* lpszRegistryKey) {
     assert(m_pszAppName && "the application has no name yet");
-    m_pSettings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                              QString::fromUtf8(lpszRegistryKey),
-                                              QString::fromUtf8(m_pszAppName));
-    // A crash while writing must leave the old file, never half a new one.
-    m_pSettings->setAtomicSyncRequired(true);
+    m_pSettings = std::make_unique<SettingsStore>(lpszRegistryKey, m_pszAppName);
 }
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
     assert(m_pSettings && "SetRegistryKey must come first");
     if (!m_pSettings) return;
-    m_nMaxMRU = nMaxMRU;
-    m_recentFiles.clear();
-    m_pSettings->beginGroup(kRecentFileSection);
-    for (int i = 0; i < static_cast<int>(nMaxMRU); ++i) {
-        const QString entry = m_pSettings->value(RecentFileEntry(i)).toString();
-        if (!entry.isEmpty() && !m_recentFiles.contains(entry)) m_recentFiles.append(entry);
-    }
-    m_pSettings->endGroup();
-    bool ok = false;
-    const int pages = m_pSettings->value(kPreviewPages, 0).toInt(&ok);
-    m_nNumPreviewPages = static_cast<UINT>(ok ? pages : 0);
+    m_nMaxMRU = static_cast<int>(nMaxMRU);
+    const StdProfile profile = m_pSettings->Read(m_nMaxMRU);
+    m_recentFiles = profile.recentFiles;
+    m_nNumPreviewPages = profile.previewPages;
     m_bProfileLoaded = true;
 }
 
 void CWinApp::SaveStdProfileSettings() {
-    if (m_nMaxMRU > 0) {
-        m_pSettings->beginGroup(kRecentFileSection);
-        m_pSettings->remove(QString());
-        for (int i = 0; i < m_recentFiles.size(); ++i)
-            m_pSettings->setValue(RecentFileEntry(i), m_recentFiles[i]);
-        m_pSettings->endGroup();
-    }
-    m_pSettings->setValue(kPreviewPages, static_cast<int>(m_nNumPreviewPages));
-    m_pSettings->sync();
-    if (m_pSettings->status() != QSettings::NoError)
+    if (!m_pSettings->Write({m_recentFiles, m_nNumPreviewPages}, m_nMaxMRU))
         std::fprintf(stderr, "%s: cannot write the settings to \"%s\"\n", m_strExeName.c_str(),
-                     qPrintable(m_pSettings->fileName()));
+                     qPrintable(m_pSettings->FileName()));
 }
 
 void CWinApp::AddDocTemplate(CSingleDocTemplate* pTemplate) {
@@ -115,7 +89,7 @@ void CWinApp::AddToRecentFileList(const std::string& path) {
     const QString absolute = QFileInfo(QString::fromStdString(path)).absoluteFilePath();
     m_recentFiles.removeAll(absolute);
     m_recentFiles.prepend(absolute);
-    while (m_recentFiles.size() > static_cast<int>(m_nMaxMRU)) m_recentFiles.removeLast();
+    while (m_recentFiles.size() > m_nMaxMRU) m_recentFiles.removeLast();
 }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
@@ -147,16 +121,14 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
             }
             return TRUE;
         }
-        case CCommandLineInfo::AppUnregister: {
-            const QString path = m_pSettings ? m_pSettings->fileName() : QString();
-            m_pSettings.reset();
-            if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path)) {
+        case CCommandLineInfo::AppUnregister:
+            if (m_pSettings && !m_pSettings->Remove()) {
                 std::fprintf(stderr, "%s: cannot remove the settings \"%s\"\n", program,
-                             qPrintable(path));
+                             qPrintable(m_pSettings->FileName()));
                 SetExitCode(1);
             }
+            m_pSettings.reset();
             return FALSE;
-        }
         case CCommandLineInfo::ShowHelp:
             std::fputs(CommandLineUsage(program).c_str(), stdout);
             return FALSE;

@@ -16,7 +16,7 @@
 class CDocument;
 class CFrameWnd;
 class CSingleDocTemplate;
-class QSettings;
+class SettingsStore;
 
 class CWinApp : public CCmdTarget {
 public:
@@ -34,8 +34,7 @@ public:
     // work) and returns the process's exit status.
     virtual int ExitInstance();
 
-    // Keeps the settings in <config>/<lpszRegistryKey>/<application name>.ini, <config> being
-    // $XDG_CONFIG_HOME or ~/.config, in QSettings' INI form, replaced whole when written.
+    // Keeps the settings in <config>/<lpszRegistryKey>/<application name>.ini (config_store.h).
     void SetRegistryKey(const char* lpszRegistryKey);
     // Reads the recent-file list (at most nMaxMRU entries, "Recent File List"/"File1", ...)
     // and the setting "Settings"/"PreviewPages".
@@ -93,9 +92,9 @@ private:
     std::vector<std::string> m_allArguments;
     std::vector<std::string> m_programArguments;
     bool m_bNoDisplay = false;
-    std::unique_ptr<QSettings> m_pSettings;
+    std::unique_ptr<SettingsStore> m_pSettings;
     bool m_bProfileLoaded = false;
-    UINT m_nMaxMRU = 0;
+    int m_nMaxMRU = 0;
     QStringList m_recentFiles;
     std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
 };
