@@ -67,7 +67,7 @@ BOOL CRavuneApp::InitComServer() {
     comModule.m_dwMainThreadID = GetCurrentThreadId();
 
     HRESULT registration = S_OK;
-    switch (FindRegistrationSwitch(GetCommandLineA())) {
+    switch (FindRegistrationSwitch(GetCommandLineArguments())) {
         case RegistrationSwitch::kUnregServer:
             registration = comModule.UpdateRegistryFromResource(IDR_RAVUNE, FALSE);
             comModule.UnregisterServer(TRUE);

@@ -1,5 +1,8 @@
-// The server's registration switches, looked for on the whole command line.
+// The server's registration switches, looked for at the end of the command line.
 #pragma once
+
+#include <string>
+#include <vector>
 
 enum class RegistrationSwitch {
     kNone,
@@ -7,8 +10,7 @@ enum class RegistrationSwitch {
     kUnregServer,  // "UnregServer": remove them
 };
 
-// Finds the next '-' or '/' byte by byte and compares everything after it up to the end of
-// the line, without regard to case, with "UnregServer" and then "RegServer"; on no match the
-// scan goes on after that '-' or '/'. So a switch counts only as the very last thing on the
-// line, with nothing after it, not even a blank. commandLine includes the program's path.
-RegistrationSwitch FindRegistrationSwitch(const char* commandLine);
+// The switch that ends the command line: "-" or "/", then "UnregServer" or "RegServer" in any
+// case, with nothing after it, not even a blank. arguments are the process's, its path first;
+// a '-' or '/' anywhere in the last one may start the switch ("a/UnregServer" counts).
+RegistrationSwitch FindRegistrationSwitch(const std::vector<std::string>& arguments);

@@ -9,21 +9,6 @@ std::string CompleteOperandText(std::string_view text) {
     return completed;
 }
 
-namespace {
-
-RadixNumber ZeroOperand(char sign, std::int32_t overflow, std::int32_t point) {
-    RadixNumber zero;
-    zero.sign = sign;
-    zero.digits[0] = 0;
-    zero.first = 0;
-    zero.last = 0;
-    zero.point = point;
-    zero.overflow = overflow;
-    return zero;
-}
-
-}  // namespace
-
 RadixNumber ParseOperandText(std::string_view text, std::int32_t digitLimit) {
     const auto len = static_cast<std::int64_t>(text.size());
     const std::int64_t limit = std::clamp<std::int64_t>(digitLimit, 0, kMaxDigitLimit);
@@ -54,10 +39,15 @@ RadixNumber ParseOperandText(std::string_view text, std::int32_t digitLimit) {
         const std::size_t found = text.find('.', static_cast<std::size_t>(k));
         const std::int64_t integerDigits =
             (found == std::string_view::npos ? len : static_cast<std::int64_t>(found)) - k;
-        if (integerDigits > digitsRead) return ZeroOperand('+', kOperandDoesNotFit, 1);
+        if (integerDigits > digitsRead) return ZeroRecord(kOperandDoesNotFit);
         point = integerDigits;
     }
-    if (digitsRead == 0) return ZeroOperand(number.sign, kNoOverflow, 0);
+    if (digitsRead == 0) {
+        RadixNumber zero = ZeroRecord();
+        zero.sign = number.sign;
+        zero.point = 0;
+        return zero;
+    }
     number.first = 0;
     number.last = static_cast<std::int32_t>(digitsRead - 1);
     number.point = static_cast<std::int32_t>(point);

@@ -134,13 +134,13 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
     const auto productsInto = [&](int c, int from, int to) {
         SignedWide even = 0;
         SignedWide odd = 0;
-        const std::uint64_t* dj = reversed + (n - 1 - c);
+        const int offset = n - 1 - c;  // d_(c - j) = reversed[offset + j]
         int j = from;
         for (; j + 1 <= to; j += 2) {
-            even += SignedWide{q[j]} * static_cast<std::int64_t>(dj[j]);
-            odd += SignedWide{q[j + 1]} * static_cast<std::int64_t>(dj[j + 1]);
+            even += SignedWide{q[j]} * static_cast<std::int64_t>(reversed[offset + j]);
+            odd += SignedWide{q[j + 1]} * static_cast<std::int64_t>(reversed[offset + j + 1]);
         }
-        if (j <= to) even += SignedWide{q[j]} * static_cast<std::int64_t>(dj[j]);
+        if (j <= to) even += SignedWide{q[j]} * static_cast<std::int64_t>(reversed[offset + j]);
         return even + odd;
     };
     const auto digitOf = [&](int l) { return l >= 0 ? static_cast<std::int64_t>(d[l]) : 0; };

@@ -33,3 +33,7 @@ enum OverflowCode : std::int32_t {
     kEngineUnusable = 4,         // the engine's radix is 0 or its digit limit below 1
     kMalformedOperand = 5,       // an operand's span or point lies outside what a record can hold
 };
+
+// The zero record: sign '+', the single digit 0, first 0, last 0, point 1, with `overflow` set
+// to the given code. The operations return it for a refused result.
+RadixNumber ZeroRecord(std::int32_t overflow = kNoOverflow);

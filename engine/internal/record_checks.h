@@ -1,5 +1,5 @@
-// Record checks shared by the operations: well-formed spans, the zero record, and the
-// refusal every arithmetic operation makes before any digit work.
+// Record checks shared by the operations: well-formed spans and the refusal every arithmetic
+// operation makes before any digit work. The zero record itself is public (radix_number.h).
 #pragma once
 
 #include <cstdint>
@@ -15,10 +15,6 @@ inline constexpr std::int32_t kPointBound = 1 << 20;
 // True when x's span lies inside the digit array (an empty span, last = first - 1, included)
 // and its point lies within kPointBound.
 bool IsWellFormed(const RadixNumber& x);
-
-// The zero record: sign '+', the single digit 0, first 0, last 0, point 1, with `overflow` set
-// to the given code.
-RadixNumber ZeroRecord(std::int32_t overflow = kNoOverflow);
 
 // The zero record with the code that refuses an operation before any digit work: the engine's
 // radix is 0 or its digit limit outside 1..kMaxDigitLimit (kEngineUnusable), an operand carries

@@ -17,7 +17,6 @@ QWidget* CDataExchange::PrepareCtrl(int nIDC) {
     QWidget* control = m_pDlgWnd->GetDlgItem(nIDC);
     assert(control && "no control with this id");
     m_idLastControl = nIDC;
-    m_bEditLastControl = qobject_cast<QLineEdit*>(control) ? TRUE : FALSE;
     return control;
 }
 
@@ -29,10 +28,6 @@ QLineEdit* CDataExchange::PrepareEditCtrl(int nIDC) {
 
 void CDataExchange::Refuse(const std::string& prompt) {
     AfxMessageBox(prompt, MB_ICONEXCLAMATION);
-    Fail();
-}
-
-void CDataExchange::Fail() {
     failed_ = true;
     refusedControl_ = m_idLastControl;
     if (m_pDlgWnd->GetDlgItem(m_idLastControl)) m_pDlgWnd->GotoDlgCtrl(m_idLastControl);
@@ -40,11 +35,25 @@ void CDataExchange::Fail() {
 
 namespace {
 
-// The number typed into an edit, or nothing when its text is no unsigned decimal integer.
-std::optional<UINT> ReadNumber(CDataExchange* pDX, int nIDC) {
+// Loading writes value in unsigned decimal; saving reads the edit's number and stores it when it
+// is at most largest, and otherwise refuses it with prompt and leaves value alone.
+template <typename Number>
+void ExchangeNumber(CDataExchange* pDX, int nIDC, Number& value, UINT largest,
+                    const std::string& prompt) {
+    if (pDX->HasFailed()) return;
+    pDX->PrepareEditCtrl(nIDC);
+    if (!pDX->m_bSaveAndValidate) {
+        pDX->m_pDlgWnd->SetDlgItemInt(nIDC, value);
+        return;
+    }
     const ControlTextReading reading = pDX->m_pDlgWnd->ReadDlgItemText(nIDC);
-    if (!reading.refusal.empty()) return std::nullopt;
-    return ReadUnsignedEntry(reading.text);
+    const std::optional<UINT> number =
+        reading.refusal.empty() ? ReadUnsignedEntry(reading.text) : std::nullopt;
+    if (!number || *number > largest) {
+        pDX->Refuse(prompt);
+        return;
+    }
+    value = static_cast<Number>(*number);
 }
 
 }  // namespace
@@ -65,34 +74,14 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value) {
-    if (pDX->HasFailed()) return;
-    pDX->PrepareEditCtrl(nIDC);
-    if (!pDX->m_bSaveAndValidate) {
-        pDX->m_pDlgWnd->SetDlgItemInt(nIDC, value);
-        return;
-    }
-    const std::optional<UINT> number = ReadNumber(pDX, nIDC);
-    if (!number) {
-        pDX->Refuse(std::string(kPromptPositiveInteger));
-        return;
-    }
-    value = *number;
+    ExchangeNumber(pDX, nIDC, value, std::numeric_limits<UINT>::max(),
+                   std::string(kPromptPositiveInteger));
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, BYTE& value) {
-    if (pDX->HasFailed()) return;
-    pDX->PrepareEditCtrl(nIDC);
-    if (!pDX->m_bSaveAndValidate) {
-        pDX->m_pDlgWnd->SetDlgItemInt(nIDC, value);
-        return;
-    }
     constexpr UINT kLargestByte = std::numeric_limits<BYTE>::max();
-    const std::optional<UINT> number = ReadNumber(pDX, nIDC);
-    if (!number || *number > kLargestByte) {
-        pDX->Refuse(FormatPrompt(kPromptIntegerRange, 0, kLargestByte));
-        return;
-    }
-    value = static_cast<BYTE>(*number);
+    ExchangeNumber(pDX, nIDC, value, kLargestByte,
+                   FormatPrompt(kPromptIntegerRange, 0, kLargestByte));
 }
 
 void DDX_Check(CDataExchange* pDX, int nIDC, BOOL& value) {
@@ -114,10 +103,9 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars) {
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nTypedChars, int nStoredChars) {
     if (pDX->HasFailed()) return;
     if (!pDX->m_bSaveAndValidate) {
-        if (pDX->m_bEditLastControl) {
-            auto* edit = qobject_cast<QLineEdit*>(pDX->m_pDlgWnd->GetDlgItem(pDX->m_idLastControl));
+        // Any control but an edit takes no notice of its limit.
+        if (auto* edit = qobject_cast<QLineEdit*>(pDX->m_pDlgWnd->GetDlgItem(pDX->m_idLastControl)))
             LimitEditTyping(*edit, nTypedChars);
-        }
         return;
     }
     if (value.size() > static_cast<std::size_t>(nStoredChars)) {

@@ -20,18 +20,16 @@ public:
     const BOOL m_bSaveAndValidate;  // TRUE: controls to members, validated
     CWnd* const m_pDlgWnd;
     int m_idLastControl = 0;  // the control the next DDV_ call refers to
-    BOOL m_bEditLastControl = FALSE;
 
     // Notes nIDC as the last control and returns it; the control must exist.
     QWidget* PrepareCtrl(int nIDC);
     // The same for a control that must be an edit.
     QLineEdit* PrepareEditCtrl(int nIDC);
 
-    // Shows prompt (UTF-8) in the framework's exclamation box, then fails the exchange.
+    // Shows prompt (UTF-8) in the framework's exclamation box, then fails the exchange at the
+    // last control: the focus moves there, an edit's whole text is selected, and the rest of
+    // the exchange is skipped.
     void Refuse(const std::string& prompt);
-    // Fails the exchange at the last control: the focus moves there, an edit's whole text is
-    // selected, and the rest of the exchange is skipped.
-    void Fail();
 
     BOOL HasFailed() const { return failed_ ? TRUE : FALSE; }
     int RefusedControl() const { return refusedControl_; }

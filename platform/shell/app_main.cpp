@@ -3,49 +3,31 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QSettings>
 #include <cassert>
 
 #include "platform/shell/com_module.h"
 #include "platform/shell/command_ids.h"
+#include "platform/shell/config_store.h"
 #include "platform/shell/doc_template.h"
-#include "platform/shell/recent_file_list.h"
 #include "platform/shell/termination_signals.h"
 #include "platform/shell/win_app.h"
-
-namespace {
-
-bool NoDisplayConfigured() {
-    return qEnvironmentVariableIsEmpty("DISPLAY") &&
-           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
-
-QString VersionText(HINSTANCE hInstance) {
-    if (hInstance == nullptr || hInstance->version == nullptr) return QString();
-    const WORD* v = hInstance->version->fileVersion;
-    return QStringLiteral("%1.%2.%3.%4").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]);
-}
-
-}  // namespace
 
 int AfxWinMain(int argc, char** argv, HINSTANCE hInstance) {
     CWinApp* app = AfxGetApp();
     assert(app && "the program has no global application object");
     std::vector<std::string> allArguments(argv, argv + argc);
 
-    const bool noDisplay = NoDisplayConfigured();
+    const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") &&
+                           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+                           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     if (noDisplay) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication toolkit(argc, argv);
     AfxWinInit(hInstance, std::move(allArguments), std::vector<std::string>(argv, argv + argc));
-    AfxSetNoDisplay(noDisplay);
+    app->m_bNoDisplay = noDisplay;
 
-    int status = 0;
-    {
-        TerminationSignals terminationSignals([](int) { QCoreApplication::exit(0); });
-        status = app->InitInstance() ? app->Run() : app->ExitInstance();
-        AfxWinTerm();
-    }
+    const TerminationSignals terminationSignals;
+    const int status = app->InitInstance() ? app->Run() : app->ExitInstance();
+    AfxWinTerm();
     return status;
 }
 
@@ -53,20 +35,23 @@ void AfxWinInit(HINSTANCE hInstance, std::vector<std::string> allArguments,
                 std::vector<std::string> programArguments) {
     CWinApp* app = AfxGetApp();
     assert(app && "the program has no global application object");
-    const std::string programPath = allArguments.empty() ? std::string() : allArguments.front();
-    AfxSetCommandLine(std::move(allArguments), std::move(programArguments));
-    AfxSetResourceHandle(hInstance);
-    app->m_hInstance = hInstance;
     const std::string module = ModuleFileName();
-    app->m_strExeName = QFileInfo(QString::fromStdString(module.empty() ? programPath : module))
-                            .completeBaseName()
-                            .toStdString();
-    app->m_pszExeName = app->m_strExeName.c_str();
+    const std::string path = !module.empty()         ? module
+                             : !allArguments.empty() ? allArguments.front()
+                                                     : std::string();
+    app->m_strExeName = QFileInfo(QString::fromStdString(path)).completeBaseName().toStdString();
+    app->m_allArguments = std::move(allArguments);
+    app->m_programArguments = std::move(programArguments);
+    app->m_hInstance = hInstance;
     if (app->m_pszAppName == nullptr)
         app->m_pszAppName = FindStringResource(hInstance, AFX_IDS_APP_TITLE);
-    if (app->m_pszAppName == nullptr) app->m_pszAppName = app->m_pszExeName;
+    if (app->m_pszAppName == nullptr) app->m_pszAppName = app->m_strExeName.c_str();
     QCoreApplication::setApplicationName(QString::fromUtf8(app->m_pszAppName));
-    QCoreApplication::setApplicationVersion(VersionText(hInstance));
+    if (hInstance && hInstance->version) {
+        const WORD* v = hInstance->version->fileVersion;
+        QCoreApplication::setApplicationVersion(
+            QStringLiteral("%1.%2.%3.%4").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]));
+    }
     // Wayland finds the window's icon through the desktop entry of this name.
     QGuiApplication::setDesktopFileName(hInstance && hInstance->desktopEntry
                                             ? QString::fromUtf8(hInstance->desktopEntry)
@@ -78,8 +63,7 @@ void AfxWinInit(HINSTANCE hInstance, std::vector<std::string> allArguments,
 void AfxWinTerm() {
     CWinApp* app = AfxGetApp();
     if (app == nullptr) return;
-    app->m_templates.clear();
+    app->m_pDocTemplate.reset();
     app->m_pMainWnd = nullptr;
-    app->m_pRecentFileList.reset();
     app->m_pSettings.reset();
 }

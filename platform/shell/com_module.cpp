@@ -1,5 +1,7 @@
-// The module object, the registrar's use and the type-library look-up.
+// COM's start and stop, the module object, and registration through the registry script.
 #include "platform/shell/com_module.h"
+
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <cassert>
@@ -7,30 +9,43 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/shell/registrar.h"
+#include "platform/shell/config_store.h"
+#include "platform/shell/registry_script.h"
 
 namespace {
 
-bool TableHasEntries(const ComClassEntry* table) { return table && table->name != nullptr; }
+int initializationCount = 0;
 
-// The type library's second place: the program's path with ".tlb" as its extension.
-std::string TypeLibraryFileBesideModule(const std::string& module) {
-    return std::filesystem::path(module).replace_extension(".tlb").string();
+void ReportError(const std::string& text) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), text.c_str());
 }
 
 // No type-library format is read here, and a program file never holds one: a library found
 // beside the program is said aloud, none found (the normal case) is not.
-void ReportUnreadableTypeLibrary(const std::string& module) {
-    const std::string beside = TypeLibraryFileBesideModule(module);
+HRESULT ReportUnreadableTypeLibrary() {
+    const std::string beside =
+        std::filesystem::path(ModuleFileName()).replace_extension(".tlb").string();
     std::error_code ignored;
     if (std::filesystem::exists(beside, ignored))
-        std::fprintf(stderr,
-                     "%s: the type library \"%s\" is not read: type libraries are not "
-                     "supported here\n",
-                     qPrintable(QCoreApplication::applicationName()), beside.c_str());
+        ReportError("the type library \"" + beside +
+                    "\" is not read: type libraries are not supported here");
+    return S_OK;
 }
 
 }  // namespace
+
+HRESULT CoInitialize(void* reserved) {
+    assert(reserved == nullptr);
+    (void)reserved;
+    return initializationCount++ == 0 ? S_OK : S_FALSE;
+}
+
+void CoUninitialize() {
+    assert(initializationCount > 0 && "CoUninitialize without a matching CoInitialize");
+    if (initializationCount > 0) --initializationCount;
+}
+
+DWORD GetCurrentThreadId() { return static_cast<DWORD>(gettid()); }
 
 std::string ModuleFileName() {
     std::error_code error;
@@ -39,49 +54,36 @@ std::string ModuleFileName() {
 }
 
 HRESULT CComModule::Init(const ComClassEntry* classTable, HINSTANCE instance) {
-    if (TableHasEntries(classTable)) return E_NOTIMPL;
-    m_pObjMap = classTable;
+    if (classTable && classTable->name) return E_NOTIMPL;
     m_hInst = instance;
-    m_bInitialized = true;
     return S_OK;
 }
 
-void CComModule::Term() {
-    m_pObjMap = nullptr;
-    m_bInitialized = false;
-}
-
-HRESULT CComModule::RegisterClassObjects(DWORD context, DWORD flags) {
-    (void)context;
-    (void)flags;
-    return TableHasEntries(m_pObjMap) ? E_NOTIMPL : S_OK;
-}
-
-HRESULT CComModule::RevokeClassObjects() { return S_OK; }
-
 HRESULT CComModule::UpdateRegistryFromResource(UINT resourceId, BOOL bRegister) {
-    const std::string module = ModuleFileName();
     std::string quoted;
-    for (const char c : module) quoted += (c == '\'') ? std::string("''") : std::string(1, c);
-    CRegistrar registrar;
-    registrar.AddReplacement("Module", quoted.c_str());
-    const HRESULT result = bRegister
-                               ? registrar.ResourceRegister(m_hInst, resourceId, "REGISTRY")
-                               : registrar.ResourceUnregister(m_hInst, resourceId, "REGISTRY");
-    if (FAILED(result))
-        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                     registrar.LastError().c_str());
-    return result;
+    for (const char c : ModuleFileName())
+        quoted += (c == '\'') ? std::string("''") : std::string(1, c);
+    const std::string name = "REGISTRY resource " + std::to_string(resourceId);
+    const RawResource* script = FindRawResource(m_hInst, "REGISTRY", resourceId);
+    RegistryKey root;
+    std::string error;
+    if (script == nullptr) {
+        error = "the " + name + " is missing";
+    } else if (LoadClassesRoot(root, error)) {
+        std::string scriptError;
+        if (!ApplyRegistryScript(script->data, bRegister != FALSE, quoted, root, scriptError))
+            error = "the " + name + " is malformed: " + scriptError;
+        else if (SaveClassesRoot(root, error))
+            return S_OK;
+    }
+    ReportError(error);
+    return E_FAIL;
 }
 
 HRESULT CComModule::RegisterServer(BOOL bRegTypeLib) {
-    assert(!TableHasEntries(m_pObjMap));
-    if (bRegTypeLib) ReportUnreadableTypeLibrary(ModuleFileName());
-    return S_OK;
+    return bRegTypeLib ? ReportUnreadableTypeLibrary() : S_OK;
 }
 
 HRESULT CComModule::UnregisterServer(BOOL bUnRegTypeLib) {
-    assert(!TableHasEntries(m_pObjMap));
-    if (bUnRegTypeLib) ReportUnreadableTypeLibrary(ModuleFileName());
-    return S_OK;
+    return bUnRegTypeLib ? ReportUnreadableTypeLibrary() : S_OK;
 }

@@ -1,14 +1,39 @@
-// The COM server's module object: its class table, its instance handle, the main thread's
-// identifier, and registration through the registrar and the type-library services.
+// COM on this platform, which has none: a balanced start and stop, and the module object of a
+// server that offers no classes, whose registration applies its registry script to the
+// classes-root file.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "platform/shell/com_runtime.h"
 #include "platform/shell/module_resources.h"
 
-// One class a server offers. COM class objects cannot be served on this platform, so a table
-// must hold only its terminator (an entry with a null name).
+using HRESULT = std::int32_t;
+using DWORD = std::uint32_t;
+
+inline constexpr HRESULT S_OK = 0;
+inline constexpr HRESULT S_FALSE = 1;
+inline constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
+inline constexpr HRESULT E_NOTIMPL = static_cast<HRESULT>(0x80004001u);
+inline constexpr bool FAILED(HRESULT hr) { return hr < 0; }
+
+// COM's class-context and registration flags.
+inline constexpr DWORD CLSCTX_LOCAL_SERVER = 0x4;
+inline constexpr DWORD REGCLS_MULTIPLEUSE = 0x1;
+
+// Starts COM for the calling thread: S_OK on the first call, S_FALSE on every further one
+// before the matching CoUninitialize. reserved must be null.
+HRESULT CoInitialize(void* reserved);
+// Ends one CoInitialize; more calls than CoInitialize had are a programming error (asserted).
+void CoUninitialize();
+
+// The kernel's identifier of the calling thread.
+DWORD GetCurrentThreadId();
+
+// The running program's full path; empty when the system does not tell it.
+std::string ModuleFileName();
+
+// One class a server offers; a table ends in an entry with a null name.
 struct ComClassEntry {
     const char* name;
 };
@@ -21,36 +46,27 @@ struct ComClassEntry {
 
 class CComModule {
 public:
-    // Takes the class table (terminated by a null name) and the program's resources. A table
-    // with entries is refused with E_NOTIMPL, since no class object can be served here.
+    // Takes the class table and the program's resources. No class object can be served here,
+    // so a table with entries is refused with E_NOTIMPL.
     HRESULT Init(const ComClassEntry* classTable, HINSTANCE instance);
-    // Releases the module's state; Init may follow again.
-    void Term();
+    // Shuts the module down; it holds no class objects, locks or heaps here.
+    void Term() {}
 
-    // Registers or revokes a class object for every table entry (never any here).
-    HRESULT RegisterClassObjects(DWORD context, DWORD flags);
-    HRESULT RevokeClassObjects();
+    // Registers or revokes the class objects of the table, which has none.
+    HRESULT RegisterClassObjects(DWORD, DWORD) { return S_OK; }
+    HRESULT RevokeClassObjects() { return S_OK; }
 
-    // Has the registrar apply the "REGISTRY" resource of that id in register (TRUE) or
-    // unregister (FALSE) mode, with "%MODULE%" standing for the program's path, apostrophes
+    // Applies the "REGISTRY" resource of that id to the classes-root file in register (TRUE)
+    // or unregister (FALSE) mode, with "%MODULE%" standing for the program's path, apostrophes
     // doubled. On failure writes the reason to standard error and returns E_FAIL.
     HRESULT UpdateRegistryFromResource(UINT resourceId, BOOL bRegister);
 
-    // Registers each table entry and, with bRegTypeLib, the type library: from the program's
-    // file, otherwise from the same path with ".tlb" for its extension. None ships, so
-    // normally nothing is found, and that is not reported.
+    // Registers or unregisters the server's classes (none) and, with bRegTypeLib, its type
+    // library: from the program's file, otherwise from the same path with ".tlb" for its
+    // extension. None ships, so normally nothing is found, and that is not reported.
     HRESULT RegisterServer(BOOL bRegTypeLib);
     HRESULT UnregisterServer(BOOL bUnRegTypeLib);
 
-    const ComClassEntry* m_pObjMap = nullptr;
     HINSTANCE m_hInst = nullptr;
-    DWORD m_dwMainThreadID = 0;  // set by the server's start-up from GetCurrentThreadId
-    bool m_bInitialized = false;
+    DWORD m_dwMainThreadID = 0;  // the server's main thread, set by its start-up
 };
-
-// The running program's full path.
-std::string ModuleFileName();
-
-// COM's class-context and registration flags, for the calls above.
-inline constexpr DWORD CLSCTX_LOCAL_SERVER = 0x4;
-inline constexpr DWORD REGCLS_MULTIPLEUSE = 0x1;

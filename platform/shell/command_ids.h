@@ -6,9 +6,7 @@
 // Commands of the File menu and the application.
 inline constexpr int ID_FILE_NEW = 57600;
 inline constexpr int ID_FILE_OPEN = 57601;
-inline constexpr int ID_FILE_CLOSE = 57602;
 inline constexpr int ID_FILE_SAVE = 57603;
-inline constexpr int ID_FILE_SAVE_AS = 57604;
 inline constexpr int ID_APP_ABOUT = 57664;
 inline constexpr int ID_APP_EXIT = 57665;
 
@@ -22,6 +20,5 @@ inline constexpr int ID_EDIT_UNDO = 57643;
 inline constexpr int ID_NEXT_PANE = 57680;
 inline constexpr int ID_PREV_PANE = 57681;
 
-// Strings the framework reads from the program's table.
-inline constexpr UINT AFX_IDS_APP_TITLE = 57344;    // the application's name
-inline constexpr UINT AFX_IDS_IDLEMESSAGE = 57345;  // the status bar's idle text
+// The string the framework reads the application's name from.
+inline constexpr UINT AFX_IDS_APP_TITLE = 57344;

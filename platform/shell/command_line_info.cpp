@@ -6,105 +6,83 @@
 
 namespace {
 
-std::string Lowercase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 // The name as the framework compares it: any case, blanks around it ignored.
 std::string SwitchName(const std::string& flag) {
     const std::size_t first = flag.find_first_not_of(" \t");
     if (first == std::string::npos) return std::string();
-    const std::size_t last = flag.find_last_not_of(" \t");
-    return Lowercase(flag.substr(first, last - first + 1));
+    std::string name = flag.substr(first, flag.find_last_not_of(" \t") - first + 1);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
 }
 
-const char* const kKnownSwitches[] = {"embedding",  "automation", "regserver", "unregserver",
-                                      "unregister", "p",          "pt",        "dde",
-                                      "?",          "h",          "help",      "version"};
-
 bool IsKnownSwitch(const std::string& flag) {
-    const std::string name = SwitchName(flag);
-    return std::find(std::begin(kKnownSwitches), std::end(kKnownSwitches), name) !=
+    static const char* const kKnownSwitches[] = {
+        "embedding", "automation", "regserver", "unregserver", "unregister", "p",
+        "pt",        "dde",        "?",         "h",           "help",       "version"};
+    return std::find(std::begin(kKnownSwitches), std::end(kKnownSwitches), SwitchName(flag)) !=
            std::end(kKnownSwitches);
 }
 
-bool Settled(CCommandLineInfo::ShellCommand command) {
-    return command == CCommandLineInfo::ShowHelp || command == CCommandLineInfo::ShowVersion ||
-           command == CCommandLineInfo::BadCommandLine;
+void Refuse(CCommandLineInfo& info, const std::string& error) {
+    info.m_nShellCommand = CCommandLineInfo::BadCommandLine;
+    info.m_strError = error;
+    info.m_bRunEmbedded = info.m_bRunAutomated = FALSE;
+}
+
+void ReadSwitch(CCommandLineInfo& info, const std::string& flag) {
+    const std::string name = SwitchName(flag);
+    if (name == "embedding") {
+        info.m_bRunEmbedded = TRUE;
+    } else if (name == "automation") {
+        info.m_bRunAutomated = TRUE;
+    } else if (name == "unregister") {
+        info.m_nShellCommand = CCommandLineInfo::AppUnregister;
+    } else if (name == "p" || name == "pt") {
+        Refuse(info, "printing is not supported here");
+    } else if (name == "dde") {
+        Refuse(info, "DDE is not supported here");
+    } else if (name == "h" || name == "help" || name == "?" || name == "version") {
+        info.m_nShellCommand =
+            name == "version" ? CCommandLineInfo::ShowVersion : CCommandLineInfo::ShowHelp;
+        info.m_bRunEmbedded = info.m_bRunAutomated = FALSE;
+    } else if (name != "regserver" && name != "unregserver") {
+        Refuse(info, "unknown option '" + flag + "'");
+    }
+}
+
+void ReadFileName(CCommandLineInfo& info, const std::string& param) {
+    if (!info.m_strFileName.empty()) {
+        Refuse(info, "only one file can be opened; \"" + param + "\" is a second one");
+        return;
+    }
+    info.m_strFileName = param;
+    if (info.m_nShellCommand == CCommandLineInfo::FileNew)
+        info.m_nShellCommand = CCommandLineInfo::FileOpen;
 }
 
 }  // namespace
 
-void CCommandLineInfo::ParseParam(const char* pszParam, BOOL bFlag, BOOL bLast) {
-    (void)bLast;
-    if (Settled(m_nShellCommand)) return;
-    if (bFlag)
-        ParseParamFlag(pszParam);
-    else
-        ParseParamNotFlag(pszParam);
-}
-
-void CCommandLineInfo::ParseParamFlag(const std::string& flag) {
-    const std::string name = SwitchName(flag);
-    if (name == "embedding") {
-        m_bRunEmbedded = TRUE;
-        m_bShowSplash = FALSE;
-    } else if (name == "automation") {
-        m_bRunAutomated = TRUE;
-        m_bShowSplash = FALSE;
-    } else if (name == "regserver" || name == "unregserver") {
-        // The server's own switches, which the program looks for on the whole line; anywhere
-        // else on the line they are no switch at all.
-    } else if (name == "unregister") {
-        m_nShellCommand = AppUnregister;
-    } else if (name == "p" || name == "pt") {
-        Refuse("printing is not supported here");
-    } else if (name == "dde") {
-        Refuse("DDE is not supported here");
-    } else if (name == "h" || name == "help" || name == "?") {
-        m_nShellCommand = ShowHelp;
-        m_bRunEmbedded = m_bRunAutomated = FALSE;
-    } else if (name == "version") {
-        m_nShellCommand = ShowVersion;
-        m_bRunEmbedded = m_bRunAutomated = FALSE;
-    } else {
-        Refuse("unknown option '" + flag + "'");
-    }
-}
-
-void CCommandLineInfo::ParseParamNotFlag(const std::string& param) {
-    if (!m_strFileName.empty()) {
-        Refuse("only one file can be opened; \"" + param + "\" is a second one");
-        return;
-    }
-    m_strFileName = param;
-    if (m_nShellCommand == FileNew) m_nShellCommand = FileOpen;
-}
-
-void CCommandLineInfo::Refuse(const std::string& error) {
-    m_nShellCommand = BadCommandLine;
-    m_strError = error;
-    m_bRunEmbedded = m_bRunAutomated = FALSE;
-}
-
 void ParseCommandLineArguments(const std::vector<std::string>& arguments, CCommandLineInfo& info) {
+    bool optionsEnded = false;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const CCommandLineInfo::ShellCommand command = info.m_nShellCommand;
+        if (command == CCommandLineInfo::ShowHelp || command == CCommandLineInfo::ShowVersion ||
+            command == CCommandLineInfo::BadCommandLine)
+            return;
         const std::string& argument = arguments[i];
-        const BOOL last = i + 1 == arguments.size() ? TRUE : FALSE;
-        if (info.m_bOptionsEnded) {
-            info.ParseParam(argument.c_str(), FALSE, last);
+        if (optionsEnded) {
+            ReadFileName(info, argument);
         } else if (argument == "--") {
-            info.m_bOptionsEnded = true;
+            optionsEnded = true;
         } else if (argument.size() > 2 && argument.compare(0, 2, "--") == 0) {
-            info.ParseParam(argument.c_str() + 2, TRUE, last);
+            ReadSwitch(info, argument.substr(2));
         } else if (!argument.empty() && argument[0] == '-') {
-            info.ParseParam(argument.c_str() + 1, TRUE, last);
+            ReadSwitch(info, argument.substr(1));
         } else if (!argument.empty() && argument[0] == '/' && IsKnownSwitch(argument.substr(1))) {
-            info.ParseParam(argument.c_str() + 1, TRUE, last);
+            ReadSwitch(info, argument.substr(1));
         } else {
-            info.ParseParam(argument.c_str(), FALSE, last);
+            ReadFileName(info, argument);
         }
     }
 }

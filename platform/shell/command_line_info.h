@@ -14,40 +14,25 @@ public:
         FileNew,        // a new, empty document (no file named)
         FileOpen,       // open m_strFileName
         AppUnregister,  // remove the program's settings and end
-        FileNothing,    // nothing: a server started by its clients
         ShowHelp,       // print the usage and end
         ShowVersion,    // print the version and end
         BadCommandLine  // m_strError says what is wrong (printing and DDE, which the framework
                         // offers elsewhere, are refused here too); end with status 2
     };
 
-    CCommandLineInfo() = default;
-    virtual ~CCommandLineInfo() = default;
-
-    // Takes one argument: pszParam without its leading '-' or '/' when bFlag, bLast for the
-    // last argument. A derived record may take switches of its own first.
-    virtual void ParseParam(const char* pszParam, BOOL bFlag, BOOL bLast);
-
     ShellCommand m_nShellCommand = FileNew;
     std::string m_strFileName;
     std::string m_strError;  // for BadCommandLine
     BOOL m_bRunEmbedded = FALSE;
     BOOL m_bRunAutomated = FALSE;
-    BOOL m_bShowSplash = TRUE;
-
-    // Set by ParseCommandLineArguments once a "--" was read: every later argument is a file.
-    bool m_bOptionsEnded = false;
-
-private:
-    void ParseParamFlag(const std::string& flag);
-    void ParseParamNotFlag(const std::string& param);
-    void Refuse(const std::string& error);
 };
 
-// Feeds every argument after the program's path to info.ParseParam. An argument is a flag
-// when it starts with '-' (one or two: "-embedding" and "--embedding" are the same), or with
-// '/' followed by a switch name the framework knows (so that "/home/x/file" stays a path).
-// After "--" every argument is a file name.
+// Reads every argument after the program's path into info. An argument is a switch when it
+// starts with '-' (one or two: "-embedding" and "--embedding" are the same), or with '/'
+// followed by a switch name the framework knows (so that "/home/x/file" stays a path); switch
+// names are read in any case, blanks around them ignored. After "--" every argument is a file
+// name. "RegServer" and "UnregServer", which the program looks for itself, are passed over.
+// Help and version win over the server switches; the first refusal ends the reading.
 void ParseCommandLineArguments(const std::vector<std::string>& arguments, CCommandLineInfo& info);
 
 // The usage text that ShowHelp prints, for a program of that name.

@@ -1,37 +1,37 @@
-// CDocument: the data a document template's frame and view show, its title, its file and
-// its place in the recent-file list; Save (ID_FILE_SAVE) is its own command.
+// CDocument: what a frame and its view show, with its title and its file; Save (ID_FILE_SAVE)
+// is its own command. The documents here have no contents, so the file form is empty.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/dialog/message_map.h"
 #include "platform/shell/runtime_class.h"
 
-class CArchive;
-class CDocTemplate;
-class CView;
+class CFrameWnd;
+
+// The stream a document's Serialize reads from (load) or writes to (store). The documents here
+// have no contents, so it offers its direction only.
+class CArchive {
+public:
+    enum Mode { load, store };
+    explicit CArchive(Mode mode) : mode_(mode) {}
+    BOOL IsStoring() const { return mode_ == store ? TRUE : FALSE; }
+
+private:
+    Mode mode_;
+};
 
 class CDocument : public CCmdTarget, public CObject {
-    DECLARE_DYNAMIC(CDocument)
-
 public:
-    CDocument() = default;
-    ~CDocument() override;
-
     const std::string& GetTitle() const { return m_strTitle; }
-    // Sets the title and shows it in the captions of the document's frames.
-    virtual void SetTitle(const std::string& title);
+    // Sets the title and shows it in the caption of the document's frame.
+    void SetTitle(const std::string& title);
     const std::string& GetPathName() const { return m_strPathName; }
-    // Takes path (made absolute) as the document's file, its file name as the title and, with
-    // bAddToMRU, enters it at the top of the application's recent-file list.
-    virtual void SetPathName(const std::string& path, BOOL bAddToMRU = TRUE);
+    // Takes path (made absolute) as the document's file, its file name as the title, and enters
+    // it at the top of the application's recent-file list.
+    void SetPathName(const std::string& path);
 
-    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
-    BOOL IsModified() const { return m_bModified; }
-    void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
-
-    // Empties the document for a new one: DeleteContents, no file, not modified. TRUE.
+    // Makes the document a new one, without a file. TRUE.
     virtual BOOL OnNewDocument();
     // Reads the file at path through Serialize; the file is only read. When it cannot be
     // opened, tells the user (naming the file and the reason), changes nothing, returns FALSE.
@@ -39,32 +39,19 @@ public:
     // Writes the document to path through Serialize, into a temporary file renamed over the
     // old one. When that fails, tells the user, leaves the old file as it was, returns FALSE.
     virtual BOOL OnSaveDocument(const char* lpszPathName);
-    // Asks the user about unsaved changes before the document is closed or replaced; TRUE when
-    // it may go (always, for a document that was never modified).
-    virtual BOOL SaveModified();
-    virtual void DeleteContents() {}
     virtual void Serialize(CArchive& ar);
 
-    // Asks for a file name (the current one preselected), with a question before an existing
-    // file is replaced, then saves there and takes it as the document's file. FALSE when the
-    // user gave up or the file could not be written.
-    BOOL DoSave(const char* lpszPathName, BOOL bReplace = TRUE);
-
-    const std::vector<CView*>& GetViews() const { return m_viewList; }
-    void AddView(CView* pView);
-    void RemoveView(CView* pView);
-
-    // The command handler of ID_FILE_SAVE.
+    // ID_FILE_SAVE: asks for a file name (the document's file or title preselected), with a
+    // question before an existing file is replaced, saves there and takes it as the file.
     void OnFileSave();
 
 protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    friend class CSingleDocTemplate;
+
     std::string m_strTitle;
     std::string m_strPathName;
-    BOOL m_bModified = FALSE;
-    CDocTemplate* m_pDocTemplate = nullptr;
-    std::vector<CView*> m_viewList;
-
-    friend class CDocTemplate;
-
-    DECLARE_MESSAGE_MAP()
+    CFrameWnd* m_pFrame = nullptr;  // the frame that shows the document
 };

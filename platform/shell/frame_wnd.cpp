@@ -7,16 +7,11 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <cassert>
 
 #include "platform/shell/document.h"
-#include "platform/shell/resource_loading.h"
 #include "platform/shell/view.h"
 #include "platform/shell/win_app.h"
-
-IMPLEMENT_DYNAMIC(CFrameWnd, CObject)
-
-BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
-END_MESSAGE_MAP()
 
 namespace {
 
@@ -38,11 +33,35 @@ private:
     CFrameWnd& frame_;
 };
 
-// Names the action after its command, so that it can be found by its id.
-QAction* CommandAction(QAction* action, int command) {
-    action->setData(command);
-    action->setObjectName(QStringLiteral("command%1").arg(command));
-    return action;
+QIcon LoadIcon(const IconResource* resource) {
+    QIcon icon;
+    if (resource == nullptr) return icon;
+    for (const IconImage& image : resource->images)
+        icon.addFile(QString::fromUtf8(image.path), QSize(image.size, image.size));
+    return icon;
+}
+
+// The key sequence of a virtual-key accelerator entry: a letter or one of the keys below. Any
+// other entry fails an assertion and gives an empty sequence.
+QKeySequence KeySequenceFor(const AcceleratorEntry& entry) {
+    static constexpr struct {
+        WORD virtualKey;
+        Qt::Key key;
+    } kKeys[] = {{VK_BACK, Qt::Key_Backspace},
+                 {VK_INSERT, Qt::Key_Insert},
+                 {VK_DELETE, Qt::Key_Delete},
+                 {VK_F6, Qt::Key_F6}};
+    assert((entry.flags & FVIRTKEY) && "only virtual-key accelerators are read");
+    int key = entry.key >= 'A' && entry.key <= 'Z' ? Qt::Key_A + (entry.key - 'A') : 0;
+    for (const auto& known : kKeys)
+        if (entry.key == known.virtualKey) key = known.key;
+    assert(key != 0 && "a virtual key the framework has no name for");
+    if (key == 0) return {};
+    Qt::KeyboardModifiers modifiers;
+    if (entry.flags & FCONTROL) modifiers |= Qt::ControlModifier;
+    if (entry.flags & FSHIFT) modifiers |= Qt::ShiftModifier;
+    if (entry.flags & FALT) modifiers |= Qt::AltModifier;
+    return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
 }
 
 }  // namespace
@@ -56,89 +75,65 @@ CFrameWnd::~CFrameWnd() {
 
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
 
-BOOL CFrameWnd::LoadFrame(UINT nIDResource, UINT dwDefaultStyle, CCreateContext* pContext) {
-    const HINSTANCE module = AfxGetResourceHandle();
-    if (FindMenuResource(module, nIDResource) == nullptr) return FALSE;
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, const CRuntimeClass* pViewClass, CDocument* pDocument) {
+    const HINSTANCE module = AfxGetInstanceHandle();
+    const MenuResource* menu = FindMenuResource(module, nIDResource);
+    if (menu == nullptr) return FALSE;
     m_strTitle = DocumentStringField(FindStringResource(module, nIDResource), 0);
-    CREATESTRUCT cs;
-    cs.style = dwDefaultStyle;
-    cs.lpszName = m_strTitle;
+    CREATESTRUCT cs{WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, m_strTitle};
     if (!PreCreateWindow(cs)) return FALSE;
     m_dwStyle = cs.style;
 
     window_ = new FrameWidget(*this);
     window_->setObjectName(QStringLiteral("frame%1").arg(nIDResource));
     window_->setWindowTitle(QString::fromStdString(cs.lpszName));
-    window_->resize(cs.cx == CW_USEDEFAULT ? kDefaultWidth : cs.cx,
-                    cs.cy == CW_USEDEFAULT ? kDefaultHeight : cs.cy);
-    if (cs.x != CW_USEDEFAULT && cs.y != CW_USEDEFAULT) window_->move(cs.x, cs.y);
-    const QIcon icon = LoadIconResource(module, nIDResource);
-    window_->setWindowIcon(icon);
+    window_->resize(kDefaultWidth, kDefaultHeight);
+    window_->setWindowIcon(LoadIcon(FindIconResource(module, nIDResource)));
     AttachWidget(window_, {});
-    BuildMenuBar(nIDResource);
-    AddAccelerators(nIDResource);
 
-    if (pContext && pContext->m_pNewViewClass) {
-        CObject* object = pContext->m_pNewViewClass->CreateObject();
-        auto* view = dynamic_cast<CView*>(object);
-        if (view == nullptr) {
-            delete object;
-            return FALSE;
-        }
-        m_pView.reset(view);
-        if (!m_pView->Create(this, pContext->m_pCurrentDoc)) return FALSE;
-        window_->setCentralWidget(m_pView->GetSafeWidget());
-    }
-    return TRUE;
-}
-
-void CFrameWnd::BuildMenuBar(UINT nIDResource) {
-    const MenuResource* menu = FindMenuResource(AfxGetResourceHandle(), nIDResource);
+    // Every menu item and key sends its command through RouteCommand; the action carries the
+    // command as its data.
+    const auto addCommand = [this](QWidget* owner, const QString& text, int command) {
+        auto* action = new QAction(text, owner);
+        action->setData(command);
+        owner->addAction(action);
+        QObject::connect(action, &QAction::triggered, window_,
+                         [this, command] { RouteCommand(command); });
+        return action;
+    };
     QMenuBar* bar = window_->menuBar();
     for (const MenuItemResource& item : menu->bar) {
         const QString text = QString::fromUtf8(item.text ? item.text : "");
-        if (item.kind == MenuItemKind::kPopup) {
-            QMenu* popup = bar->addMenu(text);
-            // A separator that opens a pop-up is part of the menu's look here; keep it.
-            popup->setSeparatorsCollapsible(false);
-            for (const MenuItemResource& entry : item.popup) {
-                if (entry.kind == MenuItemKind::kSeparator) {
-                    popup->addSeparator();
-                    continue;
-                }
-                Q_ASSERT_X(entry.kind == MenuItemKind::kCommand, "LoadFrame",
-                           "nested pop-ups are not supported");
-                QAction* action =
-                    CommandAction(popup->addAction(QString::fromUtf8(entry.text)), entry.command);
-                const int command = entry.command;
-                QObject::connect(action, &QAction::triggered, window_,
-                                 [this, command] { RouteCommand(command); });
-            }
-        } else if (item.kind == MenuItemKind::kCommand) {
-            QAction* action = CommandAction(bar->addAction(text), item.command);
-            const int command = item.command;
-            QObject::connect(action, &QAction::triggered, window_,
-                             [this, command] { RouteCommand(command); });
-        } else {
-            bar->addSeparator();
+        if (item.kind == MenuItemKind::kCommand) {
+            addCommand(bar, text, item.command);
+            continue;
+        }
+        assert(item.kind == MenuItemKind::kPopup && "separators on the menu bar are not supported");
+        QMenu* popup = bar->addMenu(text);
+        // A separator that opens a pop-up is part of the menu's look here; keep it.
+        popup->setSeparatorsCollapsible(false);
+        for (const MenuItemResource& entry : item.popup) {
+            assert(entry.kind != MenuItemKind::kPopup && "nested pop-ups are not supported");
+            if (entry.kind == MenuItemKind::kSeparator)
+                popup->addSeparator();
+            else
+                addCommand(popup, QString::fromUtf8(entry.text), entry.command);
         }
     }
-}
-
-void CFrameWnd::AddAccelerators(UINT nIDResource) {
-    const AcceleratorResource* table = FindAcceleratorResource(AfxGetResourceHandle(), nIDResource);
-    if (table == nullptr) return;
-    for (const AcceleratorEntry& entry : table->entries) {
-        auto* action = new QAction(window_);
-        action->setObjectName(QStringLiteral("accelerator%1").arg(entry.command));
-        action->setData(entry.command);
-        action->setShortcut(KeySequenceFor(entry));
-        action->setShortcutContext(Qt::WindowShortcut);
-        window_->addAction(action);
-        const int command = entry.command;
-        QObject::connect(action, &QAction::triggered, window_,
-                         [this, command] { RouteCommand(command); });
+    if (const AcceleratorResource* keys = FindAcceleratorResource(module, nIDResource)) {
+        for (const AcceleratorEntry& entry : keys->entries) {
+            QAction* action = addCommand(window_, QString(), entry.command);
+            action->setShortcut(KeySequenceFor(entry));
+            action->setShortcutContext(Qt::WindowShortcut);
+        }
     }
+
+    CObject* object = pViewClass->CreateObject();
+    m_pView.reset(dynamic_cast<CView*>(object));
+    assert(m_pView && "the view class derives from CView");
+    if (!m_pView || !m_pView->Create(window_, pDocument)) return FALSE;
+    window_->setCentralWidget(m_pView->GetSafeWidget());
+    return TRUE;
 }
 
 CDocument* CFrameWnd::GetActiveDocument() const {
@@ -146,26 +141,17 @@ CDocument* CFrameWnd::GetActiveDocument() const {
 }
 
 void CFrameWnd::ShowWindow(int nCmdShow) {
-    if (window_ == nullptr) return;
-    if (nCmdShow == SW_HIDE)
-        window_->hide();
-    else
-        window_->show();
+    if (window_) window_->setVisible(nCmdShow != SW_HIDE);
 }
 
 void CFrameWnd::UpdateWindow() {
     if (window_) window_->update();
 }
 
-BOOL CFrameWnd::IsWindowVisible() const { return window_ && window_->isVisible() ? TRUE : FALSE; }
-
-QMainWindow* CFrameWnd::GetMainWindowWidget() const { return window_; }
-
-void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
+void CFrameWnd::OnUpdateFrameTitle() {
     if (window_ == nullptr) return;
     std::string caption = m_strTitle;
-    const CDocument* document = GetActiveDocument();
-    if (bAddToTitle && (m_dwStyle & FWS_ADDTOTITLE) && document)
+    if (const CDocument* document = GetActiveDocument(); document && (m_dwStyle & FWS_ADDTOTITLE))
         caption = document->GetTitle() + " - " + m_strTitle;
     window_->setWindowTitle(QString::fromStdString(caption));
 }
@@ -180,7 +166,6 @@ BOOL CFrameWnd::RouteCommand(int nID) {
 }
 
 void CFrameWnd::OnClose() {
-    if (CDocument* document = GetActiveDocument(); document && !document->SaveModified()) return;
     ShowWindow(SW_HIDE);
     if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) QCoreApplication::exit(0);
 }

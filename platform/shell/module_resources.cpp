@@ -36,9 +36,12 @@ const RawResource* FindRawResource(HINSTANCE module, std::string_view type, UINT
     return nullptr;
 }
 
-const char* FindVersionString(HINSTANCE module, std::string_view name) {
-    if (module == nullptr || module->version == nullptr) return nullptr;
-    for (const VersionString& entry : module->version->strings)
-        if (name == entry.name) return entry.value;
-    return nullptr;
+std::string DocumentStringField(const char* documentString, int index) {
+    std::string_view rest = documentString ? documentString : "";
+    for (int i = 0; i < index; ++i) {
+        const std::size_t end = rest.find('\n');
+        if (end == std::string_view::npos) return std::string();
+        rest.remove_prefix(end + 1);
+    }
+    return std::string(rest.substr(0, rest.find('\n')));
 }

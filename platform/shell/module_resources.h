@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/dialog/framework_types.h"
@@ -87,13 +88,14 @@ struct RawResource {
     std::string_view data;
 };
 
+// A table names the kinds of resource it has; the others are empty.
 struct ModuleResources {
-    std::span<const MenuResource> menus;
-    std::span<const AcceleratorResource> accelerators;
-    std::span<const StringResource> strings;
-    std::span<const IconResource> icons;
-    std::span<const RawResource> raw;
-    const VersionResource* version;
+    std::span<const MenuResource> menus = {};
+    std::span<const AcceleratorResource> accelerators = {};
+    std::span<const StringResource> strings = {};
+    std::span<const IconResource> icons = {};
+    std::span<const RawResource> raw = {};
+    const VersionResource* version = nullptr;
     // The name of the desktop entry that describes the program, without ".desktop"; null for
     // the executable's name.
     const char* desktopEntry = nullptr;
@@ -109,5 +111,7 @@ const char* FindStringResource(HINSTANCE module, UINT id);
 const IconResource* FindIconResource(HINSTANCE module, UINT id);
 // type compared exactly ("REGISTRY").
 const RawResource* FindRawResource(HINSTANCE module, std::string_view type, UINT id);
-// The value of a string of the version block, nullptr when absent.
-const char* FindVersionString(HINSTANCE module, std::string_view name);
+
+// Field index (0-based) of a document string, whose fields are separated by line feeds; empty
+// when the string is null or has fewer fields.
+std::string DocumentStringField(const char* documentString, int index);

@@ -1,10 +1,43 @@
-// Expanding, parsing and applying registrar scripts.
+// Reading registrar scripts and applying them to the classes root.
 #include "platform/shell/registry_script.h"
+
+#include <vector>
 
 namespace {
 
-std::string LineMessage(int line, std::string_view what) {
+std::string AtLine(int line, std::string_view what) {
     return "line " + std::to_string(line) + ": " + std::string(what);
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    const RegistryNameLess less;
+    return !less(a, b) && !less(b, a);
+}
+
+// Replaces "%MODULE%" by modulePath and "%%" by '%'.
+bool Expand(std::string_view script, std::string_view modulePath, std::string& expanded,
+            std::string& error) {
+    int line = 1;
+    for (std::size_t i = 0; i < script.size(); ++i) {
+        if (script[i] == '\n') ++line;
+        if (script[i] != '%') {
+            expanded += script[i];
+            continue;
+        }
+        const std::size_t close = script.find('%', i + 1);
+        if (close == std::string_view::npos) {
+            error = AtLine(line, "a '%' is not closed");
+            return false;
+        }
+        const std::string_view name = script.substr(i + 1, close - i - 1);
+        if (!name.empty() && !SameName(name, "MODULE")) {
+            error = AtLine(line, "the replacement %" + std::string(name) + "% is unknown");
+            return false;
+        }
+        expanded += name.empty() ? std::string_view("%") : modulePath;
+        i = close;
+    }
+    return true;
 }
 
 struct Token {
@@ -13,257 +46,185 @@ struct Token {
     int line = 0;
 };
 
-// Splits the script into tokens. A quoted token keeps blanks and braces as text.
+// Splits the script at white space; a quoted token keeps blanks and braces as text.
 bool Tokenize(std::string_view text, std::vector<Token>& tokens, std::string& error) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     int line = 1;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c == '\n') ++line;
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-            ++i;
+    for (std::size_t i = 0; i < text.size();) {
+        if (blank(text[i])) {
+            if (text[i++] == '\n') ++line;
             continue;
         }
-        Token token;
-        token.line = line;
-        if (c == '\'') {
-            token.quoted = true;
-            ++i;
-            while (true) {
+        Token token{{}, text[i] == '\'', line};
+        if (!token.quoted) {
+            while (i < text.size() && !blank(text[i])) token.text += text[i++];
+        } else {
+            for (++i;; ++i) {
                 if (i == text.size()) {
-                    error = LineMessage(token.line, "a quoted name or value is not closed");
+                    error = AtLine(token.line, "a quoted name or value is not closed");
                     return false;
                 }
-                if (text[i] == '\'') {
-                    if (i + 1 < text.size() && text[i + 1] == '\'') {
-                        token.text += '\'';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
+                if (text[i] == '\'' && (i + 1 == text.size() || text[i + 1] != '\'')) break;
+                if (text[i] == '\'') ++i;  // two apostrophes stand for one
                 if (text[i] == '\n') ++line;
-                token.text += text[i++];
+                token.text += text[i];
             }
-        } else {
-            while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r' &&
-                   text[i] != '\n')
-                token.text += text[i++];
+            ++i;
         }
         tokens.push_back(std::move(token));
     }
     return true;
 }
 
-class ScriptParser {
+// Reads the keys of a script and applies each as it is read. A key that is not to be changed
+// is still read in full, into a scratch key, so that a malformed script is refused whole.
+class ScriptReader {
 public:
-    explicit ScriptParser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
+    ScriptReader(std::vector<Token> tokens, bool bRegister)
+        : tokens_(std::move(tokens)), register_(bRegister) {}
 
-    bool Parse(RegistryScript& script, std::string& error) {
-        RegistryScript parsed;
+    bool ReadRoots(RegistryKey& root) {
         while (!AtEnd()) {
-            const Token& root = Next();
-            if (root.quoted || !(SameRegistryName(root.text, "HKCR") ||
-                                 SameRegistryName(root.text, "HKEY_CLASSES_ROOT")))
-                return Fail(root.line, "'" + root.text + "' is not a root key here (only HKCR)",
-                            error);
-            if (!ExpectPunctuation("{", error)) return false;
-            while (!PeekPunctuation("}")) {
-                if (AtEnd()) return Fail(LastLine(), "the root key's '{' is not closed", error);
-                ScriptKey key;
-                if (!ParseKey(key, error)) return false;
-                parsed.classesRootKeys.push_back(std::move(key));
+            const Token& name = Next();
+            if (name.quoted ||
+                !(SameName(name.text, "HKCR") || SameName(name.text, "HKEY_CLASSES_ROOT")))
+                return Fail(name.line, "'" + name.text + "' is not a root key here (only HKCR)");
+            if (!Expect("{")) return false;
+            while (!Peek("}")) {
+                if (AtEnd()) return Fail(LastLine(), "the root key's '{' is not closed");
+                if (!ReadKey(root)) return false;
             }
             Next();
         }
-        script = std::move(parsed);
         return true;
     }
+
+    const std::string& Error() const { return error_; }
 
 private:
-    bool ParseKey(ScriptKey& key, std::string& error) {
+    // [NoRemove] name [= s value] [{ (val name = s value | key)... }], applied under parent.
+    bool ReadKey(RegistryKey& parent) {
         const Token* name = &Next();
-        if (!name->quoted) {
-            if (SameRegistryName(name->text, "NoRemove"))
-                key.flag = ScriptKeyFlag::kNoRemove;
-            else if (SameRegistryName(name->text, "ForceRemove"))
-                key.flag = ScriptKeyFlag::kForceRemove;
-            else if (SameRegistryName(name->text, "Delete"))
-                key.flag = ScriptKeyFlag::kDelete;
-            if (key.flag != ScriptKeyFlag::kNone) {
-                if (AtEnd()) return Fail(name->line, "a key flag is not followed by a name", error);
-                name = &Next();
-            }
+        const bool noRemove = !name->quoted && SameName(name->text, "NoRemove");
+        if (!name->quoted &&
+            (SameName(name->text, "ForceRemove") || SameName(name->text, "Delete")))
+            return Fail(name->line,
+                        "the flag '" + name->text + "' is not supported (only NoRemove)");
+        if (noRemove) {
+            if (AtEnd()) return Fail(name->line, "a key flag is not followed by a name");
+            name = &Next();
         }
-        if (!ValidName(*name, error)) return false;
+        if (!ValidName(*name)) return false;
         if (name->text.find('\\') != std::string::npos)
-            return Fail(name->line, "the key name '" + name->text + "' holds a backslash", error);
-        key.name = name->text;
-        if (PeekPunctuation("=")) {
+            return Fail(name->line, "the key name '" + name->text + "' holds a backslash");
+
+        RegistryKey scratch;
+        RegistryKey* key = &scratch;
+        const auto found = parent.subkeys.find(name->text);
+        if (register_)
+            key = &parent.subkeys[name->text];
+        else if (noRemove && found != parent.subkeys.end())
+            key = &found->second;
+        if (Peek("=")) {
             Next();
             std::string value;
-            if (!ParseStringValue(value, error)) return false;
-            key.defaultValue = std::move(value);
+            if (!ReadStringValue(value)) return false;
+            if (register_) key->defaultValue = std::move(value);
         }
-        if (!PeekPunctuation("{")) return true;
-        Next();
-        while (!PeekPunctuation("}")) {
-            if (AtEnd())
-                return Fail(LastLine(), "the '{' of key '" + key.name + "' is not closed", error);
-            if (!Peek().quoted && SameRegistryName(Peek().text, "val")) {
-                const int line = Next().line;
-                if (AtEnd()) return Fail(line, "'val' is not followed by a name", error);
-                ScriptValue value;
-                const Token& valueName = Next();
-                if (!ValidName(valueName, error)) return false;
-                value.name = valueName.text;
-                if (!ExpectPunctuation("=", error)) return false;
-                if (!ParseStringValue(value.data, error)) return false;
-                key.values.push_back(std::move(value));
-                continue;
+        if (Peek("{")) {
+            Next();
+            while (!Peek("}")) {
+                if (AtEnd())
+                    return Fail(LastLine(), "the '{' of key '" + name->text + "' is not closed");
+                if (!(Peek("val") ? ReadNamedValue(*key) : ReadKey(*key))) return false;
             }
-            ScriptKey subkey;
-            if (!ParseKey(subkey, error)) return false;
-            key.subkeys.push_back(std::move(subkey));
+            Next();
         }
-        Next();
+        if (!register_ && !noRemove) parent.subkeys.erase(name->text);
         return true;
     }
 
-    // After '=': the type letter and the value.
-    bool ParseStringValue(std::string& value, std::string& error) {
-        if (AtEnd()) return Fail(LastLine(), "'=' is not followed by a value type", error);
+    // val name = s value
+    bool ReadNamedValue(RegistryKey& key) {
+        const int line = Next().line;
+        if (AtEnd()) return Fail(line, "'val' is not followed by a name");
+        const Token& name = Next();
+        std::string value;
+        if (!ValidName(name) || !Expect("=") || !ReadStringValue(value)) return false;
+        // The script's spelling of the name replaces an older one.
+        key.values.erase(name.text);
+        if (register_) key.values.emplace(name.text, std::move(value));
+        return true;
+    }
+
+    // After '=': the type letter, which must be s, and the value.
+    bool ReadStringValue(std::string& value) {
+        if (AtEnd()) return Fail(LastLine(), "'=' is not followed by a value type");
         const Token& type = Next();
-        if (type.quoted || !SameRegistryName(type.text, "s"))
+        if (type.quoted || !SameName(type.text, "s"))
             return Fail(type.line,
-                        "the value type '" + type.text + "' is not supported (only s, a string)",
-                        error);
-        if (AtEnd()) return Fail(type.line, "a value type is not followed by its value", error);
+                        "the value type '" + type.text + "' is not supported (only s, a string)");
+        if (AtEnd()) return Fail(type.line, "a value type is not followed by its value");
         const Token& data = Next();
         if (!data.quoted && IsPunctuation(data.text))
-            return Fail(data.line, "'" + data.text + "' stands where a value belongs", error);
+            return Fail(data.line, "'" + data.text + "' stands where a value belongs");
         value = data.text;
         return true;
     }
 
-    bool ValidName(const Token& token, std::string& error) {
+    bool ValidName(const Token& token) {
         if (!token.quoted && IsPunctuation(token.text))
-            return Fail(token.line, "'" + token.text + "' stands where a name belongs", error);
-        if (token.text.empty()) return Fail(token.line, "a name is empty", error);
+            return Fail(token.line, "'" + token.text + "' stands where a name belongs");
+        if (token.text.empty()) return Fail(token.line, "a name is empty");
         if (token.text.find_first_of("\r\n") != std::string::npos)
-            return Fail(token.line, "a name spans lines", error);
+            return Fail(token.line, "a name spans lines");
         return true;
     }
 
-    bool ExpectPunctuation(std::string_view text, std::string& error) {
-        if (PeekPunctuation(text)) {
+    bool Expect(std::string_view punctuation) {
+        if (Peek(punctuation)) {
             Next();
             return true;
         }
-        const int line = AtEnd() ? LastLine() : Peek().line;
-        return Fail(line, "'" + std::string(text) + "' is missing", error);
+        return Fail(AtEnd() ? LastLine() : tokens_[position_].line,
+                    "'" + std::string(punctuation) + "' is missing");
     }
 
     static bool IsPunctuation(std::string_view text) {
         return text == "{" || text == "}" || text == "=";
     }
-    bool PeekPunctuation(std::string_view text) const {
-        return !AtEnd() && !Peek().quoted && Peek().text == text;
+    // True when the next token is text, unquoted ("val" in any case).
+    bool Peek(std::string_view text) const {
+        return !AtEnd() && !tokens_[position_].quoted && SameName(tokens_[position_].text, text);
     }
     bool AtEnd() const { return position_ == tokens_.size(); }
-    const Token& Peek() const { return tokens_[position_]; }
     const Token& Next() { return tokens_[position_++]; }
     int LastLine() const { return tokens_.empty() ? 1 : tokens_.back().line; }
-    static bool Fail(int line, const std::string& what, std::string& error) {
-        error = LineMessage(line, what);
+    bool Fail(int line, std::string_view what) {
+        error_ = AtLine(line, what);
         return false;
     }
 
     std::vector<Token> tokens_;
     std::size_t position_ = 0;
+    bool register_;
+    std::string error_;
 };
-
-void RegisterKey(const ScriptKey& key, RegistryKey& parent) {
-    if (key.flag == ScriptKeyFlag::kDelete) {
-        parent.subkeys.erase(key.name);
-        return;
-    }
-    if (key.flag == ScriptKeyFlag::kForceRemove) parent.subkeys.erase(key.name);
-    auto found = parent.subkeys.find(key.name);
-    if (found == parent.subkeys.end())
-        found = parent.subkeys.emplace(key.name, RegistryKey{}).first;
-    RegistryKey& target = found->second;
-    if (key.defaultValue) target.defaultValue = key.defaultValue;
-    for (const ScriptValue& value : key.values) {
-        const auto existing = target.values.find(value.name);
-        if (existing != target.values.end()) target.values.erase(existing);
-        target.values.emplace(value.name, value.data);
-    }
-    for (const ScriptKey& subkey : key.subkeys) RegisterKey(subkey, target);
-}
-
-void UnregisterKey(const ScriptKey& key, RegistryKey& parent) {
-    if (key.flag == ScriptKeyFlag::kDelete) return;
-    const auto found = parent.subkeys.find(key.name);
-    if (found == parent.subkeys.end()) return;
-    if (key.flag != ScriptKeyFlag::kNoRemove) {
-        parent.subkeys.erase(found);
-        return;
-    }
-    RegistryKey& target = found->second;
-    for (const ScriptValue& value : key.values) target.values.erase(value.name);
-    for (const ScriptKey& subkey : key.subkeys) UnregisterKey(subkey, target);
-}
 
 }  // namespace
 
-bool ExpandScriptReplacements(std::string_view script,
-                              const std::vector<ScriptReplacement>& replacements,
-                              std::string& expanded, std::string& error) {
-    std::string out;
-    int line = 1;
-    for (std::size_t i = 0; i < script.size(); ++i) {
-        if (script[i] == '\n') ++line;
-        if (script[i] != '%') {
-            out += script[i];
-            continue;
-        }
-        const std::size_t close = script.find('%', i + 1);
-        if (close == std::string_view::npos) {
-            error = LineMessage(line, "a '%' is not closed");
-            return false;
-        }
-        const std::string_view name = script.substr(i + 1, close - i - 1);
-        if (name.empty()) {
-            out += '%';
-        } else {
-            const ScriptReplacement* match = nullptr;
-            for (const ScriptReplacement& replacement : replacements)
-                if (SameRegistryName(replacement.name, name)) match = &replacement;
-            if (match == nullptr) {
-                error = LineMessage(line, "the replacement %" + std::string(name) + "% is unknown");
-                return false;
-            }
-            out += match->value;
-        }
-        i = close;
-    }
-    expanded = std::move(out);
-    return true;
-}
-
-bool ParseRegistryScript(std::string_view text, RegistryScript& script, std::string& error) {
+bool ApplyRegistryScript(std::string_view script, bool bRegister, std::string_view modulePath,
+                         RegistryKey& root, std::string& error) {
+    std::string expanded;
     std::vector<Token> tokens;
-    if (!Tokenize(text, tokens, error)) return false;
-    return ScriptParser(std::move(tokens)).Parse(script, error);
-}
-
-void ApplyRegistryScript(const RegistryScript& script, ScriptMode mode, RegistryKey& classesRoot) {
-    for (const ScriptKey& key : script.classesRootKeys) {
-        if (mode == ScriptMode::kRegister)
-            RegisterKey(key, classesRoot);
-        else
-            UnregisterKey(key, classesRoot);
+    if (!Expand(script, modulePath, expanded, error) || !Tokenize(expanded, tokens, error))
+        return false;
+    ScriptReader reader(std::move(tokens), bRegister);
+    RegistryKey applied = root;
+    if (!reader.ReadRoots(applied)) {
+        error = reader.Error();
+        return false;
     }
+    root = std::move(applied);
+    return true;
 }

@@ -1,59 +1,18 @@
-// The registrar's script language: keys under a root, each with an optional flag, an optional
-// default value, named values ("val") and subkeys, applied in register or unregister mode.
+// The registrar's scripts, in the part of their language that the program's script uses: keys
+// under the root HKCR, each named bare or in apostrophes (two for one), optionally marked
+// NoRemove, with a string default value ("= s 'text'"), named string values
+// ("val name = s 'text'") and subkeys in braces; "%MODULE%" stands for the program's path and
+// "%%" for one '%'. Anything else in a script is refused.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "platform/shell/registry_tree.h"
+#include "platform/shell/classes_root.h"
 
-// How a key of the script treats an existing key.
-enum class ScriptKeyFlag {
-    kNone,         // created when registering, removed with its subkeys when unregistering
-    kNoRemove,     // created when registering, kept when unregistering
-    kForceRemove,  // removed with its subkeys and created anew when registering
-    kDelete,       // removed with its subkeys when registering, left alone when unregistering
-};
-
-struct ScriptValue {
-    std::string name;
-    std::string data;
-};
-
-struct ScriptKey {
-    ScriptKeyFlag flag = ScriptKeyFlag::kNone;
-    std::string name;
-    std::optional<std::string> defaultValue;
-    std::vector<ScriptValue> values;
-    std::vector<ScriptKey> subkeys;
-};
-
-// A parsed script: the keys it names under the classes root, the only root there is here.
-struct RegistryScript {
-    std::vector<ScriptKey> classesRootKeys;
-};
-
-// A "%NAME%" of the script and the text that stands for it.
-struct ScriptReplacement {
-    std::string name;
-    std::string value;
-};
-
-// Replaces each "%NAME%" by its value (names compared without regard to case, "%%" for one
-// '%'). Returns false with a message naming the line when a name is unknown or not closed.
-bool ExpandScriptReplacements(std::string_view script,
-                              const std::vector<ScriptReplacement>& replacements,
-                              std::string& expanded, std::string& error);
-
-// Parses an expanded script: tokens separated by white space, names bare or in apostrophes
-// (two apostrophes for one), string values only ("= s ..."), roots HKCR or HKEY_CLASSES_ROOT.
-// Returns false with a message naming the line on anything else; script is then unchanged.
-bool ParseRegistryScript(std::string_view text, RegistryScript& script, std::string& error);
-
-enum class ScriptMode { kRegister, kUnregister };
-
-// Applies a parsed script to the classes root. Registering creates the keys and sets the
-// values; unregistering removes the named values and every key not marked NoRemove.
-void ApplyRegistryScript(const RegistryScript& script, ScriptMode mode, RegistryKey& classesRoot);
+// Applies script to the classes root: registering creates its keys and sets their values,
+// unregistering removes the values it names and every key it does not mark NoRemove, with
+// their subkeys. False, with a message naming the line, for a script outside the language;
+// root is then unchanged.
+bool ApplyRegistryScript(std::string_view script, bool bRegister, std::string_view modulePath,
+                         RegistryKey& root, std::string& error);

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <array>
 #include <cassert>
@@ -28,14 +29,15 @@ void WriteSignalNumber(int number) {
 
 }  // namespace
 
-TerminationSignals::TerminationSignals(std::function<void(int)> onSignal, QObject* parent)
-    : QObject(parent), onSignal_(std::move(onSignal)) {
+TerminationSignals::TerminationSignals() {
     assert(pipeEnds[0] == -1 && "only one TerminationSignals at a time");
-    if (pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
+    if (pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
         qFatal("cannot create the pipe for termination signals: %s", strerror(errno));
-    }
     notifier_ = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::pipeReadable);
+    connect(notifier_, &QSocketNotifier::activated, this, [] {
+        unsigned char byte = 0;
+        while (read(pipeEnds[0], &byte, 1) == 1) QCoreApplication::exit(0);
+    });
 
     struct sigaction action = {};
     action.sa_handler = WriteSignalNumber;
@@ -52,9 +54,4 @@ TerminationSignals::~TerminationSignals() {
     close(pipeEnds[0]);
     close(pipeEnds[1]);
     pipeEnds[0] = pipeEnds[1] = -1;
-}
-
-void TerminationSignals::pipeReadable() {
-    unsigned char byte = 0;
-    while (read(pipeEnds[0], &byte, 1) == 1) onSignal_(byte);
 }

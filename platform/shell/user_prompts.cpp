@@ -19,13 +19,20 @@ QWidget* MainWindowWidget() {
     return frame ? frame->GetMainWindowWidget() : nullptr;
 }
 
+bool ConfirmReplace(const QString& path) {
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                    QStringLiteral("\"%1\" already exists.\nDo you want to replace it?").arg(path),
+                    QMessageBox::Yes | QMessageBox::No, MainWindowWidget());
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 }  // namespace
 
 BOOL PromptForFileName(std::string& fileName, const char* title, BOOL bOpenFileDialog) {
     // Qt's own dialog rather than the desktop's, so that it looks and behaves the same
     // everywhere (and can be driven in tests).
     QFileDialog dialog(MainWindowWidget(), QString::fromUtf8(title));
-    dialog.setObjectName(QStringLiteral("fileDialog"));
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(bOpenFileDialog ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -33,21 +40,10 @@ BOOL PromptForFileName(std::string& fileName, const char* title, BOOL bOpenFileD
     while (true) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return FALSE;
         const QString chosen = dialog.selectedFiles().constFirst();
-        if (!bOpenFileDialog && QFileInfo::exists(chosen) && !ConfirmReplace(chosen.toStdString()))
-            continue;
+        if (!bOpenFileDialog && QFileInfo::exists(chosen) && !ConfirmReplace(chosen)) continue;
         fileName = chosen.toStdString();
         return TRUE;
     }
-}
-
-BOOL ConfirmReplace(const std::string& path) {
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
-                    QStringLiteral("\"%1\" already exists.\nDo you want to replace it?")
-                        .arg(QString::fromStdString(path)),
-                    QMessageBox::Yes | QMessageBox::No, MainWindowWidget());
-    box.setObjectName(QStringLiteral("confirmReplace"));
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes ? TRUE : FALSE;
 }
 
 void ReportFailure(const std::string& text) {

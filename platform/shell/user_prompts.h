@@ -1,5 +1,5 @@
-// The framework's questions to the user about files: the file dialog, the question before a
-// file is replaced, and the report of a file that could not be read or written.
+// The framework's questions to the user about files, and its report of a file that could not
+// be read or written.
 #pragma once
 
 #include <string>
@@ -7,12 +7,10 @@
 #include "platform/dialog/framework_types.h"
 
 // Shows the framework's file dialog, modal over the main window: for opening an existing
-// file, or for saving (then an existing file is replaced only after ConfirmReplace). fileName
-// holds the preselected name and receives the chosen one. FALSE when the user cancelled.
+// file, or for saving (then an existing file is replaced only after the user said yes to a
+// question whose default answer is "No"; "No" brings the dialog back). fileName holds the
+// preselected name and receives the chosen one. FALSE when the user cancelled.
 BOOL PromptForFileName(std::string& fileName, const char* title, BOOL bOpenFileDialog);
-
-// Asks whether the existing file at path may be replaced; "No" is the default answer.
-BOOL ConfirmReplace(const std::string& path);
 
 // Tells the user that something went wrong, in a message box and as one line on standard
 // error (for a program started from a terminal).

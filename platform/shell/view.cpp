@@ -1,16 +1,7 @@
 // The view's widget and its painting.
 #include "platform/shell/view.h"
 
-#include <QPainter>
 #include <QWidget>
-
-#include "platform/shell/document.h"
-#include "platform/shell/frame_wnd.h"
-
-IMPLEMENT_DYNAMIC(CView, CObject)
-
-BEGIN_MESSAGE_MAP(CView, CWnd)
-END_MESSAGE_MAP()
 
 namespace {
 
@@ -25,8 +16,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        CDC dc(painter);
+        CDC dc;
         view_.OnDraw(&dc);
     }
 
@@ -36,20 +26,16 @@ private:
 
 }  // namespace
 
-CView::~CView() {
-    if (m_pDocument) m_pDocument->RemoveView(this);
-    delete widget_.data();
-}
+CView::~CView() { delete widget_.data(); }
 
 BOOL CView::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
 
-BOOL CView::Create(CFrameWnd* frame, CDocument* doc) {
+BOOL CView::Create(QWidget* parent, CDocument* pDocument) {
     CREATESTRUCT cs;
     if (!PreCreateWindow(cs)) return FALSE;
-    m_pFrame = frame;
-    widget_ = new ViewWidget(*this, frame->GetSafeWidget());
+    m_pDocument = pDocument;
+    widget_ = new ViewWidget(*this, parent);
     widget_->setObjectName(QStringLiteral("view"));
     AttachWidget(widget_, {});
-    if (doc) doc->AddView(this);
     return TRUE;
 }

@@ -8,49 +8,27 @@
 #include "platform/shell/window_creation.h"
 
 class CDocument;
-class CFrameWnd;
-class QPainter;
 class QWidget;
 
-// The drawing surface OnDraw paints on.
-class CDC {
-public:
-    explicit CDC(QPainter& painter) : painter_(painter) {}
-    QPainter& Painter() const { return painter_; }
-
-private:
-    QPainter& painter_;
-};
+// The surface OnDraw paints on. No view here draws, so it offers no drawing calls.
+class CDC {};
 
 class CView : public CWnd, public CObject {
-    DECLARE_DYNAMIC(CView)
-
 public:
-    CView() = default;
     ~CView() override;
 
     CDocument* GetDocument() const { return m_pDocument; }
-    CFrameWnd* GetParentFrame() const { return m_pFrame; }
 
     // May change the creation parameters; FALSE stops the creation.
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
     // Paints the view's client area, whose window background is already drawn.
     virtual void OnDraw(CDC* pDC) = 0;
-    // Called once the document, frame and view are all made, and after each New or Open.
-    virtual void OnInitialUpdate() {}
 
-    // Makes the view's widget in frame's client area, showing doc. FALSE when
+    // Makes the view's widget as a child of parent, showing pDocument. FALSE when
     // PreCreateWindow refused.
-    BOOL Create(CFrameWnd* frame, CDocument* doc);
-
-protected:
-    CDocument* m_pDocument = nullptr;
-    CFrameWnd* m_pFrame = nullptr;
-
-    friend class CDocument;
+    BOOL Create(QWidget* parent, CDocument* pDocument);
 
 private:
+    CDocument* m_pDocument = nullptr;
     QPointer<QWidget> widget_;
-
-    DECLARE_MESSAGE_MAP()
 };

@@ -1,18 +1,15 @@
-// The application object: start-up helpers, settings store, templates and shell commands.
+// The application object: its settings, template and shell commands.
 #include "platform/shell/win_app.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QSettings>
+#include <QFileInfo>
 #include <cassert>
-#include <cctype>
 #include <cstdio>
 
 #include "platform/shell/command_ids.h"
-#include "platform/shell/command_line_text.h"
+#include "platform/shell/config_store.h"
 #include "platform/shell/doc_template.h"
 #include "platform/shell/frame_wnd.h"
-#include "platform/shell/recent_file_list.h"
 #include "platform/shell/user_prompts.h"
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
@@ -22,35 +19,6 @@ END_MESSAGE_MAP()
 namespace {
 
 CWinApp* theApplication = nullptr;
-HINSTANCE resourceHandle = nullptr;
-std::string commandLine;
-std::vector<std::string> programArguments;
-bool noDisplay = false;
-
-constexpr const char* kRecentFileSection = "Recent File List";
-constexpr const char* kRecentFileEntry = "File%d";
-constexpr const char* kPreviewSection = "Settings";
-constexpr const char* kPreviewEntry = "PreviewPages";
-
-QString Key(const char* section, const char* entry) {
-    return QString::fromUtf8(section) + QLatin1Char('/') + QString::fromUtf8(entry);
-}
-
-const char* ProgramName() {
-    const CWinApp* app = AfxGetApp();
-    return app && app->m_pszExeName ? app->m_pszExeName : "ravune";
-}
-
-// Window commands need a display; without one the program says so in one line.
-bool RequireDisplay(CWinApp& app) {
-    if (!AfxHasNoDisplay()) return true;
-    std::fprintf(stderr,
-                 "%s: there is no display to open the window on (neither DISPLAY nor "
-                 "WAYLAND_DISPLAY is set)\n",
-                 ProgramName());
-    app.SetExitCode(1);
-    return false;
-}
 
 }  // namespace
 
@@ -63,7 +31,7 @@ CWinApp::~CWinApp() {
     // Windows belong to the toolkit, which is gone once the program's main has returned;
     // AfxWinTerm destroyed them before. Without it they are left to the process's end.
     if (QCoreApplication::instance() == nullptr) {
-        for (auto& docTemplate : m_templates) (void)docTemplate.release();
+        (void)m_pDocTemplate.release();
         (void)m_pSettings.release();
     }
     if (theApplication == this) theApplication = nullptr;
@@ -88,145 +56,95 @@ int CWinApp::ExitInstance() {
 
 void CWinApp::SetRegistryKey(const char* lpszRegistryKey) {
     assert(m_pszAppName && "the application has no name yet");
-    m_pszRegistryKey = lpszRegistryKey;
-    m_pszProfileName = m_pszAppName;
-    m_pSettings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                              QString::fromUtf8(lpszRegistryKey),
-                                              QString::fromUtf8(m_pszProfileName));
-    // A crash while writing must leave the old file, never half a new one.
-    m_pSettings->setAtomicSyncRequired(true);
+    m_pSettings = std::make_unique<SettingsStore>(lpszRegistryKey, m_pszAppName);
 }
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
     assert(m_pSettings && "SetRegistryKey must come first");
     if (!m_pSettings) return;
-    if (nMaxMRU > 0) {
-        m_pRecentFileList = std::make_unique<CRecentFileList>(kRecentFileSection, kRecentFileEntry,
-                                                              static_cast<int>(nMaxMRU));
-        m_pRecentFileList->ReadList(*m_pSettings);
-    }
-    m_nNumPreviewPages = GetProfileInt(kPreviewSection, kPreviewEntry, 0);
+    m_nMaxMRU = static_cast<int>(nMaxMRU);
+    const StdProfile profile = m_pSettings->Read(m_nMaxMRU);
+    m_recentFiles = profile.recentFiles;
+    m_nNumPreviewPages = profile.previewPages;
     m_bProfileLoaded = true;
 }
 
-BOOL CWinApp::SaveStdProfileSettings() {
-    if (!m_pSettings) return FALSE;
-    if (m_pRecentFileList) m_pRecentFileList->WriteList(*m_pSettings);
-    WriteProfileInt(kPreviewSection, kPreviewEntry, static_cast<int>(m_nNumPreviewPages));
-    m_pSettings->sync();
-    if (m_pSettings->status() != QSettings::NoError) {
-        std::fprintf(stderr, "%s: cannot write the settings to \"%s\"\n", ProgramName(),
-                     qPrintable(m_pSettings->fileName()));
-        return FALSE;
-    }
-    return TRUE;
+void CWinApp::SaveStdProfileSettings() {
+    if (!m_pSettings->Write({m_recentFiles, m_nNumPreviewPages}, m_nMaxMRU))
+        std::fprintf(stderr, "%s: cannot write the settings to \"%s\"\n", m_strExeName.c_str(),
+                     qPrintable(m_pSettings->FileName()));
 }
 
-UINT CWinApp::GetProfileInt(const char* lpszSection, const char* lpszEntry, int nDefault) {
-    if (!m_pSettings) return static_cast<UINT>(nDefault);
-    bool ok = false;
-    const int value = m_pSettings->value(Key(lpszSection, lpszEntry), nDefault).toInt(&ok);
-    return static_cast<UINT>(ok ? value : nDefault);
+void CWinApp::AddDocTemplate(CSingleDocTemplate* pTemplate) {
+    assert(!m_pDocTemplate && "one document template is all there is here");
+    m_pDocTemplate.reset(pTemplate);
 }
-
-std::string CWinApp::GetProfileString(const char* lpszSection, const char* lpszEntry,
-                                      const char* lpszDefault) {
-    if (!m_pSettings) return lpszDefault;
-    return m_pSettings->value(Key(lpszSection, lpszEntry), QString::fromUtf8(lpszDefault))
-        .toString()
-        .toStdString();
-}
-
-BOOL CWinApp::WriteProfileInt(const char* lpszSection, const char* lpszEntry, int nValue) {
-    if (!m_pSettings) return FALSE;
-    m_pSettings->setValue(Key(lpszSection, lpszEntry), nValue);
-    return TRUE;
-}
-
-BOOL CWinApp::WriteProfileString(const char* lpszSection, const char* lpszEntry,
-                                 const char* lpszValue) {
-    if (!m_pSettings) return FALSE;
-    m_pSettings->setValue(Key(lpszSection, lpszEntry), QString::fromUtf8(lpszValue));
-    return TRUE;
-}
-
-QString CWinApp::GetProfileFileName() const {
-    return m_pSettings ? m_pSettings->fileName() : QString();
-}
-
-void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) { m_templates.emplace_back(pTemplate); }
 
 CDocument* CWinApp::OpenDocumentFile(const char* lpszFileName) {
-    if (m_templates.empty()) return nullptr;
-    return m_templates.front()->OpenDocumentFile(lpszFileName);
+    return m_pDocTemplate ? m_pDocTemplate->OpenDocumentFile(lpszFileName) : nullptr;
 }
 
 void CWinApp::AddToRecentFileList(const std::string& path) {
-    if (m_pRecentFileList) m_pRecentFileList->Add(QString::fromStdString(path));
-}
-
-std::vector<std::string> CWinApp::GetRecentFiles() const {
-    std::vector<std::string> files;
-    if (m_pRecentFileList)
-        for (const QString& entry : m_pRecentFileList->Entries())
-            files.push_back(entry.toStdString());
-    return files;
+    if (m_nMaxMRU == 0) return;
+    const QString absolute = QFileInfo(QString::fromStdString(path)).absoluteFilePath();
+    m_recentFiles.removeAll(absolute);
+    m_recentFiles.prepend(absolute);
+    while (m_recentFiles.size() > m_nMaxMRU) m_recentFiles.removeLast();
 }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
-    ParseCommandLineArguments(programArguments, rCmdInfo);
+    ParseCommandLineArguments(m_programArguments, rCmdInfo);
     m_nShellCommand = rCmdInfo.m_nShellCommand;
 }
 
+bool CWinApp::RequireDisplay() {
+    if (!m_bNoDisplay) return true;
+    std::fprintf(stderr,
+                 "%s: there is no display to open the window on (neither DISPLAY nor "
+                 "WAYLAND_DISPLAY is set)\n",
+                 m_strExeName.c_str());
+    SetExitCode(1);
+    return false;
+}
+
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
+    const char* program = m_strExeName.c_str();
     m_nShellCommand = rCmdInfo.m_nShellCommand;
     switch (rCmdInfo.m_nShellCommand) {
         case CCommandLineInfo::FileNew:
-            if (!RequireDisplay(*this)) return FALSE;
-            OnFileNew();
-            if (m_pMainWnd == nullptr) {
+        case CCommandLineInfo::FileOpen: {
+            if (!RequireDisplay()) return FALSE;
+            const bool isNew = rCmdInfo.m_nShellCommand == CCommandLineInfo::FileNew;
+            if (OpenDocumentFile(isNew ? nullptr : rCmdInfo.m_strFileName.c_str()) == nullptr) {
                 SetExitCode(1);
                 return FALSE;
             }
             return TRUE;
-        case CCommandLineInfo::FileOpen:
-            if (!RequireDisplay(*this)) return FALSE;
-            if (OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) == nullptr) {
-                SetExitCode(1);
-                return FALSE;
-            }
-            return TRUE;
-        case CCommandLineInfo::AppUnregister: {
-            const QString path = GetProfileFileName();
-            m_pSettings.reset();
-            if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path)) {
-                std::fprintf(stderr, "%s: cannot remove the settings \"%s\"\n", ProgramName(),
-                             qPrintable(path));
-                SetExitCode(1);
-            }
-            return FALSE;
         }
-        case CCommandLineInfo::FileNothing:
-            return TRUE;
+        case CCommandLineInfo::AppUnregister:
+            if (m_pSettings && !m_pSettings->Remove()) {
+                std::fprintf(stderr, "%s: cannot remove the settings \"%s\"\n", program,
+                             qPrintable(m_pSettings->FileName()));
+                SetExitCode(1);
+            }
+            m_pSettings.reset();
+            return FALSE;
         case CCommandLineInfo::ShowHelp:
-            std::fputs(CommandLineUsage(ProgramName()).c_str(), stdout);
+            std::fputs(CommandLineUsage(program).c_str(), stdout);
             return FALSE;
         case CCommandLineInfo::ShowVersion:
-            std::printf("%s %s\n", ProgramName(),
-                        qPrintable(QCoreApplication::applicationVersion()));
+            std::printf("%s %s\n", program, qPrintable(QCoreApplication::applicationVersion()));
             return FALSE;
         case CCommandLineInfo::BadCommandLine:
-            std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", ProgramName(),
-                         rCmdInfo.m_strError.c_str(), ProgramName());
+            std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", program,
+                         rCmdInfo.m_strError.c_str(), program);
             SetExitCode(2);
             return FALSE;
     }
     return FALSE;
 }
 
-void CWinApp::OnFileNew() {
-    if (!m_templates.empty()) m_templates.front()->OpenDocumentFile(nullptr);
-}
+void CWinApp::OnFileNew() { OpenDocumentFile(nullptr); }
 
 void CWinApp::OnFileOpen() {
     std::string fileName;
@@ -244,30 +162,9 @@ CWinApp* AfxGetApp() { return theApplication; }
 
 CFrameWnd* AfxGetMainWnd() { return theApplication ? theApplication->m_pMainWnd : nullptr; }
 
-HINSTANCE AfxGetResourceHandle() { return resourceHandle; }
+HINSTANCE AfxGetInstanceHandle() { return theApplication ? theApplication->m_hInstance : nullptr; }
 
-HINSTANCE AfxGetInstanceHandle() { return resourceHandle; }
-
-void AfxSetResourceHandle(HINSTANCE hInstance) { resourceHandle = hInstance; }
-
-const char* AfxGetAppName() { return theApplication ? theApplication->m_pszAppName : nullptr; }
-
-const char* GetCommandLineA() { return commandLine.c_str(); }
-
-int lstrcmpiA(const char* a, const char* b) {
-    for (;; ++a, ++b) {
-        const int x = std::tolower(static_cast<unsigned char>(*a));
-        const int y = std::tolower(static_cast<unsigned char>(*b));
-        if (x != y || x == 0) return x - y;
-    }
+const std::vector<std::string>& GetCommandLineArguments() {
+    static const std::vector<std::string> none;
+    return theApplication ? theApplication->m_allArguments : none;
 }
-
-void AfxSetCommandLine(std::vector<std::string> allArguments,
-                       std::vector<std::string> programArgumentsLeft) {
-    commandLine = JoinCommandLine(allArguments);
-    programArguments = std::move(programArgumentsLeft);
-}
-
-bool AfxHasNoDisplay() { return noDisplay; }
-
-void AfxSetNoDisplay(bool value) { noDisplay = value; }

@@ -1,10 +1,10 @@
 // CWinApp: the application object. One global object of a class derived from it exists;
 // AfxWinMain starts it (InitInstance), runs its message loop (Run) and ends it
-// (ExitInstance). It keeps the document templates, the settings store with the recent-file
-// list, the main window and the application's commands.
+// (ExitInstance). It keeps the document template, the settings with the recent-file list,
+// the main window and the application's commands.
 #pragma once
 
-#include <QString>
+#include <QStringList>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,11 +13,10 @@
 #include "platform/shell/command_line_info.h"
 #include "platform/shell/module_resources.h"
 
-class CDocTemplate;
 class CDocument;
 class CFrameWnd;
-class CRecentFileList;
-class QSettings;
+class CSingleDocTemplate;
+class SettingsStore;
 
 class CWinApp : public CCmdTarget {
 public:
@@ -35,28 +34,19 @@ public:
     // work) and returns the process's exit status.
     virtual int ExitInstance();
 
-    // Puts the settings under the key "<lpszRegistryKey>/<application name>".
+    // Keeps the settings in <config>/<lpszRegistryKey>/<application name>.ini (config_store.h).
     void SetRegistryKey(const char* lpszRegistryKey);
-    // Reads the recent-file list (nMaxMRU entries) and the setting "Settings"/"PreviewPages".
+    // Reads the recent-file list (at most nMaxMRU entries, "Recent File List"/"File1", ...)
+    // and the setting "Settings"/"PreviewPages".
     void LoadStdProfileSettings(UINT nMaxMRU = 4);
-    // Writes both back; FALSE (with a line on standard error) when the store cannot be written.
-    BOOL SaveStdProfileSettings();
 
-    UINT GetProfileInt(const char* lpszSection, const char* lpszEntry, int nDefault);
-    std::string GetProfileString(const char* lpszSection, const char* lpszEntry,
-                                 const char* lpszDefault = "");
-    BOOL WriteProfileInt(const char* lpszSection, const char* lpszEntry, int nValue);
-    BOOL WriteProfileString(const char* lpszSection, const char* lpszEntry, const char* lpszValue);
-    // The settings file's path; empty before SetRegistryKey.
-    QString GetProfileFileName() const;
-
-    // Takes ownership of the template; the first one added serves New and Open.
-    void AddDocTemplate(CDocTemplate* pTemplate);
-    // Opens a document through the first template; nullptr when it failed (the user was told).
-    virtual CDocument* OpenDocumentFile(const char* lpszFileName);
-    virtual void AddToRecentFileList(const std::string& path);
-    // The recent-file list, newest first; empty before LoadStdProfileSettings.
-    std::vector<std::string> GetRecentFiles() const;
+    // Takes ownership of the one template, which serves New and Open.
+    void AddDocTemplate(CSingleDocTemplate* pTemplate);
+    // Opens a document through the template; nullptr when it failed (the user was told).
+    CDocument* OpenDocumentFile(const char* lpszFileName);
+    // Puts path first in the recent-file list, dropping an older entry of the same file and the
+    // entries past the list's size.
+    void AddToRecentFileList(const std::string& path);
 
     // Fills rCmdInfo from the program's arguments (ParseCommandLineArguments).
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
@@ -75,13 +65,8 @@ public:
 
     // The exit status ExitInstance returns.
     void SetExitCode(int code) { m_nExitCode = code; }
-    int GetExitCode() const { return m_nExitCode; }
 
     const char* m_pszAppName = nullptr;
-    const char* m_pszExeName = nullptr;
-    const char* m_pszRegistryKey = nullptr;
-    const char* m_pszProfileName = nullptr;
-    HINSTANCE m_hInstance = nullptr;
     CFrameWnd* m_pMainWnd = nullptr;
     UINT m_nNumPreviewPages = 0;
 
@@ -89,43 +74,41 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    friend int AfxWinMain(int argc, char** argv, HINSTANCE hInstance);
     friend void AfxWinInit(HINSTANCE hInstance, std::vector<std::string> allArguments,
                            std::vector<std::string> programArguments);
     friend void AfxWinTerm();
+    friend const std::vector<std::string>& GetCommandLineArguments();
+    friend HINSTANCE AfxGetInstanceHandle();
+
+    // Window commands need a display; without one the program says so in one line.
+    bool RequireDisplay();
+    void SaveStdProfileSettings();
 
     int m_nExitCode = 0;
+    HINSTANCE m_hInstance = nullptr;
     CCommandLineInfo::ShellCommand m_nShellCommand = CCommandLineInfo::FileNew;
-    bool m_bProfileLoaded = false;
     std::string m_strExeName;
-    std::unique_ptr<QSettings> m_pSettings;
-    std::unique_ptr<CRecentFileList> m_pRecentFileList;
-    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
+    std::vector<std::string> m_allArguments;
+    std::vector<std::string> m_programArguments;
+    bool m_bNoDisplay = false;
+    std::unique_ptr<SettingsStore> m_pSettings;
+    bool m_bProfileLoaded = false;
+    int m_nMaxMRU = 0;
+    QStringList m_recentFiles;
+    std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
 };
 
 // The application object; nullptr when none exists.
 CWinApp* AfxGetApp();
 // The application's main window; nullptr before it exists.
 CFrameWnd* AfxGetMainWnd();
-// The program's resource table, as handed to AfxWinMain (or AfxSetResourceHandle).
-HINSTANCE AfxGetResourceHandle();
+// The program's resource table, as handed to AfxWinMain.
 HINSTANCE AfxGetInstanceHandle();
-void AfxSetResourceHandle(HINSTANCE hInstance);
-// The application's name.
-const char* AfxGetAppName();
 
 // Dialogs may host ActiveX controls: there are none here, so there is nothing to enable.
 inline void AfxEnableControlContainer() {}
 
-// The process's command line as one text, the arguments as the program received them.
-const char* GetCommandLineA();
-// Compares two texts without regard to case; <0, 0 or >0 as they order.
-int lstrcmpiA(const char* a, const char* b);
-
-// Sets the arguments behind GetCommandLineA (all of them) and ParseCommandLine (those the
-// toolkit left), as AfxWinMain does; for tests that start the application themselves.
-void AfxSetCommandLine(std::vector<std::string> allArguments,
-                       std::vector<std::string> programArguments);
-
-// True when the process has no display to show windows on and runs without one.
-bool AfxHasNoDisplay();
-void AfxSetNoDisplay(bool noDisplay);
+// The process's arguments as main received them, the program's path first, before the
+// toolkit took out the options it reads itself.
+const std::vector<std::string>& GetCommandLineArguments();

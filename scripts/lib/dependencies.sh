@@ -1,12 +1,14 @@
 # Debian packages the build and the tests need, and the one function that installs the
 # missing ones: with apt-get when run as root, otherwise by printing the line to run.
-# Sourced by scripts/run, scripts/test and scripts/package. dpkg-dev (dpkg-shlibdeps) and
-# file are what cpack needs to compute the package's Depends; lintian checks the package.
+# Sourced by scripts/run, scripts/test, scripts/bench, scripts/fuzz and scripts/package. clang
+# is Debian's default clang, and libclang-rt-dev the fuzzing and sanitizer runtimes of that same
+# clang; dpkg-dev (dpkg-shlibdeps) and file are what cpack needs to compute the package's
+# Depends, and lintian checks the package.
 
 RAVUNE_PACKAGES=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
-    libgmp-dev clang libclang-rt-14-dev
+    libgmp-dev clang libclang-rt-dev
     desktop-file-utils appstream groff-base
     dpkg-dev file lintian
 )

@@ -13,8 +13,6 @@ const char* Name(CCommandLineInfo::ShellCommand command) {
             return "FileOpen";
         case CCommandLineInfo::AppUnregister:
             return "AppUnregister";
-        case CCommandLineInfo::FileNothing:
-            return "FileNothing";
         case CCommandLineInfo::ShowHelp:
             return "ShowHelp";
         case CCommandLineInfo::ShowVersion:

@@ -154,13 +154,9 @@ void MainWindowTest::cleanup() {
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
-void MainWindowTest::settingsWereReadAtTheStart() {
-    const std::vector<std::string> wanted = {files_.filePath("b.rvn").toStdString(),
-                                             files_.filePath("a.rvn").toStdString()};
-    QCOMPARE(theApp.GetRecentFiles(), wanted);
-    QCOMPARE(theApp.m_nNumPreviewPages, 3u);
-    QCOMPARE(theApp.GetProfileFileName(), settingsPath_);
-}
+// The recent-file list read here shows in the file written at the end (settingsAreWritten...),
+// which also shows that no test before it entered a file it should not have.
+void MainWindowTest::settingsWereReadAtTheStart() { QCOMPARE(theApp.m_nNumPreviewPages, 3u); }
 
 void MainWindowTest::menuBarHoldsFileCalculateAndAbout() {
     QStringList texts;
@@ -230,7 +226,6 @@ void MainWindowTest::editAndPaneKeysDoNothing() {
     QSignalSpy pressed(accelerator, &QAction::triggered);
     CDocument* before = Document();
     const QString caption = Caption();
-    const std::vector<std::string> recent = theApp.GetRecentFiles();
 
     QTest::keyClick(Frame(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(pressed.count(), 1);                      // the key reached its command ...
@@ -238,7 +233,6 @@ void MainWindowTest::editAndPaneKeysDoNothing() {
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(Document(), before);
     QCOMPARE(Caption(), caption);
-    QCOMPARE(theApp.GetRecentFiles(), recent);
 }
 
 void MainWindowTest::calculateOpensTheDialogWithItsDefaultsEveryTime() {
@@ -342,7 +336,6 @@ void MainWindowTest::openShowsTheFileAndLeavesItUnchanged() {
     QCOMPARE(Document()->GetPathName(), path.toStdString());
     QCOMPARE(Contents(path), QByteArray("some bytes\n"));
     QCOMPARE(QFileInfo(path).lastModified(), modified);
-    QCOMPARE(theApp.GetRecentFiles().front(), path.toStdString());
 }
 
 void MainWindowTest::ctrlNStartsANewUntitledDocument() {
@@ -352,7 +345,6 @@ void MainWindowTest::ctrlNStartsANewUntitledDocument() {
     QCOMPARE(Caption(), QStringLiteral("Untitled - ravune"));
     QVERIFY2(Document() == before, "New reuses the one document");
     QCOMPARE(Document()->GetPathName(), "");
-    QCOMPARE(theApp.GetRecentFiles().front(), files_.filePath("notes.rvn").toStdString());
 }
 
 void MainWindowTest::aFileThatCannotBeOpenedIsNamedWithItsReason_data() {
@@ -368,7 +360,6 @@ void MainWindowTest::aFileThatCannotBeOpenedIsNamedWithItsReason() {
     QFETCH(QString, name);
     QFETCH(QString, reason);
     const QString path = name.isEmpty() ? files_.path() : files_.filePath(name);
-    const std::vector<std::string> recent = theApp.GetRecentFiles();
     CDocument* before = Document();
     QString shown;
     OnNextModal([&](QWidget* window) {
@@ -379,7 +370,6 @@ void MainWindowTest::aFileThatCannotBeOpenedIsNamedWithItsReason() {
     QCOMPARE(shown, QStringLiteral("Cannot open \"%1\": %2.").arg(path, reason));
     QCOMPARE(Caption(), QStringLiteral("Untitled - ravune"));
     QCOMPARE(Document(), before);
-    QCOMPARE(theApp.GetRecentFiles(), recent);
 }
 
 void MainWindowTest::saveAsksForANameAndWritesTheEmptyDocument() {
@@ -395,7 +385,6 @@ void MainWindowTest::saveAsksForANameAndWritesTheEmptyDocument() {
     QVERIFY(QFileInfo::exists(path));
     QCOMPARE(Contents(path), QByteArray());
     QCOMPARE(Caption(), QStringLiteral("saved.rvn - ravune"));
-    QCOMPARE(theApp.GetRecentFiles().front(), path.toStdString());
     QVERIFY2(QDir(files_.path()).entryList({"*saved*"}, QDir::Files | QDir::Hidden).size() == 1,
              "no temporary file is left beside it");
 }
@@ -476,15 +465,18 @@ void MainWindowTest::exitAsksNothingAndClosesTheMainWindow() {
     QVERIFY(!Frame()->isVisible());
 }
 
+// Newest first: the files saved and opened, then the first of the two read at the start; a
+// fifth entry is not kept.
 void MainWindowTest::settingsAreWrittenAtTheEnd() {
     QCOMPARE(theApp.ExitInstance(), 0);
-    QSettings written(settingsPath_, QSettings::IniFormat);
-    QCOMPARE(written.value("Recent File List/File1").toString(), files_.filePath("kept.rvn"));
-    QCOMPARE(written.value("Recent File List/File2").toString(), files_.filePath("saved.rvn"));
-    QCOMPARE(written.value("Recent File List/File3").toString(), files_.filePath("notes.rvn"));
-    QCOMPARE(written.value("Recent File List/File4").toString(), files_.filePath("b.rvn"));
-    QVERIFY2(!written.contains("Recent File List/File5"), "at most four entries");
-    QCOMPARE(written.value("Settings/PreviewPages").toInt(), 3);
+    const QString written = QStringLiteral(
+                                "[Recent%20File%20List]\n"
+                                "File1=%1\nFile2=%2\nFile3=%3\nFile4=%4\n\n"
+                                "[Settings]\n"
+                                "PreviewPages=3\n")
+                                .arg(files_.filePath("kept.rvn"), files_.filePath("saved.rvn"),
+                                     files_.filePath("notes.rvn"), files_.filePath("b.rvn"));
+    QCOMPARE(QString::fromUtf8(Contents(settingsPath_)), written);
     AfxWinTerm();
 }
 

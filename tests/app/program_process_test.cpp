@@ -10,7 +10,6 @@
 #include <random>
 #include <sstream>
 
-#include "platform/shell/registry_text.h"
 #include "program_process.h"
 
 namespace {
@@ -18,8 +17,18 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kProgram = RAVUNE_PROGRAM;
-const char kAppIdKey[] = "AppID\\{5A0D93C7-2F41-4B8E-A6D2-7E19C40B3F65}";
-const char kExeKey[] = "AppID\\Ravune.EXE";
+
+// The classes-root file as registering writes it, and as unregistering leaves it.
+const char kRegistered[] =
+    "; The classes root of ravune: keys written by its registration switches.\n"
+    "[AppID]\n"
+    "[AppID\\Ravune.EXE]\n"
+    "\"AppID\"=\"{5A0D93C7-2F41-4B8E-A6D2-7E19C40B3F65}\"\n"
+    "[AppID\\{5A0D93C7-2F41-4B8E-A6D2-7E19C40B3F65}]\n"
+    "@=\"Ravune\"\n";
+const char kUnregistered[] =
+    "; The classes root of ravune: keys written by its registration switches.\n"
+    "[AppID]\n";
 
 std::string ReadText(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -58,13 +67,6 @@ protected:
         return home_ / "config/Local AppWizard-Generated Applications/ravune.ini";
     }
 
-    RegistryKey ReadClassesRoot() const {
-        RegistryKey root;
-        std::string error;
-        EXPECT_TRUE(ReadRegistryText(ReadText(ClassesRoot()), root, error)) << error;
-        return root;
-    }
-
     fs::path home_;
 };
 
@@ -76,13 +78,7 @@ TEST_F(ProgramTest, RegServerWritesTheTwoKeysAndEndsSilently) {
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "");
-        const RegistryKey root = ReadClassesRoot();
-        const RegistryKey* id = FindRegistryKey(root, kAppIdKey);
-        ASSERT_NE(id, nullptr) << ReadText(ClassesRoot());
-        EXPECT_EQ(id->defaultValue, "Ravune");
-        const RegistryKey* exe = FindRegistryKey(root, kExeKey);
-        ASSERT_NE(exe, nullptr);
-        EXPECT_EQ(exe->values.at("AppID"), "{5A0D93C7-2F41-4B8E-A6D2-7E19C40B3F65}");
+        EXPECT_EQ(ReadText(ClassesRoot()), kRegistered);
         EXPECT_FALSE(fs::exists(Settings())) << "a registration run touches no settings";
     }
 }
@@ -94,10 +90,7 @@ TEST_F(ProgramTest, UnregServerRemovesTheTwoKeysAndKeepsAppId) {
         const ProgramRun run = RunProgram(kProgram, {spelling}, Headless());
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out + run.err, "");
-        const RegistryKey root = ReadClassesRoot();
-        const RegistryKey* appId = FindRegistryKey(root, "AppID");
-        ASSERT_NE(appId, nullptr) << "AppID is marked NoRemove";
-        EXPECT_TRUE(appId->subkeys.empty()) << ReadText(ClassesRoot());
+        EXPECT_EQ(ReadText(ClassesRoot()), kUnregistered) << "AppID is marked NoRemove";
     }
 }
 
@@ -108,7 +101,7 @@ TEST_F(ProgramTest, RegistrationFromAPathWithAnApostropheAndABlank) {
     fs::copy_file(kProgram, copy);
     const ProgramRun run = RunProgram(copy.string(), {"-RegServer"}, Headless());
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(FindRegistryKey(ReadClassesRoot(), kExeKey), nullptr);
+    EXPECT_EQ(ReadText(ClassesRoot()), kRegistered);
 }
 
 TEST_F(ProgramTest, ASwitchWithABlankAfterItIsNoSwitch) {
@@ -149,7 +142,8 @@ TEST_F(ProgramTest, AServerStartsNoWindowAndEndsOnATerminationSignal) {
         EXPECT_EQ(run.signal, 0);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err, "");
-        EXPECT_TRUE(fs::exists(Settings())) << "the settings are written at the end";
+        EXPECT_EQ(ReadText(Settings()), "[Settings]\nPreviewPages=0\n")
+            << "the settings are written at the end";
     }
 }
 
@@ -162,8 +156,9 @@ TEST_F(ProgramTest, SettingsAreWrittenAtTheEndAndReadAtTheNextStart) {
     windowed.Signal(SIGTERM);
     ProgramRun run = windowed.Finish();
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(ReadText(Settings()).find("File1=" + document.string()), std::string::npos)
-        << ReadText(Settings());
+    const std::string written =
+        "[Recent%20File%20List]\nFile1=" + document.string() + "\n\n[Settings]\nPreviewPages=0\n";
+    EXPECT_EQ(ReadText(Settings()), written);
     EXPECT_EQ(ReadText(document), "kept");
 
     // A run that opens nothing writes back what it read.
@@ -172,9 +167,7 @@ TEST_F(ProgramTest, SettingsAreWrittenAtTheEndAndReadAtTheNextStart) {
     server.Signal(SIGTERM);
     run = server.Finish();
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(ReadText(Settings()).find("File1=" + document.string()), std::string::npos)
-        << ReadText(Settings());
-    EXPECT_NE(ReadText(Settings()).find("PreviewPages=0"), std::string::npos);
+    EXPECT_EQ(ReadText(Settings()), written);
 }
 
 TEST_F(ProgramTest, AFileThatCannotBeOpenedIsNamedAndTheProgramEndsWithStatus1) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calc/calculation.h"
+#include "calc/digit_table.h"
 #include "cli/settings_check.h"
 #include "piped_child.h"
 #include "visible_text.h"
@@ -309,7 +310,7 @@ TEST(BadOperand, EveryRadixTakesItsTopDigitAndRefusesTheNextValue) {
         const std::string top = "."s + static_cast<char>(48 + radix - 1);
         const std::string over = "."s + static_cast<char>(48 + radix);
         const std::string shownOver =
-            Utf8Of(DocumentedVisible(static_cast<std::uint8_t>(48 + radix)));
+            EncodeUtf8(DocumentedVisible(static_cast<std::uint8_t>(48 + radix)));
         auto inOperand = [&](char operand) {
             return "The character " + shownOver + " at position 2 of " + operand +
                    " is not a digit of radix " + std::to_string(radix) + ".";
@@ -663,7 +664,7 @@ TEST(BadUtf8, CharactersOutsideTheTableAndMalformedUtf8) {
         {"␀ (the digit 208) in radix 209", 209, "␀", "1", "+-", Gives({"+10.0", "+ÿ.0"})},
         {"ÿ (the digit 207) in radix 255", 255, "ÿ", "1", "+", Gives({"+␀.0"})},
         {"the no-break space itself (160, the digit 112)", 112, "\xC2\xA0", "1", "+",
-         Refused("The character " + Utf8Of(DocumentedVisible(160)) +
+         Refused("The character " + EncodeUtf8(DocumentedVisible(160)) +
                  " at position 1 of A is not a digit of radix 112.")},
     };
     for (const Utf8Row& row : rows) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/digit_table.h"
 #include "cli/shown_calculation.h"
 #include "piped_child.h"
 #include "visible_text.h"
@@ -113,7 +114,7 @@ public:
                 operand.refused = true;
                 continue;
             }
-            operand.text += Utf8Of(DocumentedVisible(static_cast<std::uint8_t>(c)));
+            operand.text += EncodeUtf8(DocumentedVisible(static_cast<std::uint8_t>(c)));
             if (i == 0 && (c == '+' || c == '-')) continue;
             if (c == '.' && !pointSeen) {
                 pointSeen = true;

@@ -37,6 +37,14 @@ TEST(DigitTable, RawControlsAndSpaceReadAsThemselves) {
     EXPECT_FALSE(CodeOfCharacter(U'\u4E00').has_value());
 }
 
+// The one encoder every text form goes through, and the tests with it: one row per length.
+TEST(EncodeUtf8, WritesEachLengthOfSequence) {
+    EXPECT_EQ(EncodeUtf8(U'0'), "0");
+    EXPECT_EQ(EncodeUtf8(U'\u00D0'), "\xC3\x90");
+    EXPECT_EQ(EncodeUtf8(U'\u2400'), "\xE2\x90\x80");
+    EXPECT_EQ(EncodeUtf8(U'\U0001F600'), "\xF0\x9F\x98\x80");
+}
+
 TEST(DigitTable, TextsRoundTripThroughUtf8) {
     std::string all;
     for (int code = 0; code < 256; ++code) all += static_cast<char>(code);

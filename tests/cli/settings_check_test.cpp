@@ -27,22 +27,18 @@ TEST(CheckSettings, TakesAndRefusesLikeTheDialog) {
         int radixTaken;
         std::string prompts;  // each followed by '|'
     } cases[] = {
+        // The reading itself is ReadUnsignedEntry's, checked row by row in its own test: a few
+        // rows sample it here.
         {"64", "10", 64, 10, ""},
         {" 12 ", "\t16", 12, 16, ""},
         {"+12", "+255", 12, 255, ""},
         {"1", "1", 1, 1, ""},
         {"1024", "2", 1024, 2, ""},
-        {"1025", "10", 1024, 10, std::string(kDigitRange) + "|"},  // reported, then clamped
-        {"5000", "10", 1024, 10, std::string(kDigitRange) + "|"},
+        {"1025", "10", 1024, 10, std::string(kDigitRange) + "|"},         // reported, then clamped
         {"99999999999", "10", 1024, 10, std::string(kDigitRange) + "|"},  // reads as 2^32 - 1
         {"0", "10", 0, 0, std::string(kDigitRange) + "|"},
-        {"abc", "10", 0, 0, std::string(kPositive) + "|"},
-        {"", "10", 0, 0, std::string(kPositive) + "|"},
-        {"-5", "10", 0, 0, std::string(kPositive) + "|"},
         {"12x", "10", 0, 0, std::string(kPositive) + "|"},
         {"64", "256", 0, 0, std::string(kRadixByte) + "|"},
-        {"64", "", 0, 0, std::string(kRadixByte) + "|"},
-        {"64", "x", 0, 0, std::string(kRadixByte) + "|"},
         {"64", "-1", 0, 0, std::string(kRadixByte) + "|"},
         {"64", "0", 0, 0, std::string(kRadixRange) + "|"},
         {"abc", "0", 0, 0, std::string(kPositive) + "|"},  // the first refusal ends the check

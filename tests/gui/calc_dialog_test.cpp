@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "calc_dialog_driver.h"
-#include "message_box_answerer.h"
+#include "dialog_test_case.h"
 
 namespace {
 
@@ -18,71 +18,37 @@ const int kTickBoxes[] = {IDC_SELECT_SUM, IDC_SELECT_DIFFERENCE, IDC_SELECT_PROD
 
 }  // namespace
 
-class CalcDialogTest : public QObject {
+class CalcDialogTest : public DialogTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanup();
-
-    void constructionLeavesMembersEmpty();
+    void withoutOpeningValuesTheFieldsAreEmptyAndZero();
     void everyOpeningShowsTheDefaults();
     void enterRightAfterOpeningPressesClose();
     void enterInAFieldPressesClose_data();
     void enterInAFieldPressesClose();
     void enterOnFocusedCalculatePressesCalculate();
     void escapeEndsAtOnceWithoutAMessage();
-    void digitsEntry_data();
-    void digitsEntry();
-    void radixEntry_data();
-    void radixEntry();
+    void digitsAndRadixEntry_data();
+    void digitsAndRadixEntry();
     void refusalLeavesEarlierMembersReadAndLaterOnesAlone();
     void operandTypingStopsAt1024Characters();
-
-private:
-    // Checks the one box shown since the last check: the framework's prompt, word for word.
-    void checkOnePrompt(const QString& prompt);
-
-    MessageBoxAnswerer answerer_;
 };
 
-void CalcDialogTest::initTestCase() {
-    // The program's executable is "ravune", which Qt takes as the display name that heads the
-    // message boxes; the test executable stands in for it.
-    QCoreApplication::setApplicationName(QStringLiteral("ravune"));
-}
-
-void CalcDialogTest::cleanup() {
-    const QList<ShownMessageBox> left = answerer_.Take();
-    QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("unexpected message box: ") +
-                                        (left.isEmpty() ? QString() : left.first().text)));
-}
-
-void CalcDialogTest::checkOnePrompt(const QString& prompt) {
-    const QList<ShownMessageBox> shown = answerer_.Take();
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown.first().text, prompt);
-    QCOMPARE(shown.first().title, QStringLiteral("ravune"));
-    QCOMPARE(shown.first().icon, QMessageBox::Warning);
-    QCOMPARE(shown.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-}
-
-void CalcDialogTest::constructionLeavesMembersEmpty() {
-    const CCalcDlg dlg(nullptr);
-    QCOMPARE(dlg.m_strA, std::string());
-    QCOMPARE(dlg.m_strSum, std::string());
-    QCOMPARE(dlg.m_strB, std::string());
-    QCOMPARE(dlg.m_bSum, FALSE);
-    QCOMPARE(dlg.m_bQuotient, FALSE);
-    QCOMPARE(dlg.m_bProduct, FALSE);
-    QCOMPARE(dlg.m_bDifference, FALSE);
-    QCOMPARE(dlg.m_nDigits, 0u);
-    QCOMPARE(dlg.m_strQuotient, std::string());
-    QCOMPARE(dlg.m_strProduct, std::string());
-    QCOMPARE(dlg.m_strDifference, std::string());
-    QCOMPARE(uint{dlg.m_nRadix}, 0u);
-    QCOMPARE(dlg.m_strStatus, std::string());
+// What construction gives every member is what the dialog shows when nobody sets the opening
+// values: no text, no tick, and 0 for the digit count and the radix.
+void CalcDialogTest::withoutOpeningValuesTheFieldsAreEmptyAndZero() {
+    CCalcDlg dlg(nullptr);
     QVERIFY(dlg.GetSafeWidget() == nullptr);
+    RunModal(dlg, [&] {
+        for (int id :
+             {IDC_A, IDC_B, IDC_STATUS, IDC_SUM, IDC_DIFFERENCE, IDC_PRODUCT, IDC_QUOTIENT})
+            QCOMPARE(FieldText(dlg, id), QString());
+        QCOMPARE(FieldText(dlg, IDC_DIGITS), QStringLiteral("0"));
+        QCOMPARE(FieldText(dlg, IDC_RADIX), QStringLiteral("0"));
+        for (int id : kTickBoxes)
+            QVERIFY2(!ButtonOf(dlg, id)->isChecked(), qPrintable(QString::number(id)));
+    });
 }
 
 void CalcDialogTest::everyOpeningShowsTheDefaults() {
@@ -175,7 +141,7 @@ void CalcDialogTest::escapeEndsAtOnceWithoutAMessage() {
         TypeInto(dlg, IDC_DIGITS, QStringLiteral("0"));
         TypeInto(dlg, IDC_A, QStringLiteral("99"));
         Click(dlg, IDOK);  // refused: the dialog stays open
-        checkOnePrompt(kDigitsRange);
+        checkOneBox(kDigitsRange);
         QVERIFY(dlg.GetSafeWidget()->isVisible());
         PressKey(Qt::Key_Escape);
     });
@@ -184,85 +150,51 @@ void CalcDialogTest::escapeEndsAtOnceWithoutAMessage() {
 }
 
 // Close (OnOK) saves and validates without the digit count's own clamping that Calculate
-// adds, so these rows see the framework's reading rules alone.
-void CalcDialogTest::digitsEntry_data() {
+// adds, so these rows see the exchange alone: a number outside the range is stored and then
+// refused, a text that is no number (or no byte) is refused and not stored. The reading of
+// the number itself is the shared one (ReadUnsignedEntry), checked row by row in its own test;
+// here one accepted and one refused reading of each field stand for it.
+void CalcDialogTest::digitsAndRadixEntry_data() {
+    QTest::addColumn<int>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("prompt");  // empty: accepted
-    QTest::addColumn<uint>("member");     // m_nDigits afterwards
+    QTest::addColumn<uint>("member");     // m_nDigits or m_nRadix afterwards
 
-    QTest::newRow("64") << "64" << QString() << 64u;
-    QTest::newRow("1, the smallest") << "1" << QString() << 1u;
-    QTest::newRow("1024, the largest") << "1024" << QString() << 1024u;
-    QTest::newRow("' 12 ' with blanks") << " 12 " << QString() << 12u;
-    QTest::newRow("'+12'") << "+12" << QString() << 12u;
-    QTest::newRow("tabs around 7") << "\t7\t" << QString() << 7u;
-    QTest::newRow("0 stored, then out of range") << "0" << kDigitsRange << 0u;
-    QTest::newRow("1025 stored, then out of range") << "1025" << kDigitsRange << 1025u;
-    QTest::newRow("99999999999 reads as 4294967295")
-        << "99999999999" << kDigitsRange << 4294967295u;
-    QTest::newRow("'abc' leaves the member") << "abc" << kPositiveInteger << 64u;
-    QTest::newRow("empty field") << "" << kPositiveInteger << 64u;
-    QTest::newRow("'-5'") << "-5" << kPositiveInteger << 64u;
-    QTest::newRow("'12x', trailing letter") << "12x" << kPositiveInteger << 64u;
-    QTest::newRow("'1 2', blank inside") << "1 2" << kPositiveInteger << 64u;
-    QTest::newRow("'+' alone") << "+" << kPositiveInteger << 64u;
-    QTest::newRow("'++1'") << "++1" << kPositiveInteger << 64u;
+    QTest::newRow("digits 1024, the largest") << IDC_DIGITS << "1024" << QString() << 1024u;
+    QTest::newRow("digits ' +12 ', blanks and a plus") << IDC_DIGITS << " +12 " << QString() << 12u;
+    QTest::newRow("digits 0 stored, then out of range") << IDC_DIGITS << "0" << kDigitsRange << 0u;
+    QTest::newRow("digits 1025 stored, then out of range")
+        << IDC_DIGITS << "1025" << kDigitsRange << 1025u;
+    QTest::newRow("digits 99999999999 stored as 4294967295")
+        << IDC_DIGITS << "99999999999" << kDigitsRange << 4294967295u;
+    QTest::newRow("digits '12x' leaves the member")
+        << IDC_DIGITS << "12x" << kPositiveInteger << 64u;
+    QTest::newRow("radix 255, the largest") << IDC_RADIX << "255" << QString() << 255u;
+    QTest::newRow("radix 1, accepted by the range") << IDC_RADIX << "1" << QString() << 1u;
+    QTest::newRow("radix 0 stored, then out of range") << IDC_RADIX << "0" << kRadixRange << 0u;
+    QTest::newRow("radix 256 refused, not stored") << IDC_RADIX << "256" << kByteRange << 10u;
+    QTest::newRow("radix '-1' refused, not stored") << IDC_RADIX << "-1" << kByteRange << 10u;
 }
 
-void CalcDialogTest::digitsEntry() {
+void CalcDialogTest::digitsAndRadixEntry() {
+    QFETCH(int, field);
     QFETCH(QString, typed);
     QFETCH(QString, prompt);
     QFETCH(uint, member);
     CCalcDlg dlg(nullptr);
     SetOpeningValues(dlg);
     const INT_PTR result = RunModal(dlg, [&] {
-        TypeInto(dlg, IDC_DIGITS, typed);
+        TypeInto(dlg, field, typed);
         Click(dlg, IDOK);
         if (prompt.isEmpty()) return;
-        checkOnePrompt(prompt);
+        checkOneBox(prompt);
         QVERIFY2(dlg.GetSafeWidget()->isVisible(), "a refusal closed the dialog");
-        QCOMPARE(FocusedControl(dlg), IDC_DIGITS);
-        QCOMPARE(EditOf(dlg, IDC_DIGITS)->selectedText(), typed);
-        QCOMPARE(FieldText(dlg, IDC_DIGITS), typed);
+        QCOMPARE(FocusedControl(dlg), field);
+        QCOMPARE(EditOf(dlg, field)->selectedText(), typed);
+        QCOMPARE(FieldText(dlg, field), typed);
     });
     QCOMPARE(result, INT_PTR{prompt.isEmpty() ? IDOK : IDCANCEL});
-    QCOMPARE(dlg.m_nDigits, member);
-}
-
-void CalcDialogTest::radixEntry_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("prompt");  // empty: accepted
-    QTest::addColumn<uint>("member");     // m_nRadix afterwards
-
-    QTest::newRow("255, the largest") << "255" << QString() << 255u;
-    QTest::newRow("2") << "2" << QString() << 2u;
-    QTest::newRow("1, accepted by the range") << "1" << QString() << 1u;
-    QTest::newRow("' +16 '") << " +16 " << QString() << 16u;
-    QTest::newRow("radix 0 refused, stored") << "0" << kRadixRange << 0u;
-    QTest::newRow("256 refused, not stored") << "256" << kByteRange << 10u;
-    QTest::newRow("4294967296 reads as too large") << "4294967296" << kByteRange << 10u;
-    QTest::newRow("empty field") << "" << kByteRange << 10u;
-    QTest::newRow("'x'") << "x" << kByteRange << 10u;
-    QTest::newRow("'-1'") << "-1" << kByteRange << 10u;
-}
-
-void CalcDialogTest::radixEntry() {
-    QFETCH(QString, typed);
-    QFETCH(QString, prompt);
-    QFETCH(uint, member);
-    CCalcDlg dlg(nullptr);
-    SetOpeningValues(dlg);
-    const INT_PTR result = RunModal(dlg, [&] {
-        TypeInto(dlg, IDC_RADIX, typed);
-        Click(dlg, IDOK);
-        if (prompt.isEmpty()) return;
-        checkOnePrompt(prompt);
-        QVERIFY2(dlg.GetSafeWidget()->isVisible(), "a refusal closed the dialog");
-        QCOMPARE(FocusedControl(dlg), IDC_RADIX);
-        QCOMPARE(EditOf(dlg, IDC_RADIX)->selectedText(), typed);
-    });
-    QCOMPARE(result, INT_PTR{prompt.isEmpty() ? IDOK : IDCANCEL});
-    QCOMPARE(uint{dlg.m_nRadix}, member);
+    QCOMPARE(field == IDC_DIGITS ? dlg.m_nDigits : uint{dlg.m_nRadix}, member);
 }
 
 // The digits step is the eighth of thirteen: the members before it take what was typed, the
@@ -278,7 +210,7 @@ void CalcDialogTest::refusalLeavesEarlierMembersReadAndLaterOnesAlone() {
         TypeInto(dlg, IDC_DIGITS, QStringLiteral("0"));
         TypeInto(dlg, IDC_RADIX, QStringLiteral("16"));
         Click(dlg, IDOK);
-        checkOnePrompt(kDigitsRange);
+        checkOneBox(kDigitsRange);
     });
     QCOMPARE(dlg.m_strA, std::string("5"));
     QCOMPARE(dlg.m_strSum, std::string());

@@ -6,7 +6,7 @@
 
 #include "calc/calculation.h"
 #include "calc_dialog_driver.h"
-#include "message_box_answerer.h"
+#include "dialog_test_case.h"
 
 namespace {
 
@@ -49,59 +49,24 @@ struct Results {
 
 }  // namespace
 
-class CalculationRunTest : public QObject {
+class CalculationRunTest : public DialogTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanup();
-
     void sumOnlyCompletesOperandsAndLeavesOtherResults();
-    void noTickedBoxStillCompletesTheOperands();
     void statusIsPaintedWhileTheRunWorks();
-    void oneThirdDropsTheQuotientsLastDigit();
-    void everyOperationGivesTheSameTextsAsRunCalculation();
-    void operandTooLongForTheDigitCountOverflowsEveryResult();
-    void zeroDivisorOverflowsTheQuotientOnly();
+    void aRunShowsTheTextsOfRunCalculation_data();
+    void aRunShowsTheTextsOfRunCalculation();
     void refusedFieldEndsTheRun_data();
     void refusedFieldEndsTheRun();
     void digitCountAboveTheLimitBecomesTheLimit();
     void theDialogsOwnTextsAreNeverRefused_data();
     void theDialogsOwnTextsAreNeverRefused();
-    void digitOfAnotherRadixIsReported_data();
-    void digitOfAnotherRadixIsReported();
-    void characterOutsideTheTableIsReported_data();
-    void characterOutsideTheTableIsReported();
+    void anUnreadableOperandIsReported_data();
+    void anUnreadableOperandIsReported();
     void tableCharacterReadsAsItsCode_data();
     void tableCharacterReadsAsItsCode();
-
-private:
-    // The one box shown since the last check, with its text.
-    void checkOneBox(const QString& text);
-
-    MessageBoxAnswerer answerer_;
 };
-
-void CalculationRunTest::initTestCase() {
-    // The program's executable is "ravune", which Qt takes as the display name that heads the
-    // message boxes; the test executable stands in for it.
-    QCoreApplication::setApplicationName(QStringLiteral("ravune"));
-}
-
-void CalculationRunTest::cleanup() {
-    const QList<ShownMessageBox> left = answerer_.Take();
-    QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("unexpected message box: ") +
-                                        (left.isEmpty() ? QString() : left.first().text)));
-}
-
-void CalculationRunTest::checkOneBox(const QString& text) {
-    const QList<ShownMessageBox> shown = answerer_.Take();
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown.first().text, text);
-    QCOMPARE(shown.first().title, QStringLiteral("ravune"));
-    QCOMPARE(shown.first().icon, QMessageBox::Warning);
-    QCOMPARE(shown.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-}
 
 void CalculationRunTest::sumOnlyCompletesOperandsAndLeavesOtherResults() {
     CCalcDlg dlg(nullptr);
@@ -131,20 +96,6 @@ void CalculationRunTest::sumOnlyCompletesOperandsAndLeavesOtherResults() {
     QCOMPARE(dlg.m_strA, std::string("12.0"));
 }
 
-void CalculationRunTest::noTickedBoxStillCompletesTheOperands() {
-    CCalcDlg dlg(nullptr);
-    SetOpeningValues(dlg);
-    RunModal(dlg, [&] {
-        TypeInto(dlg, IDC_A, QStringLiteral("12"));
-        TypeInto(dlg, IDC_B, QStringLiteral("-"));
-        Click(dlg, IDC_CALCULATE);
-        QCOMPARE(FieldText(dlg, IDC_A), QStringLiteral("12.0"));
-        QCOMPARE(FieldText(dlg, IDC_B), QStringLiteral("-.0"));
-        const Results results = Results::Of(dlg);
-        QCOMPARE(results.sum + results.difference + results.product + results.quotient, QString());
-    });
-}
-
 // Nothing reaches the event loop while a run works, so a status that shows up in a paint of
 // the label between the press and the end of the run was painted by the run itself.
 void CalculationRunTest::statusIsPaintedWhileTheRunWorks() {
@@ -161,86 +112,87 @@ void CalculationRunTest::statusIsPaintedWhileTheRunWorks() {
     });
 }
 
-void CalculationRunTest::oneThirdDropsTheQuotientsLastDigit() {
-    CCalcDlg dlg(nullptr);
-    SetOpeningValues(dlg);
-    RunModal(dlg, [&] {
-        TypeInto(dlg, IDC_A, QStringLiteral("1"));
-        TypeInto(dlg, IDC_B, QStringLiteral("3"));
-        Click(dlg, IDC_SELECT_QUOTIENT);
-        Click(dlg, IDC_CALCULATE);
-        QCOMPARE(FieldText(dlg, IDC_QUOTIENT),
-                 QStringLiteral("+.") + QString(60, QLatin1Char('3')));
-        // Wider than its field, the result shows from its sign on.
-        QCOMPARE(EditOf(dlg, IDC_QUOTIENT)->cursorPosition(), 0);
-    });
+void CalculationRunTest::aRunShowsTheTextsOfRunCalculation_data() {
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("ticks");      // the operations ticked, of "+-*/"
+    QTest::addColumn<QStringList>("shown");  // A, B, A+B, A-B, A*B, A/B afterwards
+    const QString third = QStringLiteral("+.") + QString(60, QLatin1Char('3'));
+    const QString overflow = QStringLiteral("OVERFLOW");
+
+    QTest::newRow("no ticked box still completes the operands")
+        << "64"
+        << "12"
+        << "-"
+        << "" << QStringList{"12.0", "-.0", "", "", "", ""};
+    QTest::newRow("1 / 3 drops the quotient's last digit")
+        << "64"
+        << "1"
+        << "3"
+        << "/" << QStringList{"1.0", "3.0", "", "", "", third};
+    QTest::newRow("every operation on 7.5 and -2.25 with 20 digits")
+        << "20"
+        << "7.5"
+        << "-2.25"
+        << "+-*/"
+        << QStringList{"7.5", "-2.25", "+5.25", "+9.75", "-16.875", "-3.3333333333333333"};
+    QTest::newRow("an operand too long for the digit count overflows every result")
+        << "4"
+        << "12345"
+        << "1"
+        << "+-*/" << QStringList{"12345.0", "1.0", overflow, overflow, overflow, overflow};
+    QTest::newRow("a zero divisor overflows the quotient only")
+        << "64"
+        << "6"
+        << "0"
+        << "+/" << QStringList{"6.0", "0.0", "+6.0", "", "", overflow};
 }
 
-// The dialog shows exactly the texts of RunCalculation, which the command-line tool prints too.
-void CalculationRunTest::everyOperationGivesTheSameTextsAsRunCalculation() {
+// The dialog shows exactly the texts of RunCalculation, which the command-line tool prints too;
+// a result wider than its field shows from its sign on.
+void CalculationRunTest::aRunShowsTheTextsOfRunCalculation() {
+    QFETCH(QString, digits);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, ticks);
+    QFETCH(QStringList, shown);
+    const CalculationOutcome outcome = RunCalculation({.a = a.toStdString(),
+                                                       .b = b.toStdString(),
+                                                       .digitLimit = digits.toInt(),
+                                                       .radix = 10,
+                                                       .sum = ticks.contains('+'),
+                                                       .difference = ticks.contains('-'),
+                                                       .product = ticks.contains('*'),
+                                                       .quotient = ticks.contains('/')});
+    const auto shownByRun = [](const std::optional<std::string>& text) {
+        return text ? Shown(*text) : QString();
+    };
+    const QStringList wanted = {Shown(outcome.a),
+                                Shown(outcome.b),
+                                shownByRun(outcome.sum),
+                                shownByRun(outcome.difference),
+                                shownByRun(outcome.product),
+                                shownByRun(outcome.quotient)};
+    QCOMPARE(wanted, shown);
+
     CCalcDlg dlg(nullptr);
     SetOpeningValues(dlg);
     RunModal(dlg, [&] {
-        TypeInto(dlg, IDC_A, QStringLiteral("7.5"));
-        TypeInto(dlg, IDC_B, QStringLiteral("-2.25"));
-        TypeInto(dlg, IDC_DIGITS, QStringLiteral("20"));
-        for (int id :
-             {IDC_SELECT_SUM, IDC_SELECT_DIFFERENCE, IDC_SELECT_PRODUCT, IDC_SELECT_QUOTIENT}) {
-            Click(dlg, id);
-        }
+        TypeInto(dlg, IDC_DIGITS, digits);
+        TypeInto(dlg, IDC_A, a);
+        TypeInto(dlg, IDC_B, b);
+        const int boxes[] = {IDC_SELECT_SUM, IDC_SELECT_DIFFERENCE, IDC_SELECT_PRODUCT,
+                             IDC_SELECT_QUOTIENT};
+        for (int i = 0; i < 4; ++i)
+            if (ticks.contains(QStringLiteral("+-*/")[i])) Click(dlg, boxes[i]);
         Click(dlg, IDC_CALCULATE);
-        const Results results = Results::Of(dlg);
-        QCOMPARE(results.sum, QStringLiteral("+5.25"));
-        QCOMPARE(results.difference, QStringLiteral("+9.75"));
-        QCOMPARE(results.product, QStringLiteral("-16.875"));
-
-        const CalculationOutcome outcome = RunCalculation({.a = "7.5",
-                                                           .b = "-2.25",
-                                                           .digitLimit = 20,
-                                                           .radix = 10,
-                                                           .sum = true,
-                                                           .difference = true,
-                                                           .product = true,
-                                                           .quotient = true});
-        QCOMPARE(results.sum, Shown(*outcome.sum));
-        QCOMPARE(results.difference, Shown(*outcome.difference));
-        QCOMPARE(results.product, Shown(*outcome.product));
-        QCOMPARE(results.quotient, Shown(*outcome.quotient));
-    });
-}
-
-void CalculationRunTest::operandTooLongForTheDigitCountOverflowsEveryResult() {
-    CCalcDlg dlg(nullptr);
-    SetOpeningValues(dlg);
-    RunModal(dlg, [&] {
-        TypeInto(dlg, IDC_DIGITS, QStringLiteral("4"));
-        TypeInto(dlg, IDC_A, QStringLiteral("12345"));
-        TypeInto(dlg, IDC_B, QStringLiteral("1"));
-        for (int id :
-             {IDC_SELECT_SUM, IDC_SELECT_DIFFERENCE, IDC_SELECT_PRODUCT, IDC_SELECT_QUOTIENT}) {
-            Click(dlg, id);
-        }
-        Click(dlg, IDC_CALCULATE);
-        const Results results = Results::Of(dlg);
-        QCOMPARE(results.sum, QStringLiteral("OVERFLOW"));
-        QCOMPARE(results.difference, QStringLiteral("OVERFLOW"));
-        QCOMPARE(results.product, QStringLiteral("OVERFLOW"));
-        QCOMPARE(results.quotient, QStringLiteral("OVERFLOW"));
-        QCOMPARE(FieldText(dlg, IDC_A), QStringLiteral("12345.0"));
-    });
-}
-
-void CalculationRunTest::zeroDivisorOverflowsTheQuotientOnly() {
-    CCalcDlg dlg(nullptr);
-    SetOpeningValues(dlg);
-    RunModal(dlg, [&] {
-        TypeInto(dlg, IDC_A, QStringLiteral("6"));
-        TypeInto(dlg, IDC_B, QStringLiteral("0"));
-        Click(dlg, IDC_SELECT_QUOTIENT);
-        Click(dlg, IDC_SELECT_SUM);
-        Click(dlg, IDC_CALCULATE);
-        QCOMPARE(FieldText(dlg, IDC_QUOTIENT), QStringLiteral("OVERFLOW"));
-        QCOMPARE(FieldText(dlg, IDC_SUM), QStringLiteral("+6.0"));
+        const int fields[] = {IDC_A, IDC_B, IDC_SUM, IDC_DIFFERENCE, IDC_PRODUCT, IDC_QUOTIENT};
+        QStringList texts;
+        for (int id : fields) texts << FieldText(dlg, id);
+        QCOMPARE(texts, shown);
+        for (int id : fields) QCOMPARE(EditOf(dlg, id)->cursorPosition(), 0);
+        QCOMPARE(FieldText(dlg, IDC_STATUS), kReady);
     });
 }
 
@@ -372,32 +324,43 @@ void CalculationRunTest::theDialogsOwnTextsAreNeverRefused() {
     QCOMPARE(result, INT_PTR{IDOK});
 }
 
-void CalculationRunTest::digitOfAnotherRadixIsReported_data() {
+void CalculationRunTest::anUnreadableOperandIsReported_data() {
     QTest::addColumn<QString>("radix");
     QTest::addColumn<int>("field");
+    QTest::addColumn<bool>("paste");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
 
     QTest::newRow("':' (ten) in B, radix 10")
-        << "10" << IDC_B << "3:"
+        << "10" << IDC_B << false << "3:"
         << "The character : at position 2 of B is not a digit of radix 10.";
     QTest::newRow("'2' in A, radix 2")
-        << "2" << IDC_A << "12"
+        << "2" << IDC_A << false << "12"
         << "The character 2 at position 2 of A is not a digit of radix 2.";
     QTest::newRow("the sign counts as a position")
-        << "9" << IDC_A << "-19"
+        << "9" << IDC_A << false << "-19"
         << "The character 9 at position 3 of A is not a digit of radix 9.";
     QTest::newRow("a second point is a digit")
-        << "10" << IDC_A << "1.2.3"
+        << "10" << IDC_A << false << "1.2.3"
         << "The character . at position 4 of A is not a digit of radix 10.";
     QTest::newRow("'A' is seventeen, radix 16")
-        << "16" << IDC_B << "?A"
+        << "16" << IDC_B << false << "?A"
         << "The character A at position 2 of B is not a digit of radix 16.";
+    // A character outside the table stands for no code at all.
+    QTest::newRow("snowman typed into A")
+        << "10" << IDC_A << false << QStringLiteral("1\u2603")
+        << QStringLiteral("The character \u2603 at position 2 of A is not a digit of any radix.");
+    QTest::newRow("CJK character pasted into B")
+        << "10" << IDC_B << true << QStringLiteral("12.\u4E005")
+        << QStringLiteral("The character \u4E00 at position 4 of B is not a digit of any radix.");
 }
 
-void CalculationRunTest::digitOfAnotherRadixIsReported() {
+// A first run leaves results on screen; the run with the unreadable operand shows one message,
+// changes no result and no typed text, and puts the focus on the operand, its text selected.
+void CalculationRunTest::anUnreadableOperandIsReported() {
     QFETCH(QString, radix);
     QFETCH(int, field);
+    QFETCH(bool, paste);
     QFETCH(QString, typed);
     QFETCH(QString, message);
     CCalcDlg dlg(nullptr);
@@ -409,10 +372,16 @@ void CalculationRunTest::digitOfAnotherRadixIsReported() {
         }
         Click(dlg, IDC_CALCULATE);
         const Results before = Results::Of(dlg);
+        QVERIFY(!before.sum.isEmpty());
 
         TypeInto(dlg, IDC_RADIX, radix);
-        TypeInto(dlg, field, typed);
+        if (paste) {
+            PasteInto(dlg, field, typed);
+        } else {
+            TypeInto(dlg, field, typed);
+        }
         const TypedFields entered = TypedFields::Of(dlg);
+        QCOMPARE(FieldText(dlg, field), typed);
         Click(dlg, IDC_CALCULATE);
 
         checkOneBox(message);
@@ -423,45 +392,6 @@ void CalculationRunTest::digitOfAnotherRadixIsReported() {
         QCOMPARE(after.quotient, before.quotient);
         QCOMPARE(TypedFields::Of(dlg).a, entered.a);
         QCOMPARE(TypedFields::Of(dlg).b, entered.b);
-        QCOMPARE(FieldText(dlg, IDC_STATUS), kReady);
-        QCOMPARE(FocusedControl(dlg), field);
-        QCOMPARE(EditOf(dlg, field)->selectedText(), typed);
-    });
-}
-
-void CalculationRunTest::characterOutsideTheTableIsReported_data() {
-    QTest::addColumn<int>("field");
-    QTest::addColumn<bool>("paste");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("snowman typed into A")
-        << IDC_A << false << QStringLiteral("1\u2603")
-        << QStringLiteral("The character \u2603 at position 2 of A is not a digit of any radix.");
-    QTest::newRow("CJK character pasted into B")
-        << IDC_B << true << QStringLiteral("12.\u4E005")
-        << QStringLiteral("The character \u4E00 at position 4 of B is not a digit of any radix.");
-}
-
-void CalculationRunTest::characterOutsideTheTableIsReported() {
-    QFETCH(int, field);
-    QFETCH(bool, paste);
-    QFETCH(QString, typed);
-    QFETCH(QString, message);
-    CCalcDlg dlg(nullptr);
-    SetOpeningValues(dlg);
-    RunModal(dlg, [&] {
-        Click(dlg, IDC_SELECT_SUM);
-        if (paste) {
-            PasteInto(dlg, field, typed);
-        } else {
-            TypeInto(dlg, field, typed);
-        }
-        QCOMPARE(FieldText(dlg, field), typed);
-        Click(dlg, IDC_CALCULATE);
-        checkOneBox(message);
-        QCOMPARE(FieldText(dlg, field), typed);
-        QCOMPARE(FieldText(dlg, IDC_SUM), QString());
         QCOMPARE(FieldText(dlg, IDC_STATUS), kReady);
         QCOMPARE(FocusedControl(dlg), field);
         QCOMPARE(EditOf(dlg, field)->selectedText(), typed);

@@ -8,7 +8,7 @@
 #include <QWindow>
 
 #include "calc_dialog_driver.h"
-#include "message_box_answerer.h"
+#include "dialog_test_case.h"
 #include "platform/dialog/dialog_units.h"
 
 namespace {
@@ -44,12 +44,10 @@ QRect Geometry(const CWnd& dlg, int id) { return dlg.GetDlgItem(id)->geometry();
 
 }  // namespace
 
-class DialogFrameworkTest : public QObject {
+class DialogFrameworkTest : public DialogTestCase {
     Q_OBJECT
 
 private slots:
-    void cleanup();
-
     void dialogUnitsToPixels_data();
     void dialogUnitsToPixels();
     void templateBecomesTheDialogsWidgets();
@@ -57,12 +55,7 @@ private slots:
     void tabOrderFollowsTheTemplate();
     void mainWindowOwnsTheDialogAndTakesNoInput();
     void messageMapFindsOwnThenBaseEntries();
-
-private:
-    MessageBoxAnswerer answerer_;
 };
-
-void DialogFrameworkTest::cleanup() { QVERIFY(answerer_.Take().isEmpty()); }
 
 void DialogFrameworkTest::dialogUnitsToPixels_data() {
     QTest::addColumn<QRect>("units");

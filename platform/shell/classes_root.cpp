@@ -1,37 +1,29 @@
-// Writing and reading the file form of a registry hive.
-#include "platform/shell/registry_text.h"
+// The text of the classes-root file.
+#include "platform/shell/classes_root.h"
 
-#include <optional>
+#include <algorithm>
 
 namespace {
+
+char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 void AppendQuoted(std::string& out, std::string_view text) {
     out += '"';
     for (const char c : text) {
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '"':
-                out += "\\\"";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            default:
-                out += c;
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else {
+            if (c == '\\' || c == '"') out += '\\';
+            out += c;
         }
     }
     out += '"';
 }
 
 void AppendKey(std::string& out, const std::string& path, const RegistryKey& key) {
-    out += '[';
-    out += path;
-    out += "]\n";
+    out += "[" + path + "]\n";
     if (key.defaultValue) {
         out += "@=";
         AppendQuoted(out, *key.defaultValue);
@@ -46,77 +38,61 @@ void AppendKey(std::string& out, const std::string& path, const RegistryKey& key
     for (const auto& [name, subkey] : key.subkeys) AppendKey(out, path + '\\' + name, subkey);
 }
 
-// Reads a quoted string at the start of text; returns its contents and sets rest to what
-// follows the closing quote, or nothing when the string is not well formed.
+// The quoted string at the start of text, with rest set to what follows it; nothing when it is
+// not well formed.
 std::optional<std::string> ReadQuoted(std::string_view text, std::string_view& rest) {
     if (text.empty() || text.front() != '"') return std::nullopt;
     std::string out;
     for (std::size_t i = 1; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"') {
+        if (text[i] == '"') {
             rest = text.substr(i + 1);
             return out;
         }
-        if (c != '\\') {
-            out += c;
+        if (text[i] != '\\') {
+            out += text[i];
             continue;
         }
+        // After a backslash: the letter of an escape, and the character it stands for.
         if (++i == text.size()) return std::nullopt;
-        switch (text[i]) {
-            case '\\':
-                out += '\\';
-                break;
-            case '"':
-                out += '"';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            default:
-                return std::nullopt;
-        }
+        const std::size_t escape = std::string_view("\\\"nr").find(text[i]);
+        if (escape == std::string_view::npos) return std::nullopt;
+        out += "\\\"\n\r"[escape];
     }
     return std::nullopt;
 }
 
-RegistryKey& CreateKeyPath(RegistryKey& root, std::string_view path) {
+// The key at path, made with every key on the way when absent; nullptr for a path with an
+// empty name.
+RegistryKey* CreateKeyPath(RegistryKey& root, std::string_view path) {
     RegistryKey* key = &root;
     while (true) {
         const std::size_t separator = path.find('\\');
         const std::string_view name = path.substr(0, separator);
+        if (name.empty()) return nullptr;
         auto found = key->subkeys.find(name);
-        if (found == key->subkeys.end())
-            found = key->subkeys.emplace(std::string(name), RegistryKey{}).first;
+        if (found == key->subkeys.end()) found = key->subkeys.emplace(name, RegistryKey{}).first;
         key = &found->second;
-        if (separator == std::string_view::npos) return *key;
+        if (separator == std::string_view::npos) return key;
         path.remove_prefix(separator + 1);
     }
 }
 
-bool ValidKeyPath(std::string_view path) {
-    if (path.empty() || path.front() == '\\' || path.back() == '\\') return false;
-    return path.find("\\\\") == std::string_view::npos;
-}
-
 }  // namespace
 
-std::string WriteRegistryText(const RegistryKey& root, std::string_view comment) {
-    std::string out;
-    while (!comment.empty()) {
-        const std::size_t end = comment.find('\n');
-        out += "; ";
-        out += comment.substr(0, end);
-        out += '\n';
-        comment = end == std::string_view::npos ? std::string_view{} : comment.substr(end + 1);
-    }
+bool RegistryNameLess::operator()(std::string_view a, std::string_view b) const {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(FoldAscii(x)) < static_cast<unsigned char>(FoldAscii(y));
+    });
+}
+
+std::string WriteClassesRootText(const RegistryKey& root, std::string_view applicationName) {
+    std::string out = "; The classes root of " + std::string(applicationName) +
+                      ": keys written by its registration switches.\n";
     for (const auto& [name, key] : root.subkeys) AppendKey(out, name, key);
     return out;
 }
 
-bool ReadRegistryText(std::string_view text, RegistryKey& root, std::string& error) {
+bool ReadClassesRootText(std::string_view text, RegistryKey& root, std::string& error) {
     RegistryKey tree;
     RegistryKey* current = nullptr;
     int lineNumber = 0;
@@ -134,18 +110,14 @@ bool ReadRegistryText(std::string_view text, RegistryKey& root, std::string& err
 
         if (line.front() == '[') {
             if (line.back() != ']') return fail("a key's section does not end in ']'");
-            const std::string_view path = line.substr(1, line.size() - 2);
-            if (!ValidKeyPath(path)) return fail("a key's path is empty or has an empty name");
-            current = &CreateKeyPath(tree, path);
+            current = CreateKeyPath(tree, line.substr(1, line.size() - 2));
+            if (current == nullptr) return fail("a key's path is empty or has an empty name");
             continue;
         }
         if (current == nullptr) return fail("a value stands before the first key");
-
-        std::string_view rest;
+        std::string_view rest = line.substr(1);
         std::optional<std::string> name;
-        if (line.front() == '@') {
-            rest = line.substr(1);
-        } else {
+        if (line.front() != '@') {
             name = ReadQuoted(line, rest);
             if (!name) return fail("a value's name is not a well-formed quoted string");
         }

@@ -1,0 +1,32 @@
+// The classes root of the registry, which this platform lacks, as a tree of keys and as the
+// text of the file that keeps it (config_store.h): one section "[path]" per key, "@=" for a
+// default value and "\"name\"=" for each named value, strings in double quotes with \\, \", \n
+// and \r escaped.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Orders names as the registry compares them: ASCII letters without regard to case.
+struct RegistryNameLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+};
+
+struct RegistryKey {
+    std::optional<std::string> defaultValue;
+    std::map<std::string, std::string, RegistryNameLess> values;
+    std::map<std::string, RegistryKey, RegistryNameLess> subkeys;
+
+    bool operator==(const RegistryKey&) const = default;
+};
+
+// The file's text: a comment naming the application, then root's keys depth first, each with a
+// section of its own so that a key without values survives.
+std::string WriteClassesRootText(const RegistryKey& root, std::string_view applicationName);
+
+// Reads the file's text (LF or CRLF line ends, ';' comments). False with a message naming the
+// line when it is malformed; root is then unchanged.
+bool ReadClassesRootText(std::string_view text, RegistryKey& root, std::string& error);
