@@ -57,17 +57,27 @@ RadixNumber ParseOperandText(std::string_view text, std::int32_t digitLimit) {
 
 std::string FormatResultText(const RadixNumber& result, std::int32_t /*digitLimit*/,
                              bool dropLast) {
-    std::string text(1, result.sign);
-    const std::int32_t shownEnd = dropLast ? result.last - 1 : result.last;
-    for (std::int32_t j = std::max(result.first, 0); j <= shownEnd && j < kDigitCapacity; ++j) {
-        if (j == result.point) text += '.';
-        text += CharacterOfDigit(result.digits[j]);
+    const std::int32_t from = std::max(result.first, 0);
+    const std::int32_t to = std::min(dropLast ? result.last - 1 : result.last, kDigitCapacity - 1);
+    const std::int32_t shown = std::max(to - from + 1, 0);
+    const bool pointShown = result.point >= from && result.point <= to;
+    const std::int32_t impliedZeros =
+        dropLast ? 0 : std::max(std::min(result.point, kDigitCapacity) - (result.last + 1), 0);
+    std::string text(static_cast<std::size_t>(1 + shown + (pointShown ? 1 : 0) + impliedZeros),
+                     '0');
+    char* out = text.data();
+    *out++ = result.sign;
+    const auto characters = [&out, &result](std::int32_t begin, std::int32_t end) {
+        for (std::int32_t j = begin; j < end; ++j) *out++ = CharacterOfDigit(result.digits[j]);
+    };
+    if (pointShown) {
+        characters(from, result.point);
+        *out++ = '.';
+        characters(result.point, to + 1);
+    } else {
+        characters(from, to + 1);
     }
-    if (!dropLast) {
-        for (std::int32_t j = result.last + 1; j < result.point && j < kDigitCapacity; ++j)
-            text += '0';
-    }
-    return text;
+    return text;  // the implied zeros are the '0's the text was made of
 }
 
 std::string FormatQuotientText(const RadixNumber& quotient, bool cut, std::int32_t digitLimit) {
@@ -79,15 +89,25 @@ std::string FormatQuotientText(const RadixNumber& quotient, bool cut, std::int32
 }
 
 std::optional<InvalidCharacter> FindInvalidDigit(std::string_view text, std::uint8_t radix) {
-    bool pointSeen = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (i == 0 && (c == '+' || c == '-')) continue;
-        if (c == '.' && !pointSeen) {
-            pointSeen = true;
-            continue;
+    // Every character but a leading sign and the first '.' is a digit: the two stretches around
+    // that point are checked whole first, which a long valid operand passes in one sweep.
+    const std::size_t begin = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    const std::size_t point = text.find('.', begin);
+    const auto largestDigit = [&text](std::size_t from, std::size_t to) {
+        std::uint8_t largest = 0;
+        for (std::size_t i = from; i < to; ++i) largest = std::max(largest, DigitValueOf(text[i]));
+        return largest;
+    };
+    const std::size_t end = point == std::string_view::npos ? text.size() : point;
+    const bool valid =
+        largestDigit(begin, end) < radix &&
+        (point == std::string_view::npos || largestDigit(point + 1, text.size()) < radix);
+    if (valid) return std::nullopt;
+    for (std::size_t i = begin; i < text.size(); ++i) {
+        if (i == point) continue;
+        if (DigitValueOf(text[i]) >= radix) {
+            return InvalidCharacter{i, static_cast<std::uint8_t>(text[i])};
         }
-        if (DigitValueOf(c) >= radix) return InvalidCharacter{i, static_cast<std::uint8_t>(c)};
     }
     return std::nullopt;
 }

@@ -1,10 +1,11 @@
 // Add and Subtract — exact signed addition and subtraction within the digit limit.
 //
 // Every sign combination reduces to a magnitude addition or subtraction of two canonical
-// operands lined up at a common point with one carry position in front. The digit work is
-// done straight into the result record, reading each operand at its offset, so no aligned or
-// widened copies of the operands are made; the results are the ones the aligned copies give.
+// operands lined up at a common point with one carry position in front. Each operand is
+// spread over the lined-up positions once (the first straight into the result record), so
+// that the column pass reads plain arrays.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/internal/canonical_form.h"
@@ -33,16 +34,19 @@ std::optional<Alignment> LineUp(const RadixArithmetic& engine, const RadixNumber
     return lined;
 }
 
-std::uint8_t DigitAt(const RadixNumber& x, std::int32_t offset, std::int32_t position) {
-    const std::int32_t i = position - offset;
-    return i >= x.first && i <= x.last ? x.digits[i] : 0;
+// x's digits at their lined-up positions 0 .. lined.last of out, zeros elsewhere.
+void Spread(const RadixNumber& x, std::int32_t offset, std::int32_t last, std::uint8_t* out) {
+    std::memset(out, 0, static_cast<std::size_t>(last + 1));
+    if (x.last >= x.first) {
+        std::memcpy(out + x.first + offset, x.digits + x.first,
+                    static_cast<std::size_t>(x.last - x.first + 1));
+    }
 }
 
-// The record every column pass writes into: zeros from position 0 to the aligned last.
+// The record every column pass writes into: position 0 to the aligned last.
 RadixNumber BlankResult(const Alignment& lined, char sign) {
     RadixNumber r;
     r.sign = sign;
-    std::memset(r.digits, 0, static_cast<std::size_t>(lined.last + 1));
     r.first = 0;
     r.last = lined.last;
     r.point = lined.point;
@@ -60,11 +64,15 @@ RadixNumber MagnitudeAdd(const RadixArithmetic& engine, const RadixNumber& a,
     if (!lined) return ZeroRecord(kSumDoesNotFit);
 
     RadixNumber r = BlankResult(*lined, '+');
+    std::uint8_t addend[kDigitCapacity];
+    Spread(a, lined->offsetA, lined->last, r.digits);
+    Spread(b, lined->offsetB, lined->last, addend);
+    const unsigned radix = engine.radix;
     unsigned carry = 0;
     for (std::int32_t p = lined->last; p >= 1; --p) {
-        const unsigned s = DigitAt(a, lined->offsetA, p) + DigitAt(b, lined->offsetB, p) + carry;
-        carry = s >= engine.radix ? 1 : 0;
-        r.digits[p] = static_cast<std::uint8_t>(carry ? s - engine.radix : s);
+        const unsigned s = r.digits[p] + addend[p] + carry;
+        carry = s >= radix ? 1 : 0;
+        r.digits[p] = static_cast<std::uint8_t>(s - carry * radix);
     }
     r.digits[0] = static_cast<std::uint8_t>(carry);
     NormalizeInPlace(r);
@@ -78,38 +86,28 @@ RadixNumber MagnitudeSubtract(const RadixArithmetic& engine, RadixNumber a, Radi
     const auto lined = LineUp(engine, a, b);
     if (!lined) return ZeroRecord(kDifferenceDoesNotFit);
 
+    std::uint8_t x[kDigitCapacity];
+    std::uint8_t y[kDigitCapacity];
+    Spread(a, lined->offsetA, lined->last, x);
+    Spread(b, lined->offsetB, lined->last, y);
     // The first position where the digit strings differ decides which is the minuend; equal
     // strings give +0 whatever their forms were.
-    std::int32_t p = 1;
-    while (p <= lined->last && DigitAt(a, lined->offsetA, p) == DigitAt(b, lined->offsetB, p)) ++p;
-    if (p > lined->last) return ZeroRecord();
-    const bool aLarger = DigitAt(a, lined->offsetA, p) > DigitAt(b, lined->offsetB, p);
+    const auto differ = std::mismatch(x + 1, x + lined->last + 1, y + 1);
+    if (differ.first == x + lined->last + 1) return ZeroRecord();
+    const bool aLarger = *differ.first > *differ.second;
 
+    // m is the larger magnitude, s the smaller.
     RadixNumber r = BlankResult(*lined, aLarger ? '+' : '-');
-    // The minuend m is the larger magnitude, spread over the widened positions, because a
-    // borrow is taken from m's own digits.
-    RadixNumber m;
-    const RadixNumber& larger = aLarger ? a : b;
-    const RadixNumber& smaller = aLarger ? b : a;
-    const std::int32_t offsetLarger = aLarger ? lined->offsetA : lined->offsetB;
-    const std::int32_t offsetSmaller = aLarger ? lined->offsetB : lined->offsetA;
-    for (std::int32_t q = 1; q <= lined->last; ++q) m.digits[q] = DigitAt(larger, offsetLarger, q);
-
-    for (std::int32_t q = lined->last; q >= 1; --q) {
-        const std::uint8_t s = DigitAt(smaller, offsetSmaller, q);
-        if (m.digits[q] >= s) {
-            r.digits[q] = static_cast<std::uint8_t>(m.digits[q] - s);
-            continue;
-        }
-        // Borrow from the nearest nonzero digit in front; the zeros passed become topDigit.
-        std::int32_t from = q - 1;
-        while (from >= 1 && m.digits[from] == 0) --from;
-        if (from >= 1) {
-            --m.digits[from];
-            for (std::int32_t z = from + 1; z < q; ++z) m.digits[z] = engine.topDigit;
-        }
-        r.digits[q] = static_cast<std::uint8_t>(engine.radix + m.digits[q] - s);
+    const std::uint8_t* m = aLarger ? x : y;
+    const std::uint8_t* s = aLarger ? y : x;
+    const int radix = engine.radix;
+    int borrow = 0;
+    for (std::int32_t p = lined->last; p >= 1; --p) {
+        const int t = m[p] - s[p] - borrow;
+        borrow = t < 0 ? 1 : 0;
+        r.digits[p] = static_cast<std::uint8_t>(t + borrow * radix);
     }
+    r.digits[0] = 0;
     NormalizeInPlace(r);
     return r;
 }
