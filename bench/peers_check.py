@@ -1,27 +1,19 @@
-"""ravune-calc against bc on the same random calculations: digits and time.
+"""ravune-calc against bc and a GMP program on the same random calculations: digits and time.
 
-Both programs cut, never round, so wherever both define a digit of a result they must agree:
-  sums and differences are exact in both, and are compared whole;
-  quotients are each the exact value cut after some fraction position (bc after `scale`
-  digits, ravune-calc after its own last position, its last digit hidden), so both are
-  compared on the integer part and the fraction digits that both show;
-  ravune-calc's product is the sum of schoolbook partial products d x B x 10^-f, one for
-  each digit d of A, and a partial product whose point lies f places down keeps only as many
-  fraction digits as d x B has digits in canonical form; its sum is then cut at its last
-  place. So it lies below the exact product cut at its last place by less than the units
-  that those cuts can drop, which `product_loss_bound` adds up; bc's product is exact to
-  `scale` digits and gives that cut. The check is that the difference lies within the bound.
-A result that ravune-calc refuses (OVERFLOW) is counted, not compared.
+All three cut, never round, so wherever two define a digit of a result they must agree: sums
+and differences are exact in all, and are compared whole; products and quotients are each the
+exact value cut after some fraction position (bc after `scale` digits, ravune-calc after its
+own last position, a cut quotient's last digit hidden, the GMP program after its own), so they
+are compared on the integer part and the fraction digits that both show. A result that
+ravune-calc refuses (OVERFLOW) is counted, not compared.
 """
 
 import argparse
-import math
 import os
 import random
 import subprocess
 import sys
 import time
-from fractions import Fraction
 
 DIGITS = 1024
 SCALE = DIGITS - 1
@@ -70,48 +62,16 @@ def value_key(negative, integer, fraction):
     return (negative, integer, fraction)
 
 
-def scaled_magnitude(integer, fraction, places):
-    """The magnitude integer.fraction cut to `places` fraction digits, times 10^places."""
-    return int((integer + fraction[:places].ljust(places, "0")) or "0")
-
-
-def product_loss_bound(a, b, places):
-    """How many units of 10^-places a product of ravune-calc may lie below the exact product
-    cut there: one for the cut of the sum, and for each digit d of A's fraction at depth f
-    whose partial product d x B has fewer integer digits than f, 10^(places - kept), kept
-    being the digits of d x B in canonical form (trailing zeros dropped: the fewest it keeps)."""
-    b_integer, _, b_fraction = b.lstrip("-").partition(".")
-    b_digits = int(b_integer + b_fraction)
-    bound = Fraction(1)
-    a_fraction = a.lstrip("-").partition(".")[2]
-    for depth, digit in enumerate(a_fraction, start=1):
-        if digit == "0":
-            continue
-        partial = str(int(digit) * b_digits)
-        partial_point = len(partial) - len(b_fraction)  # integer digits of d x B
-        if partial_point - depth >= 0:
-            continue  # its point stays at or above 0: no digit is dropped
-        kept = len(partial.rstrip("0"))
-        bound += Fraction(10) ** (places - kept)
-    return math.ceil(bound)
-
-
-def compare(op, a, b, mine, reference):
-    """(agrees, digits compared, units below the exact cut) for one result."""
+def compare(op, mine, reference):
+    """(agrees, digits compared) for one result."""
+    if reference is None:
+        return False, 0
     if op in "+-":
-        return value_key(*mine) == value_key(*reference), len(mine[1]) + len(mine[2]), 0
-    if op == "/":
-        common = min(len(mine[2]), len(reference[2]))
-        same = value_key(mine[0], mine[1], mine[2][:common]) == \
-            value_key(reference[0], reference[1], reference[2][:common])
-        return same, len(mine[1]) + common, 0
-    places = min(len(mine[2]), len(reference[2]))
-    ours = scaled_magnitude(mine[1], mine[2], places)
-    exact_cut = scaled_magnitude(reference[1], reference[2], places)
-    below = exact_cut - ours
-    signs_agree = mine[0] == reference[0] or ours == 0 or exact_cut == 0
-    within = 0 <= below <= product_loss_bound(a, b, places)
-    return signs_agree and within, len(mine[1]) + places, below
+        return value_key(*mine) == value_key(*reference), len(mine[1]) + len(mine[2])
+    common = min(len(mine[2]), len(reference[2]))
+    same = value_key(mine[0], mine[1], mine[2][:common]) == \
+        value_key(reference[0], reference[1], reference[2][:common])
+    return same, len(mine[1]) + common
 
 
 def run_timed(command, stdin_path, stdout_path, cpu, env=None):
@@ -128,6 +88,7 @@ def run_timed(command, stdin_path, stdout_path, cpu, env=None):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--calc", required=True)
+    parser.add_argument("--gmp", required=True)
     parser.add_argument("--work", required=True)
     parser.add_argument("--count", type=int, default=1000)
     parser.add_argument("--seed", type=int, default=1)
@@ -147,58 +108,62 @@ def main():
         for a, b in pairs:
             f.writelines(f"({a}){op}({b})\n" for op in OPERATIONS)
         f.write("quit\n")
+    gmp_out = os.path.join(args.work, "gmp.out")
 
     ravune_time = run_timed([args.calc, "--digits", str(DIGITS)], batch_in, batch_out, args.cpu)
+    gmp_time = run_timed([args.gmp, "--digits", str(DIGITS)], batch_in, gmp_out, args.cpu)
     bc_env = dict(os.environ, BC_LINE_LENGTH="0")  # one result per line, unwrapped
     bc_time = run_timed(["bc", "-q"], bc_in, bc_out, args.cpu, bc_env)
 
     with open(batch_out) as f:
         ravune_lines = [line.rstrip("\n").split("\t") for line in f]
+    with open(gmp_out) as f:
+        gmp_lines = [line.rstrip("\n").split("\t") for line in f]
     with open(bc_out) as f:
         bc_results = [line.rstrip("\n") for line in f]
-    if len(ravune_lines) != len(pairs) or len(bc_results) != 4 * len(pairs):
-        sys.exit(f"expected {len(pairs)} lines from ravune-calc and {4 * len(pairs)} from bc, "
-                 f"got {len(ravune_lines)} and {len(bc_results)}")
+    if len(ravune_lines) != len(pairs) or len(gmp_lines) != len(pairs) or \
+            len(bc_results) != 4 * len(pairs):
+        sys.exit(f"expected {len(pairs)} lines from ravune-calc and the GMP program and "
+                 f"{4 * len(pairs)} from bc, got {len(ravune_lines)}, {len(gmp_lines)} and "
+                 f"{len(bc_results)}")
 
     compared = {op: 0 for op in OPERATIONS}
     compared_digits = {op: 0 for op in OPERATIONS}
-    most_below = 0
-    total_below = 0
     refused = {op: 0 for op in OPERATIONS}
     mismatches = []
-    for n, ((a, b), ours) in enumerate(zip(pairs, ravune_lines)):
+    for n, ((a, b), ours, gmp) in enumerate(zip(pairs, ravune_lines, gmp_lines)):
         for k, op in enumerate(OPERATIONS):
-            theirs = bc_results[4 * n + k]
             mine = split_number(ours[k]) if k < len(ours) else None
             if mine is None:
                 refused[op] += 1
                 continue
-            same, shown, below = compare(op, a, b, mine, split_number(theirs))
-            most_below = max(most_below, below)
-            total_below += below
-            compared[op] += 1
-            compared_digits[op] += shown
-            if not same:
-                mismatches.append((n + 1, op, a, b, ours[k], theirs))
+            for peer, theirs in (("bc", bc_results[4 * n + k]),
+                                 ("GMP", gmp[k] if k < len(gmp) else "")):
+                same, shown = compare(op, mine, split_number(theirs))
+                if peer == "bc":
+                    compared[op] += 1
+                    compared_digits[op] += shown
+                if not same:
+                    mismatches.append((n + 1, op, peer, ours[k], theirs))
 
     print(f"{args.count} calculations of {DIGITS} digits, radix 10, seed {args.seed}")
     for op in OPERATIONS:
         average = compared_digits[op] / compared[op] if compared[op] else 0
-        print(f"  A{op}B: {compared[op]} compared (on average {average:.0f} digits), "
-              f"{refused[op]} OVERFLOW")
-    if compared["*"]:
-        print(f"  A*B below the exact product cut at its last place by {total_below / compared['*']:.1f} "
-              f"units on average, {most_below} at most (what the cut partial products dropped)")
-    print(f"ravune-calc {ravune_time:.3f} s, bc {bc_time:.3f} s, "
-          f"ravune-calc / bc = {ravune_time / bc_time:.3f}")
+        print(f"  A{op}B: {compared[op]} compared with bc and GMP (on average {average:.0f} "
+              f"digits with bc), {refused[op]} OVERFLOW")
+    print(f"ravune-calc {ravune_time:.3f} s, GMP program {gmp_time:.3f} s, bc {bc_time:.3f} s")
+    print(f"bc / ravune-calc = {bc_time / ravune_time:.1f}, "
+          f"GMP / ravune-calc = {gmp_time / ravune_time:.2f}")
     if mismatches:
         print(f"{len(mismatches)} results disagree; the first ones:")
-        for line, op, a, b, ours, theirs in mismatches[:5]:
-            at = next((i for i, (x, y) in enumerate(zip(ours.lstrip("+"), theirs)) if x != y),
-                      min(len(ours.lstrip("+")), len(theirs)))
-            print(f"  line {line} of {batch_in}, A{op}B: first difference at character {at + 1}")
-            print(f"    ravune-calc ...{ours.lstrip('+')[max(0, at - 10):at + 20]}")
-            print(f"    bc          ...{theirs[max(0, at - 10):at + 20]}")
+        for line, op, peer, ours, theirs in mismatches[:5]:
+            mine, other = ours.lstrip("+"), theirs.lstrip("+")
+            at = next((i for i, (x, y) in enumerate(zip(mine, other)) if x != y),
+                      min(len(mine), len(other)))
+            print(f"  line {line} of {batch_in}, A{op}B against {peer}: first difference at "
+                  f"character {at + 1}")
+            print(f"    ravune-calc ...{mine[max(0, at - 10):at + 20]}")
+            print(f"    {peer:11} ...{other[max(0, at - 10):at + 20]}")
         sys.exit(1)
     print("all compared digits agree")
 

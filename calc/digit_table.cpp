@@ -2,6 +2,7 @@
 #include "calc/digit_table.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -38,30 +39,81 @@ std::optional<std::uint8_t> CodeOfCharacter(char32_t character) {
     return std::nullopt;
 }
 
-std::string EncodeUtf8(char32_t c) {
-    std::string out;
+namespace {
+
+// Writes the UTF-8 of c to out (room for 4 bytes) and returns its length.
+int WriteUtf8(char32_t c, char* out) {
     if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        out[0] = static_cast<char>(c);
+        return 1;
     }
-    return out;
+    if (c < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (c >> 6));
+        out[1] = static_cast<char>(0x80 | (c & 0x3F));
+        return 2;
+    }
+    if (c < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (c >> 12));
+        out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (c & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | (c >> 18));
+    out[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (c & 0x3F));
+    return 4;
 }
 
+// The UTF-8 of every code's visible character, made once.
+struct VisibleUtf8 {
+    char bytes[4];
+    int length;
+};
+const std::array<VisibleUtf8, 256>& VisibleUtf8Table() {
+    static const std::array<VisibleUtf8, 256> table = [] {
+        std::array<VisibleUtf8, 256> made{};
+        for (int code = 0; code < 256; ++code) {
+            made[code].length =
+                WriteUtf8(VisibleCharacter(static_cast<std::uint8_t>(code)), made[code].bytes);
+        }
+        return made;
+    }();
+    return table;
+}
+
+}  // namespace
+
+std::string EncodeUtf8(char32_t c) {
+    char bytes[4];
+    return std::string(bytes, static_cast<std::size_t>(WriteUtf8(c, bytes)));
+}
+
+namespace {
+
+// True when every byte is a printable ASCII character, which the table shows as itself.
+bool AllPrintableAscii(std::string_view bytes) {
+    std::size_t printable = 0;  // a count, which the compiler sums in vector lanes
+    for (char byte : bytes) printable += static_cast<unsigned char>(byte) - 32u < 95u;
+    return printable == bytes.size();
+}
+
+}  // namespace
+
 std::string ToVisibleText(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (char byte : bytes) out += EncodeUtf8(VisibleCharacter(static_cast<std::uint8_t>(byte)));
+    if (AllPrintableAscii(bytes)) return std::string(bytes);
+    const auto& table = VisibleUtf8Table();
+    std::size_t length = 0;
+    for (char byte : bytes) length += table[static_cast<std::uint8_t>(byte)].length;
+    // Three bytes of slack let every character be copied as four bytes.
+    std::string out(length + 3, '\0');
+    char* next = out.data();
+    for (char byte : bytes) {
+        const VisibleUtf8& character = table[static_cast<std::uint8_t>(byte)];
+        std::memcpy(next, character.bytes, 4);
+        next += character.length;
+    }
+    out.resize(length);
     return out;
 }
 
@@ -90,6 +142,13 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& i) {
 
 VisibleTextReading ReadVisibleText(std::string_view utf8) {
     VisibleTextReading reading;
+    // ASCII reads as itself, raw control characters included.
+    unsigned char bits = 0;
+    for (char byte : utf8) bits |= static_cast<unsigned char>(byte);
+    if (bits < 0x80) {
+        reading.bytes = utf8;
+        return reading;
+    }
     std::size_t position = 0;
     for (std::size_t i = 0; i < utf8.size(); ++position) {
         const std::optional<char32_t> c = DecodeUtf8(utf8, i);

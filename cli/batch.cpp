@@ -1,12 +1,22 @@
 // Batch mode of ravune-calc.
 #include "cli/batch.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 #include <string>
 
 #include "cli/help_text.h"
 #include "cli/shown_calculation.h"
+
+namespace {
+
+bool SplitsALine(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return c == '\t' || c == '\n' || c == '\r'; });
+}
+
+}  // namespace
 
 std::optional<BatchLineFields> SplitBatchLine(std::string_view line) {
     if (line.ends_with('\r')) line.remove_suffix(1);
@@ -31,8 +41,9 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& err,
             for (std::size_t i = 0; i < shown.results.size() && !problem; ++i) {
                 if (i > 0) output += '\t';
                 output += shown.results[i].text;
-                // Raw bytes 9, 10 and 13 (the digits 217, 218 and 221) would split the line.
-                if (shown.results[i].text.find_first_of("\t\n\r") != std::string::npos) {
+                // Raw bytes 9, 10 and 13 (the digits 217, 218 and 221) would split the line; the
+                // visible table shows them as control pictures.
+                if (options.raw && SplitsALine(shown.results[i].text)) {
                     problem = "The result " + std::string(shown.results[i].label) +
                               " holds a tab or line-end byte, which a raw batch line cannot carry; "
                               "leave out --raw to see it.";

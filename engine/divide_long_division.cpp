@@ -109,11 +109,16 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
     const LimbBase base = DivisionLimbBaseFor(static_cast<std::uint32_t>(radix));
     const WordDivider byBase(base.base);
     const auto B = static_cast<long double>(base.base);
+    // N's trailing zeros fill whole limbs, but for the few that bring its end to a limb's.
+    const auto zeroLimbs = static_cast<int>(dividendZeros / base.digitsPerLimb);
+    const auto zeroDigits = static_cast<int>(dividendZeros % base.digitsPerLimb);
     std::uint8_t digitsN[kMaxDividendDigits];
     std::memcpy(digitsN, dividend, static_cast<std::size_t>(kept));
-    std::memset(digitsN + kept, 0, static_cast<std::size_t>(dividendZeros));
+    std::memset(digitsN + kept, 0, static_cast<std::size_t>(zeroDigits));
     std::uint64_t limbsN[kMaxDividendLimbs];
-    const int nn = PackDigits(digitsN, static_cast<std::int32_t>(total), base, limbsN);
+    std::fill(limbsN, limbsN + zeroLimbs, std::uint64_t{0});
+    const int nn = zeroLimbs + PackDigits(digitsN, static_cast<std::int32_t>(kept + zeroDigits),
+                                          base, limbsN + zeroLimbs);
     std::uint64_t d[kMaxLimbs + 1];
     const int n = PackDigits(divisor, divisorLength, base, d);
 

@@ -64,10 +64,13 @@ std::int32_t PackDigits(const std::uint8_t* digits, std::int32_t count, const Li
     const std::uint64_t radix = base.radix;
     std::int32_t n = 0;
     std::int32_t end = count;
+    // Horner's rule two digits a step, which halves the chain of products each limb waits on.
+    const std::uint64_t square = radix * radix;
     for (; end >= k; end -= k) {
         const std::uint8_t* group = digits + (end - k);
-        std::uint64_t value = 0;
-        for (std::int32_t t = 0; t < k; ++t) value = value * radix + group[t];
+        std::uint64_t value = (k & 1) != 0 ? group[0] : 0;
+        for (std::int32_t t = k & 1; t < k; t += 2)
+            value = value * square + (group[t] * radix + group[t + 1]);
         limbs[n++] = value;
     }
     if (end > 0) {
