@@ -13,8 +13,14 @@ std::string_view HelpText() {
 
 Calculates A+B, A-B, A*B and A/B of two long numbers in one radix and prints each
 result as the Ravune calculator shows it: with its sign, cut (never rounded) to the
-digit count, or OVERFLOW when it does not fit or the divisor is zero. The last digit
-of a quotient is never shown. One line per result: A+B=..., A-B=..., A*B=..., A/B=...
+digit count, or OVERFLOW when it does not fit or the divisor is zero. One line per
+result: A+B=..., A-B=..., A*B=..., A/B=...
+
+Results: sums and differences are exact for the operands as read (an operand is read
+to the digit count); a product is exact and cut to the digit count, counted from its
+first integer digit, or from the point below 1; a quotient is exact and cut after its
+last position, and where it is cut its last digit is not shown. 7/2 gives +3.5, 1/4
++.25, -7/20 -.35; 1/3 at 64 digits gives +. and 60 threes.
 
 Options:
   --digits N   digits to work with, 1 to 1024 (default 64); a larger count is
