@@ -114,6 +114,28 @@ TEST(FormatResultText, TheLongestResultHasDigitLimitPlusTwoCharacters) {
     EXPECT_EQ(text[513], '.');
 }
 
+// A quotient hides its last digit only where it is cut or that digit is 0, and a text left
+// without a digit reads as the zero it is.
+TEST(FormatQuotientText, HidesACutOrZeroLastDigit) {
+    static const struct {
+        const char* name;
+        RadixNumber record;
+        bool cut;
+        const char* expected;
+    } cases[] = {
+        {"3.5 exact", MakeRecord({3, 5}, 1), false, "+3.5"},
+        {"3.5 cut", MakeRecord({3, 5}, 1), true, "+3"},
+        {".50 exact hides its 0", MakeRecord({5, 0}, 0), false, "+.5"},
+        {"2.0 exact hides its 0", MakeRecord({2, 0}, 1), false, "+2"},
+        {".0 cut: no digit left", MakeRecord({0}, 0), true, "+0"},
+        {"-.3 cut: no digit left", MakeRecord({3}, 0, '-'), true, "-0"},
+        {"the zero record exact", MakeRecord({0}, 1, '-'), false, "-0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatQuotientText(c.record, c.cut, 64), c.expected) << c.name;
+    }
+}
+
 TEST(FindInvalidDigit, FindsTheFirstCharacterOutsideTheRadix) {
     static const struct {
         const char* text;

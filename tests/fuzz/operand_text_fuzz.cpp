@@ -131,6 +131,18 @@ void CheckParseAndFormat(std::string_view text, std::int32_t digitLimit, bool dr
             });
     CheckVisibleRoundTrip(shown);
 
+    // As a quotient (cut when dropLast came in set) the text hides the last digit where the
+    // quotient is cut or that digit is 0, and always shows a digit.
+    const std::string quotient = FormatQuotientText(canonical, dropLast, digitLimit);
+    const bool hidden = dropLast || canonical.digits[canonical.last] == 0;
+    std::string wantedQuotient = ExpectedResultText(canonical, hidden);
+    if (wantedQuotient.size() == 1) wantedQuotient += '0';
+    Require(quotient == wantedQuotient, "FormatQuotientText hides a cut or zero last digit", [&] {
+        return "record " + DescribeExactly(canonical, kEvaluationRadix) + " cut " +
+               std::to_string(dropLast) + "\nwanted " + Quoted(wantedQuotient) + "\ngot    " +
+               Quoted(quotient);
+    });
+
     // The shown text reads back as the same value when every digit fits the reader.
     if (dropLast || shown.size() > static_cast<std::size_t>(kMaxDigitLimit)) return;
     const RadixNumber reread = ParseOperandText(CompleteOperandText(shown), kMaxDigitLimit);
