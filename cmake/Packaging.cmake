@@ -11,7 +11,7 @@ set(RAVUNE_PACKAGE_MAINTAINER "The Ravune authors <maintainers@ravune.org>"
     CACHE STRING "The Maintainer field of the Debian package: a name and an e-mail address")
 
 set(CPACK_GENERATOR DEB)
-# The values below go into CPackConfig.cmake as written, quotes and backslashes included.
+# The values below go into CPackConfig.cmake unchanged, quotes and backslashes included.
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME ravune)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")

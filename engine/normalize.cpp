@@ -29,21 +29,21 @@ void NormalizeInPlace(RadixNumber& x) {
             x.last = x.first - 1;
         }
     }
-    // Step 1: the span starts at position 0; the positions in front of it are zeros.
+    // The span starts at position 0; the positions in front of it are zeros.
     std::memset(x.digits, 0, static_cast<std::size_t>(x.first));
     x.first = 0;
 
-    // Step 2: leading zeros of the integer part, never the first fraction digit or the last.
+    // Leading zeros of the integer part, never the first fraction digit or the last.
     std::int32_t k = 0;
     if (x.point > 0) {
         while (x.digits[k] == 0 && k != x.last && k != x.point) ++k;
     }
-    // Step 3: trailing zeros of the fraction, never below the point or below k + 1.
+    // Trailing zeros of the fraction, never below the point or below k + 1.
     std::int32_t m = x.last;
     if (x.last > x.point) {
         while (x.digits[m] == 0 && m > k + 1 && m > x.point) --m;
     }
-    // Step 4: rebase; a move resets the overflow mark as every Shift does.
+    // Rebase; a move resets the overflow mark as every Shift does.
     if (k > 0) {
         std::memmove(x.digits, x.digits + k, static_cast<std::size_t>(m - k + 1));
         x.overflow = kNoOverflow;

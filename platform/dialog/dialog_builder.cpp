@@ -19,7 +19,7 @@ namespace {
 QString Utf8(const char* text) { return QString::fromUtf8(text ? text : ""); }
 
 QLabel* MakeLabel(const DialogItem& item, QWidget* parent) {
-    // Labels show their text as it stands; a mnemonic '&' in one would show literally, so a
+    // Labels show their text as it stands; a mnemonic '&' in one would show as it is, so a
     // template must say so (kItemNoPrefix) before it puts one there.
     assert(((item.style & kItemNoPrefix) || !std::strchr(item.text ? item.text : "", '&')) &&
            "mnemonics in labels are not supported");

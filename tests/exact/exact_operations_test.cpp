@@ -159,7 +159,7 @@ TEST(ExactReference, SettlesHandWorkedProducts) {
         int radix, digitLimit;
         const char *a, *b;
         int overflow;
-        const char* record;  // as Written reads it, sign included
+        const char* record;  // read by Written, sign included
     } cases[] = {
         {"12.0 * 3.0", 10, 64, "12.0", "3.0", 0, "+36.0"},
         {"0.5 * 0.5", 10, 64, "0.5", "0.5", 0, "+.25"},
@@ -194,7 +194,7 @@ TEST(ExactReference, SettlesHandWorkedQuotients) {
         int radix, digitLimit;
         const char *a, *b;
         int overflow;
-        const char* value;  // signed, in the radix, as Written reads it
+        const char* value;  // signed, in the radix, read by Written
         bool cut;
         const char* text;
     } cases[] = {
