@@ -30,16 +30,14 @@ std::int64_t QuotientIntegerPositions(const Magnitude& z, const Magnitude& w) {
 }  // namespace
 
 // Long division with an exact remainder gives every position the digit of the exact
-// quotient |A| / |B|. Where trial products are exact, that is the largest trial digit whose
-// product does not exceed the dividend; where they are not (refused, cut, or compared through a
-// refused Subtract), it is the digit this engine settles on. The positions are those of the
-// trial steps: p before the point, then up to L - 1 = digitLimit - |p| - 2, then one 0.
-// A divisor below 1/radix is scaled in value, each pass with the point of a product by the
-// radix constant (integer digit count; 0 below 1; 1 for zero), also where Multiply would refuse
-// the pass or cannot form it (digitLimit below 4). So a scaled zero dividend has p = 2, which at
-// digitLimit 1 and 2 is refused like every p >= digitLimit, with kQuotientDoesNotFit.
-// Radix 1 has no digit but 0, so every divisor is zero there. Digits at or above the radix are
-// carried into the digits in front of them first.
+// quotient |A| / |B|. The quotient has p positions before the point, then fraction positions
+// up to digitLimit - |p| - 2, then one position holding 0; p counts from the operands' points
+// once a divisor below 1/radix is scaled up by the radix (the dividend with it). The scaling is
+// taken in value, each pass with the point a product by the radix would have (integer digit
+// count; 0 below 1; 1 for zero), so a scaled zero dividend has p = 2, which at digitLimit 1 and
+// 2 is refused like every p >= digitLimit, with kQuotientDoesNotFit. Radix 1 has no digit but 0,
+// so every divisor is zero there. Digits at or above the radix are carried into the digits in
+// front of them first.
 RadixArithmetic::Quotient RadixArithmetic::DivideWithCut(RadixNumber a, RadixNumber b) const {
     if (const auto refusal = RefusalBeforeWork(*this, a, b)) return {*refusal, false};
     const bool zeroDivisor = radix == 1 || std::all_of(b.digits + b.first, b.digits + (b.last + 1),
@@ -50,11 +48,12 @@ RadixArithmetic::Quotient RadixArithmetic::DivideWithCut(RadixNumber a, RadixNum
     const Magnitude w = MagnitudeOf(Normalize(b), radix);
     const std::int64_t p = QuotientIntegerPositions(z, w);
     if (p >= digitLimit) return {ZeroRecord(kQuotientDoesNotFit), false};
-    const std::int64_t end = std::int64_t{digitLimit} - std::llabs(p) - 1;  // L
+    const std::int64_t end =
+        std::int64_t{digitLimit} - std::llabs(p) - 1;  // the fraction positions end before it
     const auto computed =
         static_cast<std::int32_t>(p > 0 ? std::max(p, end) : std::max<std::int64_t>(end, 0));
 
-    // Y: the computed positions, then one position holding 0 as its last.
+    // y: the computed positions, then one position holding 0 as its last.
     RadixNumber y;
     y.sign = '+';
     y.first = 0;
@@ -78,7 +77,7 @@ RadixArithmetic::Quotient RadixArithmetic::DivideWithCut(RadixNumber a, RadixNum
         std::memset(y.digits, 0, static_cast<std::size_t>(computed));
         cut = z.firstNonzero < z.count;  // no position for a nonzero quotient
     }
-    // With p < 0 the digits move |p| places back, ending at digitLimit - 1; when L < 0 there is
+    // With p < 0 the digits move |p| places back, ending at digitLimit - 1; when end < 0 there is
     // no room and the unmoved zero stands.
     if (p < 0) y = Shift(y, static_cast<std::int32_t>(-p));
     RadixNumber result = Normalize(y);

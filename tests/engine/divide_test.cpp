@@ -1,5 +1,5 @@
 // Divide and Compare: the worked quotients, the positions a quotient gets, the zero divisor, the
-// sign rule, quotients that trial products cannot settle, small limits and odd radixes.
+// sign rule, long divisors and long quotients, small limits and odd radixes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,9 +68,9 @@ void ExpectQuotients(const QuotientCase* begin, const QuotientCase* end) {
 TEST(Divide, GivesTheWorkedQuotients) {
     static const QuotientCase cases[] = {
         {"1 / 3 at 64 digits: 61 digits 3", 10, 64, "1.0", "3.0", ".{3x61}", 0},
-        {"1 / 3 at 16 digits: p = 1, L = 14", 10, 16, "1.0", "3.0", ".{3x13}", 0},
-        {"100 / 3 at 16 digits: p = 3, L = 12", 10, 16, "100.0", "3.0", "33.{3x9}", 0},
-        {"6 / 3: the exact trial product stands", 10, 64, "6.0", "3.0", "2.0", 0},
+        {"1 / 3 at 16 digits: p = 1, positions 0 to 13", 10, 16, "1.0", "3.0", ".{3x13}", 0},
+        {"100 / 3 at 16 digits: p = 3, positions 0 to 11", 10, 16, "100.0", "3.0", "33.{3x9}", 0},
+        {"6 / 3: an exact quotient", 10, 64, "6.0", "3.0", "2.0", 0},
         {"-7 / 2", 10, 64, "-7.0", "2.0", "-3.5", 0},
         {"-7 / -2", 10, 64, "-7.0", "-2.0", "3.5", 0},
         {"7 / -2", 10, 64, "7.0", "-2.0", "-3.5", 0},
@@ -100,8 +100,9 @@ TEST(Divide, RefusesAZeroDivisorWithPlusZero) {
     ExpectQuotients(std::begin(cases), std::end(cases));
 }
 
-// Positions that trial products cannot settle hold the exact quotient's digits, never rounded.
-TEST(Divide, GivesExactDigitsWhereTrialProductsDoNotFit) {
+// Long divisors, long quotients and quotients near the limit hold the exact quotient's digits,
+// never rounded.
+TEST(Divide, GivesExactDigitsOfLongOperandsAndQuotients) {
     static const QuotientCase cases[] = {
         {"1 / 1.23: last position", 10, 64, "1.0", "1.23",
          ".8130081300813008130081300813008130081300813008130081300813008", 0},
@@ -117,8 +118,7 @@ TEST(Divide, GivesExactDigitsWhereTrialProductsDoNotFit) {
          "{254x900}.0", "7.0", 0},
         {"1234.5678 / 0.05 at 8 digits: Add refuses the scaling product", 10, 8, "1234.5678",
          "0.05", "24691.0", 0},
-        {"p = digitLimit - 2: every trial product is refused", 10, 8, "123456.0", "1.0", "123456.0",
-         0},
+        {"p = digitLimit - 2", 10, 8, "123456.0", "1.0", "123456.0", 0},
         {"p = digitLimit - 1 still fits", 10, 8, "1234567.0", "1.0", "1234567.0", 0},
     };
     ExpectQuotients(std::begin(cases), std::end(cases));
