@@ -1,17 +1,23 @@
 // One calculation from operand texts to result texts.
 #include "calc/calculation.h"
 
+#include "calc/alphabet.h"
 #include "calc/digit_table.h"
 #include "engine/radix_arithmetic.h"
 
-namespace {
-
-std::string ResultText(const RadixNumber& result, std::int32_t digitLimit) {
-    if (result.overflow != kNoOverflow) return kOverflowText;
-    return FormatResultText(result, digitLimit, false);
+std::optional<WrittenNumber> CalculateWritten(const RadixArithmetic& engine, Operation operation,
+                                              const RadixNumber& a, const RadixNumber& b) {
+    if (operation == Operation::kQuotient) {
+        const RadixArithmetic::Quotient quotient = engine.DivideWithCut(a, b);
+        if (quotient.value.overflow != kNoOverflow) return std::nullopt;
+        return WrittenQuotient(quotient.value, quotient.cut);
+    }
+    const RadixNumber result = operation == Operation::kSum          ? engine.Add(a, b)
+                               : operation == Operation::kDifference ? engine.Subtract(a, b)
+                                                                     : engine.Multiply(a, b);
+    if (result.overflow != kNoOverflow) return std::nullopt;
+    return WrittenResult(result, false);
 }
-
-}  // namespace
 
 CalculationOutcome RunCalculation(const CalculationRequest& request) {
     CalculationOutcome outcome;
@@ -29,21 +35,30 @@ CalculationOutcome RunCalculation(const CalculationRequest& request) {
     const RadixArithmetic engine(request.digitLimit, request.radix);
     const RadixNumber a = ParseOperandText(outcome.a, request.digitLimit);
     const RadixNumber b = ParseOperandText(outcome.b, request.digitLimit);
-    const std::int32_t limit = request.digitLimit;
-    if (request.sum) outcome.sum = ResultText(engine.Add(a, b), limit);
-    if (request.difference) outcome.difference = ResultText(engine.Subtract(a, b), limit);
-    if (request.product) outcome.product = ResultText(engine.Multiply(a, b), limit);
-    if (request.quotient) {
-        const RadixArithmetic::Quotient quotient = engine.DivideWithCut(a, b);
-        outcome.quotient = quotient.value.overflow != kNoOverflow
-                               ? kOverflowText
-                               : FormatQuotientText(quotient.value, quotient.cut, limit);
+    const struct {
+        bool ticked;
+        Operation operation;
+        std::optional<std::string>* text;
+        std::optional<WrittenNumber>* number;
+    } results[] = {
+        {request.sum, Operation::kSum, &outcome.sum, &outcome.sumNumber},
+        {request.difference, Operation::kDifference, &outcome.difference,
+         &outcome.differenceNumber},
+        {request.product, Operation::kProduct, &outcome.product, &outcome.productNumber},
+        {request.quotient, Operation::kQuotient, &outcome.quotient, &outcome.quotientNumber},
+    };
+    for (const auto& result : results) {
+        if (!result.ticked) continue;
+        *result.number = CalculateWritten(engine, result.operation, a, b);
+        *result.text = *result.number ? TextFormOf(**result.number) : kOverflowText;
     }
     return outcome;
 }
 
 std::string DescribeInvalidDigit(const InvalidOperandDigit& invalid, std::uint8_t radix) {
+    const std::string r = std::to_string(radix);
     return "The character " + EncodeUtf8(VisibleCharacter(invalid.character.code)) +
            " at position " + std::to_string(invalid.character.position + 1) + " of " +
-           invalid.operand + " is not a digit of radix " + std::to_string(radix) + ".";
+           invalid.operand + " is not a digit of radix " + r + ". The digits of radix " + r +
+           " are " + DigitsOfRadixText(radix, Alphabet::kTable);
 }

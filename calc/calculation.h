@@ -8,6 +8,8 @@
 #include <string>
 
 #include "calc/operand_text.h"
+#include "calc/written_number.h"
+#include "engine/radix_arithmetic.h"
 
 struct CalculationRequest {
     std::string a;  // operand texts, byte strings as typed
@@ -35,14 +37,27 @@ struct CalculationOutcome {
     std::optional<std::string> difference;
     std::optional<std::string> product;
     std::optional<std::string> quotient;  // as FormatQuotientText shows it
+    // The same results as written numbers, for showing them in another alphabet; empty for a
+    // refused or unticked result.
+    std::optional<WrittenNumber> sumNumber;
+    std::optional<WrittenNumber> differenceNumber;
+    std::optional<WrittenNumber> productNumber;
+    std::optional<WrittenNumber> quotientNumber;
 };
 
 inline constexpr const char* kOverflowText = "OVERFLOW";
+
+enum class Operation { kSum, kDifference, kProduct, kQuotient };
+
+// One operation on two parsed operands, written as the calculator shows its result (a cut
+// quotient without its last digit); nothing when the engine refuses the result (OVERFLOW).
+std::optional<WrittenNumber> CalculateWritten(const RadixArithmetic& engine, Operation operation,
+                                              const RadixNumber& a, const RadixNumber& b);
 
 // Completes both texts, checks their digits against the radix (A first), parses them and runs
 // the ticked operations in the order sum, difference, product, quotient.
 CalculationOutcome RunCalculation(const CalculationRequest& request);
 
-// "The character X at position N of A is not a digit of radix R.", X shown through the
-// visible digit table (UTF-8) and N counted from 1.
+// "The character X at position N of A is not a digit of radix R. The digits of radix R are
+// 0 1 ...", X shown through the visible digit table (UTF-8) and N counted from 1.
 std::string DescribeInvalidDigit(const InvalidOperandDigit& invalid, std::uint8_t radix);

@@ -16,49 +16,104 @@ bool SplitsALine(std::string_view text) {
                        [](char c) { return c == '\t' || c == '\n' || c == '\r'; });
 }
 
-}  // namespace
-
-std::optional<BatchLineFields> SplitBatchLine(std::string_view line) {
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string_view::npos) return std::nullopt;
-    return BatchLineFields{line.substr(0, tab), line.substr(tab + 1)};
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
 }
 
-BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& err,
+std::string_view WithoutCarriageReturn(std::string_view line) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return line;
+}
+
+// The output of one line, or why there is none.
+struct LineOutcome {
+    std::string output;
+    std::optional<std::string> problem;
+};
+
+LineOutcome CalculateLine(std::string_view line, const BatchOptions& options) {
+    const bool blanks = BlanksSeparate(options.settings, options.raw);
+    const auto fields = SplitBatchLine(line, blanks);
+    if (!fields) {
+        return {{}, blanks ? "No tab or blank between A and B." : "No tab between A and B."};
+    }
+    const ShownCalculation shown =
+        CalculateShown(fields->a, fields->b, options.settings, options.operations, options.raw);
+    if (shown.problem) return {{}, shown.problem};
+    LineOutcome outcome;
+    for (std::size_t i = 0; i < shown.results.size(); ++i) {
+        if (i > 0) outcome.output += '\t';
+        outcome.output += shown.results[i].text;
+        // Raw bytes 9, 10 and 13 (the digits 217, 218 and 221) would split the line; every
+        // alphabet writes them as something else.
+        if (options.raw && SplitsALine(shown.results[i].text)) {
+            return {{},
+                    "The result " + std::string(shown.results[i].label) +
+                        " holds a tab or line-end byte, which a raw batch line cannot carry; "
+                        "--alphabet values carries every result."};
+        }
+    }
+    return outcome;
+}
+
+LineOutcome ConvertLine(std::string_view line, const BatchOptions& options) {
+    line = WithoutCarriageReturn(line);
+    const std::string_view number =
+        BlanksSeparate(options.settings, options.raw) ? TrimBlanks(line) : line;
+    ShownConversion shown = ConvertShown(number, options.settings, options.raw);
+    if (shown.problem) return {{}, std::move(shown.problem)};
+    if (options.raw && SplitsALine(shown.text)) {
+        return {{},
+                "The number holds a tab or line-end byte, which a raw batch line cannot "
+                "carry; --alphabet values carries every number."};
+    }
+    return {std::move(shown.text), std::nullopt};
+}
+
+}  // namespace
+
+bool BlanksSeparate(const CalculationSettings& settings, bool raw) {
+    return !raw && (settings.alphabet != Alphabet::kTable || settings.radix <= 240);
+}
+
+std::optional<BatchLineFields> SplitBatchLine(std::string_view line, bool blanksSeparate) {
+    line = WithoutCarriageReturn(line);
+    if (blanksSeparate) line = TrimBlanks(line);
+    std::size_t split = line.find('\t');
+    std::size_t resume = split + 1;
+    if (split == std::string_view::npos && blanksSeparate) {
+        split = line.find(' ');
+        if (split == std::string_view::npos) return std::nullopt;
+        resume = line.find_first_not_of(' ', split);
+    }
+    if (split == std::string_view::npos) return std::nullopt;
+    BatchLineFields fields{line.substr(0, split), line.substr(resume)};
+    if (blanksSeparate) {
+        fields.a = TrimBlanks(fields.a);
+        fields.b = TrimBlanks(fields.b);
+    }
+    return fields;
+}
+
+BatchSummary RunBatch(std::istream& in, std::string_view name, std::ostream& out, std::ostream& err,
                       const BatchOptions& options) {
     BatchSummary summary;
     std::string line;  // reused, so that a long stream runs in the memory of its longest line
-    std::string output;
     while (std::getline(in, line)) {
         ++summary.lines;
-        output.clear();
-        std::optional<std::string> problem;
-        if (const auto fields = SplitBatchLine(line)) {
-            const ShownCalculation shown = CalculateShown(fields->a, fields->b, options.settings,
-                                                          options.operations, options.raw);
-            problem = shown.problem;
-            for (std::size_t i = 0; i < shown.results.size() && !problem; ++i) {
-                if (i > 0) output += '\t';
-                output += shown.results[i].text;
-                // Raw bytes 9, 10 and 13 (the digits 217, 218 and 221) would split the line; the
-                // visible table shows them as control pictures.
-                if (options.raw && SplitsALine(shown.results[i].text)) {
-                    problem = "The result " + std::string(shown.results[i].label) +
-                              " holds a tab or line-end byte, which a raw batch line cannot carry; "
-                              "leave out --raw to see it.";
-                    output.clear();
-                }
-            }
-        } else {
-            problem = "No tab between A and B.";
-        }
-        if (problem) {
+        LineOutcome outcome =
+            options.convert ? ConvertLine(line, options) : CalculateLine(line, options);
+        if (outcome.problem) {
             ++summary.badLines;
-            err << kCalcToolName << ": line " << summary.lines << ": " << *problem << '\n';
+            err << kCalcToolName << ": line " << summary.lines;
+            if (!name.empty()) err << " of " << name;
+            err << ": " << *outcome.problem << '\n';
+            outcome.output.clear();
         }
-        output += '\n';
-        out.write(output.data(), static_cast<std::streamsize>(output.size()));
+        outcome.output += '\n';
+        out.write(outcome.output.data(), static_cast<std::streamsize>(outcome.output.size()));
         if (options.flushEachLine) out.flush();
     }
     return summary;

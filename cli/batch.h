@@ -1,10 +1,13 @@
-// Batch mode of ravune-calc: one calculation per input line "A<TAB>B", one output line each.
+// Batch mode of ravune-calc: one calculation per input line "A B" (or one number per line
+// with --convert), one output line each.
 #pragma once
 
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/options.h"
 #include "cli/settings_check.h"
@@ -14,14 +17,20 @@ struct BatchLineFields {
     std::string_view b;
 };
 
-// Splits a line (without its '\n') at its first tab; a '\r' that ends the line is dropped
-// first, so CRLF input reads like LF input. Nothing when the line holds no tab.
-std::optional<BatchLineFields> SplitBatchLine(std::string_view line);
+// Splits a line (without its '\n') into A and B: a '\r' that ends it is dropped first; A and B
+// are separated by the first tab or, when blanks separate, by the first run of blanks, and
+// blanks around either are dropped. Nothing when no separator is found.
+std::optional<BatchLineFields> SplitBatchLine(std::string_view line, bool blanksSeparate);
+
+// True when a blank can separate A and B: it is no digit of the text (--raw or the table
+// alphabet in radix 241 and up, where the blank is the digit 240).
+bool BlanksSeparate(const CalculationSettings& settings, bool raw);
 
 struct BatchOptions {
     CalculationSettings settings;
     OperationChoice operations;
     bool raw = false;
+    bool convert = false;        // each line one number to convert, not A and B
     bool flushEachLine = false;  // flush the output after every line, for readers that wait on it
 };
 
@@ -30,8 +39,9 @@ struct BatchSummary {
     std::uint64_t badLines = 0;
 };
 
-// Reads lines from `in` until its end and writes for each, in order, one line to `out`: the
-// chosen results separated by tabs, or an empty line when the line cannot be calculated, with
-// "ravune-calc: line N: <why>" on `err` (N counted from 1). Holds one line at a time.
-BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& err,
+// Reads the lines of `in` until its end and writes for each, in order, one line to `out`: the
+// chosen results separated by tabs (or the converted number), or an empty line when the line
+// cannot be used, with "ravune-calc: line N: <why>" on `err` ("line N of NAME" when the input
+// has a name, a file's; N counted from 1). Holds one line at a time.
+BatchSummary RunBatch(std::istream& in, std::string_view name, std::ostream& out, std::ostream& err,
                       const BatchOptions& options);

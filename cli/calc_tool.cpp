@@ -1,6 +1,9 @@
 // ravune-calc as a whole, over streams.
 #include "cli/calc_tool.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -19,6 +22,15 @@ void ShowMessage(std::ostream& err, std::string_view message) {
 
 int CalculateOnce(const CalcToolOptions& options, const CalculationSettings& settings,
                   std::ostream& out, std::ostream& err) {
+    if (options.convert) {
+        const ShownConversion shown = ConvertShown(options.operands[0], settings, options.raw);
+        if (shown.problem) {
+            ShowMessage(err, *shown.problem);
+            return kExitBadOperand;
+        }
+        out << shown.text << '\n';
+        return kExitDone;
+    }
     const ShownCalculation shown = CalculateShown(options.operands[0], options.operands[1],
                                                   settings, options.operations, options.raw);
     if (shown.problem) {
@@ -29,10 +41,42 @@ int CalculateOnce(const CalcToolOptions& options, const CalculationSettings& set
     return kExitDone;
 }
 
+int RunBatches(const CalcToolOptions& options, const CalculationSettings& settings,
+               std::istream& in, std::ostream& out, std::ostream& err, StandardStreams streams) {
+    const BatchOptions batch{settings, options.operations, options.raw, options.convert,
+                             streams.flushEachLine};
+    std::uint64_t badLines = 0;
+    int status = kExitDone;
+    const auto fromStandardInput = [&] {
+        if (streams.inputIsTerminal) {
+            ShowMessage(err, options.convert
+                                 ? "reading one number a line from the terminal; end with Ctrl-D"
+                                 : "reading lines \"A B\" (a tab or blanks between) from the "
+                                   "terminal; end with Ctrl-D");
+        }
+        badLines += RunBatch(in, "", out, err, batch).badLines;
+    };
+    if (options.files.empty()) fromStandardInput();
+    for (const std::string& name : options.files) {
+        if (name == "-") {
+            fromStandardInput();
+            continue;
+        }
+        std::ifstream file(name, std::ios::binary);
+        if (!file) {
+            ShowMessage(err, name + ": " + std::strerror(errno));
+            status = kExitBadOperand;
+            continue;
+        }
+        badLines += RunBatch(file, name, out, err, batch).badLines;
+    }
+    return badLines > 0 ? kExitBadOperand : status;
+}
+
 }  // namespace
 
 int RunCalcTool(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-                std::ostream& err, bool flushEachLine) {
+                std::ostream& err, StandardStreams streams) {
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
     switch (parsed.action) {
         case CalcToolAction::kUsageError:
@@ -51,18 +95,12 @@ int RunCalcTool(std::span<const std::string_view> arguments, std::istream& in, s
     int status = kExitDone;
     if (parsed.action == CalcToolAction::kCalculate) {
         const CalcToolOptions& options = parsed.options;
-        const SettingsCheck check = CheckSettings(options.digitsText, options.radixText);
-        for (const SettingsPrompt& prompt : check.prompts)
-            ShowMessage(err, std::string(prompt.option) + ": " + prompt.text);
+        const SettingsCheck check = CheckSettings(options);
+        for (const std::string& message : check.messages) ShowMessage(err, message);
         if (!check.settings) return kExitUsage;
-
-        if (options.operands.empty()) {
-            const BatchSummary summary = RunBatch(
-                in, out, err, {*check.settings, options.operations, options.raw, flushEachLine});
-            if (summary.badLines > 0) status = kExitBadOperand;
-        } else {
-            status = CalculateOnce(options, *check.settings, out, err);
-        }
+        status = options.operands.empty()
+                     ? RunBatches(options, *check.settings, in, out, err, streams)
+                     : CalculateOnce(options, *check.settings, out, err);
     }
     // A result that never reached its reader must not end as success.
     out.flush();

@@ -7,11 +7,18 @@
 
 enum CalcToolExitStatus : int {
     kExitDone = 0,
-    kExitBadOperand = 1,  // an operand could not be used (any batch line), or output failed
-    kExitUsage = 2,       // a usage error, or a refused digit count or radix
+    kExitBadOperand = 1,  // a number could not be used (any batch line), or a file could not be
+                          // read, or output failed
+    kExitUsage = 2,       // a usage error, or a refused setting
+};
+
+// How the standard streams are connected.
+struct StandardStreams {
+    bool flushEachLine = false;    // output goes to a reader that may wait for each line
+    bool inputIsTerminal = false;  // standard input is a terminal: say what to type
 };
 
 // Runs ravune-calc with the arguments after the program name: results to `out`, every
-// message to `err`, batch lines from `in`. Returns the exit status.
+// message to `err`, batch lines from `in` (and from the -f files). Returns the exit status.
 int RunCalcTool(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-                std::ostream& err, bool flushEachLine);
+                std::ostream& err, StandardStreams streams);

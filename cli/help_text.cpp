@@ -9,7 +9,8 @@ std::string_view VersionText() { return "ravune-calc " RAVUNE_VERSION; }
 
 std::string_view HelpText() {
     return R"(Usage: ravune-calc [OPTION]... [--] A B
-  or:  ravune-calc [OPTION]...          (batch: lines "A<TAB>B" from standard input)
+  or:  ravune-calc [OPTION]... [-f FILE]...     (batch: lines "A B" from the files or input)
+  or:  ravune-calc [OPTION]... --convert [X]   (X, or one number a line, in another radix)
 
 Calculates A+B, A-B, A*B and A/B of two long numbers in one radix and prints each
 result as the Ravune calculator shows it: with its sign, cut (never rounded) to the
@@ -23,37 +24,52 @@ last position, and where it is cut its last digit is not shown. 7/2 gives +3.5, 
 +.25, -7/20 -.35; 1/3 at 64 digits gives +. and 60 threes.
 
 Options:
-  --digits N   digits to work with, 1 to 1024 (default 64); a larger count is
-               reported and 1024 is used
-  --radix R    the radix, 1 to 255 (default 10)
-  --ops OPS    the operations to run, any of + - * / in any order (default +-*/);
-               the results always come in the order + - * /
-  --raw        read and write operands and results as single bytes (the digit d is
-               the byte 48 + d, mod 256) instead of UTF-8
-  -h, --help   show this help and exit
-  --version    show the version and exit
+  --digits N       digits to work with, 1 to 1024 (default 64); a larger count is
+                   told and 1024 is used
+  --radix R        the radix, 2 to 255 (default 10)
+  --alphabet NAME  how digits are written, in and out (default table):
+                     table    one character each, the calculator's digit table:
+                              0-9, then : ; < = > ? @ A B ... (A is 17)
+                     letters  0-9 then A-Z for 10 to 35 (any case in); radix up to 36
+                     values   each digit's decimal value, digits between ':', as in
+                              1:23:45.30 (radix 60) or 254:254.127 (radix 255)
+  --to-radix S     write the results (or the converted number) in radix S, 2 to 255:
+                   the integer part exact, the fraction cut to the digit count
+  --convert        no calculation: write the number X (or each line's number) read
+                   in radix R in radix S (--to-radix); up to 1024 digits
+  --ops OPS        the operations to run, any of + - * / in any order (default +-*/);
+                   the results always come in the order + - * /
+  --raw            read and write operands and results as the table's single bytes
+                   (the digit d is the byte 48 + d, mod 256) instead of UTF-8
+  -f, --file FILE  read batch lines from FILE ("-" for standard input); repeatable,
+                   read in order
+  -h, --help       show this help and exit
+  --version        show the version and exit
 An option's value is the next argument, whatever it starts with, or follows '=':
 --digits=128, --ops=-, --ops -*.
 
-Operands: an optional sign, digits and one point; an operand without a point gets
-".0". The digit d is the character of code 48 + d (mod 256): 0-9, then : ; < = > ?
-@ A B ... (A is 17), and visible stand-ins (the control pictures, Windows-1252
-characters, ...) for the codes with no glyph; see the digit table in the README.
-Every character but a leading sign and the first point must be a digit of the radix.
+How 10, 15, 35 and 200 are written:  table   : ? S ÷      letters   A F Z (none)
+                                     values  10 15 35 200
+In the table alphabet the codes with no glyph have visible stand-ins (the control
+pictures, Windows-1252 characters, ...); see the digit table in the README. Every
+character but a leading sign and the first point must be a digit of the radix.
 
 Negative operands: an argument that starts with '-' is an operand unless it starts
 with "--" or with '-' and a letter, so "ravune-calc -7 2" works. Everything after
 "--" is an operand: "ravune-calc -- -A 2" for a negative operand whose first digit
 is a letter (radix 18 and up).
 
-Batch: with no operands, every line of standard input holds A, a tab and B; a "\r"
-that ends the line is not part of B, so CRLF input works. Each line gives one output
-line, in input order: the chosen results separated by tabs. A line that cannot be
-calculated (no tab, or a character that is no digit of the radix) gives an empty
-output line and "line N: ..." on standard error; the other lines go on. Output is
-flushed after every line unless it goes to a file.
+Batch: with no operands, every line holds A and B separated by a tab or by blanks
+(in the table alphabet from radix 241 on, and with --raw, only a tab: a blank is the
+digit 240 there); a "\r" that ends the line is not part of B, so CRLF input works.
+Each line gives one output line, in input order: the chosen results separated by
+tabs. A line that cannot be calculated gives an empty output line and "line N: ..."
+on standard error; the other lines go on. Output is flushed after every line unless
+it goes to a file. A --raw result holding a tab or line-end byte refuses its line;
+--alphabet values carries every result.
 
-Exit status: 0 done; 1 an operand could not be used (in batch: any line), or the
-output could not be written; 2 a usage error or a refused digit count or radix.
+Exit status: 0 done; 1 a number could not be used (in batch: on any line), a file
+could not be read, or the output could not be written; 2 a usage error or a refused
+setting.
 )";
 }

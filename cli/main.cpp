@@ -22,5 +22,6 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);  // reading a batch line need not flush the results written so far
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return RunCalcTool(arguments, std::cin, std::cout, std::cerr, StandardOutputWantsEachLine());
+    return RunCalcTool(arguments, std::cin, std::cout, std::cerr,
+                       {StandardOutputWantsEachLine(), isatty(STDIN_FILENO) == 1});
 }

@@ -1,33 +1,32 @@
-// Operand texts in and result texts out, in UTF-8 through the digit table or as raw bytes.
+// Numbers in, results out, in the chosen alphabet or as raw bytes.
 #include "cli/operand_input.h"
 
-#include <cstdio>
+#include "calc/alphabet.h"
+#include "calc/calculation.h"
+#include "calc/conversion.h"
 
-#include "calc/digit_table.h"
-
-namespace {
-
-std::string CodePointName(char32_t character) {
-    char name[16];
-    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(character));
-    return name;
-}
-
-}  // namespace
-
-OperandBytes ReadOperand(std::string_view given, char operand, bool raw) {
-    if (raw) return {std::string(given), std::nullopt};
-    VisibleTextReading reading = ReadVisibleText(given);
-    if (reading.ok()) return {std::move(reading.bytes), std::nullopt};
-
+OperandReading ReadOperand(std::string_view given, std::string_view name,
+                           const CalculationSettings& settings, bool raw) {
+    NumberReading reading = raw ? ReadTextFormNumber(given, settings.radix)
+                                : ReadNumber(given, settings.alphabet, settings.radix);
+    if (!reading.problem) return {std::move(reading.number), std::nullopt};
     const std::string where =
-        " at position " + std::to_string(*reading.badPosition + 1) + " of " + operand;
-    if (reading.malformed) return {{}, "Malformed UTF-8" + where + "."};
-    return {{},
-            "The character " + EncodeUtf8(reading.badCharacter) + " (" +
-                CodePointName(reading.badCharacter) + ")" + where + " is not in the digit table."};
+        "position " + std::to_string(reading.problem->column) + " of " + std::string(name);
+    std::string problem = reading.problem->Describe(where);
+    if (reading.problem->complaint.starts_with("is not a digit of radix")) {
+        const std::string r = std::to_string(settings.radix);
+        const Alphabet shown = raw ? Alphabet::kTable : settings.alphabet;
+        problem += " The digits of radix " + r + " are " + DigitsOfRadixText(settings.radix, shown);
+    }
+    return {{}, std::move(problem)};
 }
 
-std::string ShowResult(std::string_view bytes, bool raw) {
-    return raw ? std::string(bytes) : ToVisibleText(bytes);
+std::string ShowResult(const std::optional<WrittenNumber>& result,
+                       const CalculationSettings& settings, bool raw) {
+    if (!result) return kOverflowText;
+    const WrittenNumber shown =
+        settings.toRadix
+            ? ConvertRadix(*result, settings.radix, *settings.toRadix, settings.digitLimit)
+            : *result;
+    return raw ? TextFormOf(shown) : WriteNumber(shown, settings.alphabet);
 }

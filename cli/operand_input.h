@@ -1,20 +1,26 @@
-// Operand texts as ravune-calc receives them, and result texts as it writes them: UTF-8
-// through the visible digit table, or with --raw the single bytes of the text form.
+// Numbers as ravune-calc reads them and results as it writes them: in the chosen alphabet
+// (UTF-8), or with --raw the single bytes of the text form.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-struct OperandBytes {
-    std::string bytes;                   // the text form, valid when no problem is set
-    std::optional<std::string> problem;  // why the operand cannot be read, for a person
+#include "calc/written_number.h"
+#include "cli/settings_check.h"
+
+struct OperandReading {
+    WrittenNumber number;                // valid when no problem is set
+    std::optional<std::string> problem;  // why the number cannot be used, for a person
 };
 
-// The text form of an operand named `operand` ('A' or 'B'). Raw input is taken byte for byte.
-// UTF-8 input is read through the digit table; a character outside it, or malformed UTF-8,
-// gives a problem naming the operand and the character's position, counted from 1.
-OperandBytes ReadOperand(std::string_view given, char operand, bool raw);
+// A number named `name` ("A", "B", "the number") as given: every digit must be one of the
+// radix. The problem names the number, the position (counted from 1, in characters) and, for a
+// digit outside the radix, the digits the radix has.
+OperandReading ReadOperand(std::string_view given, std::string_view name,
+                           const CalculationSettings& settings, bool raw);
 
-// A result text (a text-form byte string, or "OVERFLOW") as it is written out.
-std::string ShowResult(std::string_view bytes, bool raw);
+// A result as it is written out: "OVERFLOW" for a refused one; otherwise written in the output
+// radix when one is set, then in the alphabet, or with --raw as the table's bytes.
+std::string ShowResult(const std::optional<WrittenNumber>& result,
+                       const CalculationSettings& settings, bool raw);

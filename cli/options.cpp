@@ -12,7 +12,18 @@ bool LooksLikeOption(std::string_view argument) {
     return argument.size() >= 2 && argument[0] == '-' && IsAsciiLetter(argument[1]);
 }
 
-enum class OptionKind { kDigits, kRadix, kOps, kRaw, kHelp, kVersion };
+enum class OptionKind {
+    kDigits,
+    kRadix,
+    kToRadix,
+    kAlphabet,
+    kOps,
+    kRaw,
+    kConvert,
+    kFile,
+    kHelp,
+    kVersion
+};
 
 struct OptionName {
     std::string_view name;
@@ -22,9 +33,11 @@ struct OptionName {
 
 constexpr OptionName kOptionNames[] = {
     {"--digits", OptionKind::kDigits, true},    {"--radix", OptionKind::kRadix, true},
+    {"--to-radix", OptionKind::kToRadix, true}, {"--alphabet", OptionKind::kAlphabet, true},
     {"--ops", OptionKind::kOps, true},          {"--raw", OptionKind::kRaw, false},
-    {"--help", OptionKind::kHelp, false},       {"-h", OptionKind::kHelp, false},
-    {"--version", OptionKind::kVersion, false},
+    {"--convert", OptionKind::kConvert, false}, {"-f", OptionKind::kFile, true},
+    {"--file", OptionKind::kFile, true},        {"--help", OptionKind::kHelp, false},
+    {"-h", OptionKind::kHelp, false},           {"--version", OptionKind::kVersion, false},
 };
 
 std::optional<OptionName> FindOption(std::string_view name) {
@@ -107,6 +120,18 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
             case OptionKind::kRadix:
                 options.radixText = *value;
                 break;
+            case OptionKind::kToRadix:
+                options.toRadixText = std::string(*value);
+                break;
+            case OptionKind::kAlphabet:
+                options.alphabetText = *value;
+                break;
+            case OptionKind::kConvert:
+                options.convert = true;
+                break;
+            case OptionKind::kFile:
+                options.files.emplace_back(*value);
+                break;
             case OptionKind::kOps:
                 if (!ReadOperationChoice(*value, options.operations))
                     return UsageError("--ops takes any of + - * /, not '" + std::string(*value) +
@@ -124,14 +149,25 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
         }
     }
     // Help and version win over whatever else the line holds, as users expect of them.
-    if (helpAsked)
+    if (helpAsked) {
         parsed.action = CalcToolAction::kShowHelp;
-    else if (versionAsked)
+        return parsed;
+    }
+    if (versionAsked) {
         parsed.action = CalcToolAction::kShowVersion;
-    else if (options.operands.size() == 1 || options.operands.size() > 2)
-        return UsageError(
-            "expected two operands A and B, or none to read lines from standard "
-            "input; got " +
-            std::to_string(options.operands.size()));
+        return parsed;
+    }
+    if (options.raw && options.alphabetText != "table")
+        return UsageError("--raw writes the table's bytes; it takes no --alphabet " +
+                          options.alphabetText);
+    const std::size_t count = options.operands.size();
+    if (!options.files.empty() && count != 0)
+        return UsageError("-f reads lines to calculate; give no operands with it");
+    if (options.convert && count > 1)
+        return UsageError("--convert takes one number, or none to read one a line; got " +
+                          std::to_string(count));
+    if (!options.convert && (count == 1 || count > 2))
+        return UsageError("expected two operands A and B, or none to read lines; got " +
+                          std::to_string(count));
     return parsed;
 }

@@ -1,6 +1,7 @@
 // The command line of ravune-calc: options, operands, and what the program is asked to do.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,13 +17,16 @@ struct OperationChoice {
 };
 
 struct CalcToolOptions {
-    // The digit count and radix as typed; they are read and checked later, the way the
-    // calculator dialog reads its fields.
+    // The settings as typed; CheckSettings reads and checks them.
     std::string digitsText = "64";
     std::string radixText = "10";
+    std::optional<std::string> toRadixText;  // --to-radix: results written in this radix
+    std::string alphabetText = "table";
     OperationChoice operations;
-    bool raw = false;                   // operand and result texts are single bytes, not UTF-8
-    std::vector<std::string> operands;  // none (batch) or A and B
+    bool raw = false;                // operand and result texts are single bytes, not UTF-8
+    bool convert = false;            // --convert: numbers written in another radix, no calculation
+    std::vector<std::string> files;  // -f: batch input, in order ("-" is standard input)
+    std::vector<std::string> operands;  // none (batch), A and B, or with --convert the number
 };
 
 enum class CalcToolAction { kCalculate, kShowHelp, kShowVersion, kUsageError };
@@ -37,7 +41,8 @@ struct ParsedCommandLine {
 // with "--", or with '-' and an ASCII letter, is an option; any other argument, "-7" and "-"
 // included, is an operand. Options take their value as the next argument, whatever it starts
 // with, or after '=' ("--digits=N"). Gives kUsageError for an unknown option, a missing or
-// unexpected value, an --ops letter that is no operation, and any operand count but 0 or 2.
+// unexpected value, an --ops letter that is no operation, --raw with another alphabet than the
+// table, operands with -f, and any operand count but 0 or 2 (0 or 1 with --convert).
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 
 // Reads an --ops value: any of "+-*/", repeats allowed, at least one. Returns false for an

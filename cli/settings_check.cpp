@@ -1,4 +1,4 @@
-// The digit count and radix of ravune-calc, checked as the calculator dialog checks them.
+// The settings of ravune-calc, read and checked.
 #include "cli/settings_check.h"
 
 #include <algorithm>
@@ -6,30 +6,63 @@
 #include "engine/radix_number.h"
 #include "platform/number_entry.h"
 
-SettingsCheck CheckSettings(std::string_view digitsText, std::string_view radixText) {
-    SettingsCheck check;
-    const auto digits = ReadUnsignedEntry(digitsText);
-    if (!digits) {
-        check.prompts.push_back({"--digits", std::string(kPromptPositiveInteger)});
-        return check;
-    }
-    if (*digits < 1 || *digits > kMaxDigitLimit) {
-        check.prompts.push_back({"--digits", FormatPrompt(kPromptIntegerRange, 1, kMaxDigitLimit)});
-        if (*digits < 1) return check;
-    }
-    // The dialog clamps a count above the limit and goes on with the limit.
-    const auto digitLimit =
-        static_cast<std::int32_t>(std::min<std::uint32_t>(*digits, kMaxDigitLimit));
+namespace {
 
-    const auto radix = ReadUnsignedEntry(radixText);
-    if (!radix || *radix > 255) {
-        check.prompts.push_back({"--radix", FormatPrompt(kPromptIntegerRange, 0, 255)});
+constexpr std::uint32_t kSmallestRadix = 2;
+constexpr std::uint32_t kLargestRadix = 255;
+
+std::optional<std::uint8_t> ReadRadix(std::string_view option, const std::string& text,
+                                      SettingsCheck& check) {
+    const auto radix = ReadUnsignedEntry(text);
+    if (!radix || *radix < kSmallestRadix || *radix > kLargestRadix) {
+        check.messages.push_back(std::string(option) + " " + text + ": the radix must be 2 to 255");
+        return std::nullopt;
+    }
+    return static_cast<std::uint8_t>(*radix);
+}
+
+}  // namespace
+
+SettingsCheck CheckSettings(const CalcToolOptions& options) {
+    SettingsCheck check;
+    const auto digits = ReadUnsignedEntry(options.digitsText);
+    if (!digits || *digits < 1) {
+        check.messages.push_back("--digits " + options.digitsText +
+                                 ": the digit count must be 1 to 1024");
         return check;
     }
-    if (*radix < 1) {
-        check.prompts.push_back({"--radix", FormatPrompt(kPromptIntegerRange, 1, 255)});
+    if (*digits > kMaxDigitLimit) {
+        check.messages.push_back("--digits " + options.digitsText +
+                                 " is more than 1024; using 1024");
+    }
+    CalculationSettings settings{
+        static_cast<std::int32_t>(std::min<std::uint32_t>(*digits, kMaxDigitLimit)), 10,
+        Alphabet::kTable, std::nullopt};
+
+    const auto radix = ReadRadix("--radix", options.radixText, check);
+    if (!radix) return check;
+    settings.radix = *radix;
+    if (options.toRadixText) {
+        settings.toRadix = ReadRadix("--to-radix", *options.toRadixText, check);
+        if (!settings.toRadix) return check;
+    }
+
+    const auto alphabet = AlphabetNamed(options.alphabetText);
+    if (!alphabet) {
+        check.messages.push_back("--alphabet " + options.alphabetText +
+                                 ": the alphabets are table, letters and values");
         return check;
     }
-    check.settings = CalculationSettings{digitLimit, static_cast<std::uint8_t>(*radix)};
+    settings.alphabet = *alphabet;
+    const int largest = LargestRadixOf(*alphabet);
+    for (const std::uint8_t used : {settings.radix, settings.toRadix.value_or(settings.radix)}) {
+        if (used > largest) {
+            check.messages.push_back("--alphabet " + options.alphabetText + ": radix " +
+                                     std::to_string(used) + " has digits past Z (35); use " +
+                                     "--alphabet values");
+            return check;
+        }
+    }
+    check.settings = settings;
     return check;
 }

@@ -1,32 +1,30 @@
-// The digit count and radix of ravune-calc, read and checked as the calculator dialog reads
-// and checks its fields, with the dialog's prompts.
+// The settings of ravune-calc: digit count, radix, alphabet and output radix, read from their
+// option texts and checked, with the command line's own messages.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "calc/alphabet.h"
+#include "cli/options.h"
 
 struct CalculationSettings {
     std::int32_t digitLimit;  // 1 to 1024
-    std::uint8_t radix;       // 1 to 255
-};
-
-// A prompt and the option whose value it is about ("--digits" or "--radix").
-struct SettingsPrompt {
-    std::string_view option;
-    std::string text;
+    std::uint8_t radix;       // 2 to 255
+    Alphabet alphabet = Alphabet::kTable;
+    std::optional<std::uint8_t> toRadix;  // results written in this radix (2 to 255)
 };
 
 struct SettingsCheck {
     std::optional<CalculationSettings> settings;  // nothing: refused, do not calculate
-    std::vector<SettingsPrompt> prompts;          // to show in order, also when settings is set
+    std::vector<std::string> messages;  // what to tell, in order, also when settings is set
 };
 
-// Reads the digit count, then the radix, by ReadUnsignedEntry. The digit count: no number is
-// "Please enter a positive integer." and 0 is the range prompt for 1 to 1024, both refused; a
-// count above 1024 gets the range prompt too and is taken as 1024. The radix: no number or
-// one above 255 is the prompt for 0 to 255, 0 the range prompt for 1 to 255, both refused.
-// The first refusal ends the check.
-SettingsCheck CheckSettings(std::string_view digitsText, std::string_view radixText);
+// Reads the digit count, the radix, the output radix and the alphabet. A count that is no
+// number or below 1 is refused, one above 1024 is told and taken as 1024; a radix (and an output
+// radix) must be 2 to 255, and the letters alphabet writes none above 36. Numbers are read as
+// the calculator reads its fields (blanks around them and a '+' allowed). The first refusal
+// ends the check; its message names the option and the value as given.
+SettingsCheck CheckSettings(const CalcToolOptions& options);

@@ -1,47 +1,59 @@
-// One calculation of ravune-calc, from the operands as given to the results as shown.
+// One calculation or conversion of ravune-calc, from the numbers as given to the results as
+// shown.
 #include "cli/shown_calculation.h"
 
 #include "calc/calculation.h"
+#include "calc/conversion.h"
 #include "cli/operand_input.h"
+#include "engine/radix_arithmetic.h"
 
 ShownCalculation CalculateShown(std::string_view a, std::string_view b,
                                 const CalculationSettings& settings,
                                 const OperationChoice& operations, bool raw) {
     ShownCalculation shown;
-    OperandBytes operandA = ReadOperand(a, 'A', raw);
+    OperandReading operandA = ReadOperand(a, "A", settings, raw);
     if (operandA.problem) {
         shown.problem = std::move(operandA.problem);
         return shown;
     }
-    OperandBytes operandB = ReadOperand(b, 'B', raw);
+    OperandReading operandB = ReadOperand(b, "B", settings, raw);
     if (operandB.problem) {
         shown.problem = std::move(operandB.problem);
         return shown;
     }
-
-    CalculationRequest request;
-    request.a = std::move(operandA.bytes);
-    request.b = std::move(operandB.bytes);
-    request.digitLimit = settings.digitLimit;
-    request.radix = settings.radix;
-    request.sum = operations.sum;
-    request.difference = operations.difference;
-    request.product = operations.product;
-    request.quotient = operations.quotient;
-    const CalculationOutcome outcome = RunCalculation(request);
-    if (outcome.invalidDigit) {
-        shown.problem = DescribeInvalidDigit(*outcome.invalidDigit, settings.radix);
-        return shown;
-    }
-
-    const std::pair<std::string_view, const std::optional<std::string>*> results[] = {
-        {"A+B=", &outcome.sum},
-        {"A-B=", &outcome.difference},
-        {"A*B=", &outcome.product},
-        {"A/B=", &outcome.quotient},
+    const RadixArithmetic engine(settings.digitLimit, settings.radix);
+    const RadixNumber recordA =
+        ParseWrittenNumber(CompleteWrittenNumber(std::move(operandA.number)), settings.digitLimit);
+    const RadixNumber recordB =
+        ParseWrittenNumber(CompleteWrittenNumber(std::move(operandB.number)), settings.digitLimit);
+    const struct {
+        bool chosen;
+        Operation operation;
+        std::string_view label;
+    } results[] = {
+        {operations.sum, Operation::kSum, "A+B="},
+        {operations.difference, Operation::kDifference, "A-B="},
+        {operations.product, Operation::kProduct, "A*B="},
+        {operations.quotient, Operation::kQuotient, "A/B="},
     };
-    for (const auto& [label, text] : results) {
-        if (*text) shown.results.push_back({label, ShowResult(**text, raw)});
+    for (const auto& result : results) {
+        if (!result.chosen) continue;
+        const auto written = CalculateWritten(engine, result.operation, recordA, recordB);
+        shown.results.push_back({result.label, ShowResult(written, settings, raw)});
     }
     return shown;
+}
+
+ShownConversion ConvertShown(std::string_view x, const CalculationSettings& settings, bool raw) {
+    OperandReading number = ReadOperand(x, "the number", settings, raw);
+    if (number.problem) return {{}, std::move(number.problem)};
+    if (number.number.digits.size() > kMostDigitsToConvert) {
+        return {{},
+                "The number has " + std::to_string(number.number.digits.size()) +
+                    " digits; at most " + std::to_string(kMostDigitsToConvert) + " are converted."};
+    }
+    const std::uint8_t to = settings.toRadix.value_or(settings.radix);
+    const WrittenNumber converted =
+        ConvertRadix(number.number, settings.radix, to, settings.digitLimit);
+    return {raw ? TextFormOf(converted) : WriteNumber(converted, settings.alphabet), std::nullopt};
 }

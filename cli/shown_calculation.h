@@ -1,4 +1,5 @@
-// One calculation of ravune-calc: two operands as given in, the chosen results as shown out.
+// One calculation or conversion of ravune-calc: the numbers as given in, the results as shown
+// out.
 #pragma once
 
 #include <optional>
@@ -11,7 +12,7 @@
 
 struct ShownResult {
     std::string_view label;  // "A+B=", "A-B=", "A*B=" or "A/B="
-    std::string text;        // as the dialog's field shows it, encoded for output
+    std::string text;        // as the dialog's field shows it, in the chosen alphabet and radix
 };
 
 struct ShownCalculation {
@@ -19,9 +20,20 @@ struct ShownCalculation {
     std::optional<std::string> problem;  // set: an operand could not be used, no results
 };
 
-// Reads A and B (ReadOperand), runs RunCalculation with the chosen operations and shows each
-// result (ShowResult). An operand character outside the table or no digit of the radix gives
-// the problem (DescribeInvalidDigit for the latter), A checked before B.
+// Reads A and B (ReadOperand, A first), completes and parses them as the dialog does, runs the
+// chosen operations (CalculateWritten) and shows each result (ShowResult).
 ShownCalculation CalculateShown(std::string_view a, std::string_view b,
                                 const CalculationSettings& settings,
                                 const OperationChoice& operations, bool raw);
+
+// The most digits a number to convert may have: the largest digit count.
+inline constexpr std::size_t kMostDigitsToConvert = 1024;
+
+struct ShownConversion {
+    std::string text;                    // the number in the output radix and the alphabet
+    std::optional<std::string> problem;  // set: the number could not be used
+};
+
+// Reads X in the radix (every digit it is written with, at most kMostDigitsToConvert) and
+// writes it in the output radix, or in the same radix when none is set (ConvertRadix).
+ShownConversion ConvertShown(std::string_view x, const CalculationSettings& settings, bool raw);

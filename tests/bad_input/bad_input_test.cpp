@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "calc/alphabet.h"
 #include "calc/calculation.h"
 #include "calc/digit_table.h"
 #include "cli/settings_check.h"
@@ -35,6 +37,24 @@ struct Want {
     std::vector<std::string> results;
 };
 Want Refused(std::string message) { return {std::move(message), {}}; }
+
+// Every message about a digit outside the radix ends with the digits the radix has; the rows
+// below spell the first sentence alone.
+std::string WithDigitsOfRadix(const std::string& message) {
+    static const std::regex kNotADigit(R"(is not a digit of radix (\d+)\.)");
+    std::string out;
+    auto from = message.cbegin();
+    for (std::sregex_iterator match(message.begin(), message.end(), kNotADigit), end; match != end;
+         ++match) {
+        const int radix = std::stoi((*match)[1].str());
+        out.append(from, (*match)[0].second);
+        out += " The digits of radix " + std::to_string(radix) + " are " +
+               DigitsOfRadixText(static_cast<std::uint8_t>(radix), Alphabet::kTable);
+        from = (*match)[0].second;
+    }
+    out.append(from, message.cend());
+    return out;
+}
 Want Gives(std::vector<std::string> results) { return {"", std::move(results)}; }
 
 std::string WithPoint(std::string text) {
@@ -60,7 +80,8 @@ void CheckRun(const CalculationRequest& request, const Want& want) {
     EXPECT_EQ(got.b, WithPoint(request.b)) << "B's completed text";
     if (!want.message.empty()) {
         ASSERT_TRUE(got.invalidDigit.has_value()) << "wanted the refusal: " << want.message;
-        EXPECT_EQ(DescribeInvalidDigit(*got.invalidDigit, request.radix), want.message);
+        EXPECT_EQ(DescribeInvalidDigit(*got.invalidDigit, request.radix),
+                  WithDigitsOfRadix(want.message));
         EXPECT_FALSE(got.sum || got.difference || got.product || got.quotient)
             << "a result was computed from a refused operand";
         return;
@@ -122,7 +143,7 @@ void ExpectChild(const std::vector<std::string>& arguments, std::string_view inp
     SCOPED_TRACE(command);
     const ChildOutcome got = RunChild(kProgram, arguments, input);
     EXPECT_EQ(got.out, wanted.out);
-    EXPECT_EQ(got.err, wanted.err);
+    EXPECT_EQ(got.err, WithDigitsOfRadix(wanted.err));
     EXPECT_EQ(got.status, wanted.status);
 }
 
@@ -150,6 +171,17 @@ void CheckOperandRow(const OperandRow& row) {
     CheckRun(Request(row.digits, static_cast<std::uint8_t>(row.radix), row.a, row.b, row.ops),
              row.want);
 
+    // The command line takes radix 2 to 255 only.
+    if (row.radix < 2) {
+        std::vector<std::string> arguments =
+            SettingsArguments(row.digits, row.radix, row.ops, false);
+        ExpectChild(
+            arguments, "",
+            {"",
+             "ravune-calc: --radix " + std::to_string(row.radix) + ": the radix must be 2 to 255\n",
+             2});
+        return;
+    }
     // Through the table every code has a character a person can type, so the UTF-8 forms
     // carry every row, in arguments and in batch lines alike.
     for (const bool raw : {false, true}) {
@@ -161,8 +193,15 @@ void CheckOperandRow(const OperandRow& row) {
         // in A, or a '\r' that ends B (it would be read as the end of a CRLF line).
         const bool argumentsCarry =
             a.find('\0') == std::string::npos && b.find('\0') == std::string::npos;
+        // Where a blank is no digit it separates A and B, and blanks around an operand go:
+        // such a row is another calculation as a batch line.
+        const auto edgeBlank = [](const std::string& x) {
+            return !x.empty() && (x.front() == ' ' || x.back() == ' ');
+        };
+        const bool blanksGo = !raw && row.radix <= 240 && (edgeBlank(a) || edgeBlank(b));
         const bool lineCarries = a.find_first_of("\t\n") == std::string::npos &&
-                                 b.find('\n') == std::string::npos && !b.ends_with('\r');
+                                 b.find('\n') == std::string::npos && !b.ends_with('\r') &&
+                                 !blanksGo;
         if (argumentsCarry) {
             single.insert(single.end(), {"--", a, b});
             ExpectChild(single, "", WantedSingle(row.want, row.ops, raw));
@@ -320,6 +359,8 @@ TEST(BadOperand, EveryRadixTakesItsTopDigitAndRefusesTheNextValue) {
         CheckRun(Request(64, r, over, ".1", "+"), Refused(inOperand('A')));
         CheckRun(Request(64, r, ".1", over, "+"), Refused(inOperand('B')));
 
+        // In radix 240 the value 240 is the blank, which separates A and B in a batch line.
+        if (radix == 240) continue;
         ExpectChild({"--radix=" + std::to_string(radix), "--ops=+"},
                     VisibleUtf8(top) + "\t.1\n" + VisibleUtf8(over) + "\t.1\n",
                     {"+1.0\n\n", "ravune-calc: line 2: " + inOperand('A') + "\n", 1});
@@ -400,7 +441,7 @@ struct SettingsRow {
     const char* name;
     std::string digits;
     std::string radix;
-    std::vector<SettingsPrompt> prompts;
+    std::vector<std::string> messages;
     std::optional<CalculationSettings> settings;  // nothing: refused
     std::string a;
     std::string b;
@@ -410,15 +451,13 @@ struct SettingsRow {
 
 void CheckSettingsRow(const SettingsRow& row) {
     SCOPED_TRACE(row.name);
-    const SettingsCheck check = CheckSettings(row.digits, row.radix);
-    ASSERT_EQ(check.prompts.size(), row.prompts.size());
+    CalcToolOptions options;
+    options.digitsText = row.digits;
+    options.radixText = row.radix;
+    const SettingsCheck check = CheckSettings(options);
+    EXPECT_EQ(check.messages, row.messages);
     std::string promptLines;
-    for (std::size_t i = 0; i < row.prompts.size(); ++i) {
-        EXPECT_EQ(check.prompts[i].option, row.prompts[i].option);
-        EXPECT_EQ(check.prompts[i].text, row.prompts[i].text);
-        promptLines += "ravune-calc: " + std::string(row.prompts[i].option) + ": " +
-                       row.prompts[i].text + "\n";
-    }
+    for (const std::string& message : row.messages) promptLines += "ravune-calc: " + message + "\n";
     ASSERT_EQ(check.settings.has_value(), row.settings.has_value());
     ChildOutcome single{"", promptLines, 2};
     ChildOutcome batch = single;  // a refused setting ends the program before any line is read
@@ -439,36 +478,38 @@ void CheckSettingsRow(const SettingsRow& row) {
     ExpectChild(settings, row.a + "\t" + row.b + "\n", batch);
 }
 
-const SettingsPrompt kDigitsNoNumber{"--digits", "Please enter a positive integer."};
-const SettingsPrompt kDigitsRange{"--digits", "Please enter an integer between 1 and 1024."};
-const SettingsPrompt kRadixRange{"--radix", "Please enter an integer between 0 and 255."};
-const SettingsPrompt kRadixZero{"--radix", "Please enter an integer between 1 and 255."};
+// The messages of a refused digit count, a digit count above the limit and a refused radix.
+std::string DigitsRefused(const std::string& text) {
+    return "--digits " + text + ": the digit count must be 1 to 1024";
+}
+std::string DigitsTold(const std::string& text) {
+    return "--digits " + text + " is more than 1024; using 1024";
+}
+std::string RadixRefused(const std::string& text) {
+    return "--radix " + text + ": the radix must be 2 to 255";
+}
+
+CalculationSettings Taken(std::int32_t digits, std::uint8_t radix) {
+    return {digits, radix, Alphabet::kTable, std::nullopt};
+}
 
 TEST(BadSettings, DigitCounts) {
     // 1/3 shows how many digits were worked with: the quotient has digitLimit - 3 digits 3,
     // the last of them hidden, and 1 + 3 needs a carry place, the integer and a fraction digit.
     const std::string thirds1024 = "+." + std::string(1020, '3');
-    const CalculationSettings limit1024{1024, 10};
+    const CalculationSettings limit1024 = Taken(1024, 10);
     const SettingsRow rows[] = {
-        {"digits 0", "0", "10", {kDigitsRange}, std::nullopt, "1", "3", "+/", {}},
-        {"digits 1",
-         "1",
-         "10",
-         {},
-         CalculationSettings{1, 10},
-         "1",
-         "3",
-         "+/",
-         {kOverflow, kOverflow}},
+        {"digits 0", "0", "10", {DigitsRefused("0")}, std::nullopt, "1", "3", "+/", {}},
+        {"digits 1", "1", "10", {}, Taken(1, 10), "1", "3", "+/", {kOverflow, kOverflow}},
         // A quotient cut to a single digit, hidden, reads as the zero it is cut to.
-        {"digits 2", "2", "10", {}, CalculationSettings{2, 10}, "1", "3", "+/", {kOverflow, "+0"}},
-        {"digits 3", "3", "10", {}, CalculationSettings{3, 10}, "1", "3", "+/", {"+4.0", "+0"}},
-        {"digits 4", "4", "10", {}, CalculationSettings{4, 10}, "1", "3", "+/", {"+4.0", "+.3"}},
+        {"digits 2", "2", "10", {}, Taken(2, 10), "1", "3", "+/", {kOverflow, "+0"}},
+        {"digits 3", "3", "10", {}, Taken(3, 10), "1", "3", "+/", {"+4.0", "+0"}},
+        {"digits 4", "4", "10", {}, Taken(4, 10), "1", "3", "+/", {"+4.0", "+.3"}},
         {"digits 1024", "1024", "10", {}, limit1024, "1", "3", "+/", {"+4.0", thirds1024}},
-        {"digits 1025: reported, 1024 used",
+        {"digits 1025: told, 1024 used",
          "1025",
          "10",
-         {kDigitsRange},
+         {DigitsTold("1025")},
          limit1024,
          "1",
          "3",
@@ -477,7 +518,7 @@ TEST(BadSettings, DigitCounts) {
         {"digits 4294967295",
          "4294967295",
          "10",
-         {kDigitsRange},
+         {DigitsTold("4294967295")},
          limit1024,
          "1",
          "3",
@@ -486,7 +527,7 @@ TEST(BadSettings, DigitCounts) {
         {"digits 4294967296: past 32 bits, not wrapped to 0",
          "4294967296",
          "10",
-         {kDigitsRange},
+         {DigitsTold("4294967296")},
          limit1024,
          "1",
          "3",
@@ -495,22 +536,22 @@ TEST(BadSettings, DigitCounts) {
         {"digits 18446744073709551617: past 64 bits, not wrapped to 1",
          "18446744073709551617",
          "10",
-         {kDigitsRange},
+         {DigitsTold("18446744073709551617")},
          limit1024,
          "1",
          "3",
          "+/",
          {"+4.0", thirds1024}},
-        {"digits -1", "-1", "10", {kDigitsNoNumber}, std::nullopt, "1", "3", "+/", {}},
-        {"digits empty", "", "10", {kDigitsNoNumber}, std::nullopt, "1", "3", "+/", {}},
-        {"digits 12x", "12x", "10", {kDigitsNoNumber}, std::nullopt, "1", "3", "+/", {}},
-        {"digits 1.5", "1.5", "10", {kDigitsNoNumber}, std::nullopt, "1", "3", "+/", {}},
-        {"digits 0x10", "0x10", "10", {kDigitsNoNumber}, std::nullopt, "1", "3", "+/", {}},
-        {"digits '1 2'", "1 2", "10", {kDigitsNoNumber}, std::nullopt, "1", "3", "+/", {}},
+        {"digits -1", "-1", "10", {DigitsRefused("-1")}, std::nullopt, "1", "3", "+/", {}},
+        {"digits empty", "", "10", {DigitsRefused("")}, std::nullopt, "1", "3", "+/", {}},
+        {"digits 12x", "12x", "10", {DigitsRefused("12x")}, std::nullopt, "1", "3", "+/", {}},
+        {"digits 1.5", "1.5", "10", {DigitsRefused("1.5")}, std::nullopt, "1", "3", "+/", {}},
+        {"digits 0x10", "0x10", "10", {DigitsRefused("0x10")}, std::nullopt, "1", "3", "+/", {}},
+        {"digits '1 2'", "1 2", "10", {DigitsRefused("1 2")}, std::nullopt, "1", "3", "+/", {}},
         {"digits in full-width digits",
          "１２",
          "10",
-         {kDigitsNoNumber},
+         {DigitsRefused("１２")},
          std::nullopt,
          "1",
          "3",
@@ -520,35 +561,19 @@ TEST(BadSettings, DigitCounts) {
          " 12 ",
          "10",
          {},
-         CalculationSettings{12, 10},
+         Taken(12, 10),
          "1",
          "3",
          "+/",
          {"+4.0", "+.33333333"}},
-        {"digits <TAB>12",
-         "\t12",
-         "10",
-         {},
-         CalculationSettings{12, 10},
-         "1",
-         "3",
-         "+/",
-         {"+4.0", "+.33333333"}},
-        {"digits +12",
-         "+12",
-         "10",
-         {},
-         CalculationSettings{12, 10},
-         "1",
-         "3",
-         "+/",
-         {"+4.0", "+.33333333"}},
+        {"digits <TAB>12", "\t12", "10", {}, Taken(12, 10), "1", "3", "+/", {"+4.0", "+.33333333"}},
+        {"digits +12", "+12", "10", {}, Taken(12, 10), "1", "3", "+/", {"+4.0", "+.33333333"}},
         // The first refusal ends the check, and a reported digit count does not hide the radix.
-        {"digits 0 and radix 0", "0", "0", {kDigitsRange}, std::nullopt, "1", "3", "+/", {}},
+        {"digits 0 and radix 0", "0", "0", {DigitsRefused("0")}, std::nullopt, "1", "3", "+/", {}},
         {"digits 5000 and radix 0",
          "5000",
          "0",
-         {kDigitsRange, kRadixZero},
+         {DigitsTold("5000"), RadixRefused("0")},
          std::nullopt,
          "1",
          "3",
@@ -560,27 +585,37 @@ TEST(BadSettings, DigitCounts) {
 
 TEST(BadSettings, Radixes) {
     const SettingsRow rows[] = {
-        {"radix 0", "64", "0", {kRadixZero}, std::nullopt, "0", "0", "+/", {}},
-        {"radix +0", "64", "+0", {kRadixZero}, std::nullopt, "0", "0", "+/", {}},
-        {"radix 1", "64", "1", {}, CalculationSettings{64, 1}, "0", "0", "+/", {"+.0", kOverflow}},
-        {"radix 2", "64", "2", {}, CalculationSettings{64, 2}, "1", "1", "+/", {"+10.0", "+1"}},
-        {"radix 255",
+        {"radix 0", "64", "0", {RadixRefused("0")}, std::nullopt, "0", "0", "+/", {}},
+        {"radix +0", "64", "+0", {RadixRefused("+0")}, std::nullopt, "0", "0", "+/", {}},
+        {"radix 1: the command line starts at 2",
          "64",
-         "255",
-         {},
-         CalculationSettings{64, 255},
+         "1",
+         {RadixRefused("1")},
+         std::nullopt,
+         "0",
+         "0",
+         "+/",
+         {}},
+        {"radix 2", "64", "2", {}, Taken(64, 2), "1", "1", "+/", {"+10.0", "+1"}},
+        {"radix 255", "64", "255", {}, Taken(64, 255), "1", "1", "+/", {"+2.0", "+1"}},
+        {"radix 256", "64", "256", {RadixRefused("256")}, std::nullopt, "1", "1", "+/", {}},
+        {"radix 4294967296",
+         "64",
+         "4294967296",
+         {RadixRefused("4294967296")},
+         std::nullopt,
          "1",
          "1",
          "+/",
-         {"+2.0", "+1"}},
-        {"radix 256", "64", "256", {kRadixRange}, std::nullopt, "1", "1", "+/", {}},
-        {"radix 4294967296", "64", "4294967296", {kRadixRange}, std::nullopt, "1", "1", "+/", {}},
-        {"radix -1", "64", "-1", {kRadixRange}, std::nullopt, "1", "1", "+/", {}},
-        {"radix empty", "64", "", {kRadixRange}, std::nullopt, "1", "1", "+/", {}},
-        {"radix x", "64", "x", {kRadixRange}, std::nullopt, "1", "1", "+/", {}},
-        {"radix ' 7 '", "64", " 7 ", {}, CalculationSettings{64, 7}, "6", "1", "+", {"+10.0"}},
+         {}},
+        {"radix -1", "64", "-1", {RadixRefused("-1")}, std::nullopt, "1", "1", "+/", {}},
+        {"radix empty", "64", "", {RadixRefused("")}, std::nullopt, "1", "1", "+/", {}},
+        {"radix x", "64", "x", {RadixRefused("x")}, std::nullopt, "1", "1", "+/", {}},
+        {"radix ' 7 '", "64", " 7 ", {}, Taken(64, 7), "6", "1", "+", {"+10.0"}},
     };
     for (const SettingsRow& row : rows) CheckSettingsRow(row);
+    // The dialog takes radix 1, where every digit is 0 and every divisor zero.
+    CheckRun(Request(64, 1, "0", "0", "+/"), Gives({"+.0", kOverflow}));
 }
 
 // Settings that the check never lets through still reach RunCalculation from a careless
@@ -700,13 +735,21 @@ TEST(BadBatchLine, EveryLineGivesOneLine) {
         std::string input;
         ChildOutcome wanted;
     } rows[] = {
-        {"no tab", "12\n", {"\n", "ravune-calc: line 1: No tab between A and B.\n", 1}},
+        {"no tab", "12\n", {"\n", "ravune-calc: line 1: No tab or blank between A and B.\n", 1}},
         {"an empty line between good ones",
          "1\t1\n\n2\t2\n",
-         {"+2.0\n\n+4.0\n", "ravune-calc: line 2: No tab between A and B.\n", 1}},
-        {"only a newline", "\n", {"\n", "ravune-calc: line 1: No tab between A and B.\n", 1}},
-        {"only a CR", "\r\n", {"\n", "ravune-calc: line 1: No tab between A and B.\n", 1}},
+         {"+2.0\n\n+4.0\n", "ravune-calc: line 2: No tab or blank between A and B.\n", 1}},
+        {"only a newline",
+         "\n",
+         {"\n", "ravune-calc: line 1: No tab or blank between A and B.\n", 1}},
+        {"only a CR", "\r\n", {"\n", "ravune-calc: line 1: No tab or blank between A and B.\n", 1}},
         {"only a tab: two empty operands", "\t\n", {"+.0\n", "", 0}},
+        {"blanks instead of a tab", "  1   2 \n", {"+3.0\n", "", 0}},
+        {"a blank inside B, after the tab",
+         "1\t2 3\n",
+         {"\n",
+          "ravune-calc: line 1: The character   at position 2 of B is not a digit of radix 10.\n",
+          1}},
         {"a second tab belongs to B",
          "1\t2\t3\n",
          {"\n",

@@ -71,7 +71,8 @@ long ResidentKiB(int pid) {
 
 // One operand as typed (UTF-8) and whether the program must refuse it, decided by the rule
 // the program states: every character but a leading sign and the first point must be a digit
-// of the radix, and every character must be in the digit table and well-formed.
+// of the radix, every character must be in the digit table and well-formed, and blanks around
+// an operand separate rather than count where they are no digit.
 struct Operand {
     std::string text;
     bool refused = false;
@@ -103,6 +104,14 @@ public:
             else
                 c = -1;
         }
+        // Where blanks are no digits (radix 240 and below) they separate A and B, and blanks at
+        // either end of an operand are dropped before it is read.
+        std::size_t begin = 0;
+        std::size_t end = codes.size();
+        if (radix_ <= 240) {
+            while (begin < end && codes[begin] == ' ') ++begin;
+            while (end > begin && codes[end - 1] == ' ') --end;
+        }
         Operand operand;
         bool pointSeen = false;
         for (std::size_t i = 0; i < codes.size(); ++i) {
@@ -115,7 +124,8 @@ public:
                 continue;
             }
             operand.text += EncodeUtf8(DocumentedVisible(static_cast<std::uint8_t>(c)));
-            if (i == 0 && (c == '+' || c == '-')) continue;
+            if (i < begin || i >= end) continue;
+            if (i == begin && (c == '+' || c == '-')) continue;
             if (c == '.' && !pointSeen) {
                 pointSeen = true;
                 continue;
@@ -144,6 +154,7 @@ private:
 };
 
 struct Expected {
+    std::string input;  // the input line, for failure messages
     bool refused = false;
     std::string sampledLine;  // set for sampled lines: the whole output line, calculated here
 };
@@ -160,7 +171,8 @@ TEST(BatchSoak, EveryLineOneAnswerInOrderAndNoGrowth) {
     SCOPED_TRACE("seed " + std::to_string(seed) + ": radix " + std::to_string(radix) + ", digits " +
                  std::to_string(digits) + ", " + std::to_string(lines) + " lines");
     LineMaker maker(seed + 1, radix, digits);
-    const CalculationSettings settings{digits, static_cast<std::uint8_t>(radix)};
+    const CalculationSettings settings{digits, static_cast<std::uint8_t>(radix), Alphabet::kTable,
+                                       std::nullopt};
     const OperationChoice allFour;
 
     std::vector<std::string> environment;
@@ -190,7 +202,7 @@ TEST(BatchSoak, EveryLineOneAnswerInOrderAndNoGrowth) {
             const std::string_view line(out.data() + start, end - start);
             ASSERT_LT(checked, expected.size()) << "more output lines than input lines";
             const Expected& want = expected[checked];
-            SCOPED_TRACE("line " + std::to_string(checked + 1));
+            SCOPED_TRACE("line " + std::to_string(checked + 1) + ": " + want.input);
             if (want.refused) {
                 EXPECT_EQ(line, "") << "a refused line gave results";
             } else {
@@ -216,7 +228,8 @@ TEST(BatchSoak, EveryLineOneAnswerInOrderAndNoGrowth) {
             const Operand a = maker.MakeOperand();
             std::string line;
             if (maker.Chance(1)) {
-                line = a.text;  // no tab
+                line = a.text;  // no tab, and no blank where a blank would separate
+                if (radix <= 240) std::erase(line, ' ');
                 want.refused = true;
             } else {
                 const Operand b = maker.MakeOperand();
@@ -230,6 +243,7 @@ TEST(BatchSoak, EveryLineOneAnswerInOrderAndNoGrowth) {
                 }
             }
             refusedLines += want.refused;
+            want.input = line;
             expected.push_back(std::move(want));
             chunk += line + "\n";
         }

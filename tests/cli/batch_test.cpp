@@ -9,26 +9,33 @@
 
 namespace {
 
-TEST(SplitBatchLine, SplitsAtTheFirstTab) {
+TEST(SplitBatchLine, SplitsAtTheFirstTabOrRunOfBlanks) {
     static const struct {
         std::string line;
+        bool blanksSeparate;
         bool split;
         const char* a;
         const char* b;
     } cases[] = {
-        {"1\t2", true, "1", "2"},
-        {"1\t2\r", true, "1", "2"},      // CRLF input
-        {"1\t2\r\r", true, "1", "2\r"},  // only the one '\r' that ends the line
-        {"1\r\t2", true, "1\r", "2"},    // a '\r' inside stays
-        {"\t", true, "", ""},
-        {"1\t2\t3", true, "1", "2\t3"},  // a further tab belongs to B
-        {"12", false, "", ""},
-        {"", false, "", ""},
-        {"\r", false, "", ""},
+        {"1\t2", false, true, "1", "2"},
+        {"1\t2\r", false, true, "1", "2"},      // CRLF input
+        {"1\t2\r\r", false, true, "1", "2\r"},  // only the one '\r' that ends the line
+        {"1\r\t2", false, true, "1\r", "2"},    // a '\r' inside stays
+        {"\t", false, true, "", ""},
+        {"1\t2\t3", false, true, "1", "2\t3"},  // a further tab belongs to B
+        {"12", false, false, "", ""},
+        {"", false, false, "", ""},
+        {"\r", false, false, "", ""},
+        {"1 2", false, false, "", ""},  // a blank is a digit here
+        {"1 2", true, true, "1", "2"},
+        {"  1   2  \r", true, true, "1", "2"},
+        {" 1 \t 2 ", true, true, "1", "2"},  // a tab still separates, blanks around it go
+        {"1 2 3", true, true, "1", "2 3"},   // the rest is B
+        {"12 ", true, false, "", ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.line));
-        const auto fields = SplitBatchLine(c.line);
+        SCOPED_TRACE(::testing::PrintToString(c.line) + (c.blanksSeparate ? " blanks" : ""));
+        const auto fields = SplitBatchLine(c.line, c.blanksSeparate);
         ASSERT_EQ(fields.has_value(), c.split);
         if (!fields) continue;
         EXPECT_EQ(fields->a, c.a);
@@ -36,8 +43,16 @@ TEST(SplitBatchLine, SplitsAtTheFirstTab) {
     }
 }
 
+TEST(BlanksSeparate, UnlessABlankIsADigit) {
+    EXPECT_TRUE(BlanksSeparate({64, 240, Alphabet::kTable, std::nullopt}, false));
+    EXPECT_FALSE(BlanksSeparate({64, 241, Alphabet::kTable, std::nullopt}, false));
+    EXPECT_TRUE(BlanksSeparate({64, 255, Alphabet::kValues, std::nullopt}, false));
+    EXPECT_FALSE(BlanksSeparate({64, 10, Alphabet::kTable, std::nullopt}, true));
+}
+
 BatchOptions Options(std::string_view ops, int digits = 64, int radix = 10) {
-    BatchOptions options{{digits, static_cast<std::uint8_t>(radix)}, {}, false, false};
+    BatchOptions options{{digits, static_cast<std::uint8_t>(radix), Alphabet::kTable, std::nullopt},
+                         {}};
     EXPECT_TRUE(ReadOperationChoice(ops, options.operations));
     return options;
 }
@@ -56,22 +71,24 @@ TEST(RunBatch, WritesOneLinePerInputLineInOrder) {
         {"CRLF", "12\t3\r\n1\t1\r\n", "-", "+9.0\n+0\n", "", 0},
         {"empty input", "", "+", "", "", 0},
         {"all four", "12\t3\n", "+-*/", "+15.0\t+9.0\t+36.0\t+4\n", "", 0},
+        {"blanks separate too", "12 3\n 1   2 \n", "+", "+15.0\n+3.0\n", "", 0},
         {"bad lines keep their place", "1\t1\nbad\n2\t2\n3\t9x\n\n4\t4\n", "+",
          "+2.0\n\n+4.0\n\n\n+8.0\n",
-         "ravune-calc: line 2: No tab between A and B.\n"
-         "ravune-calc: line 4: The character x at position 2 of B is not a digit of radix 10.\n"
-         "ravune-calc: line 5: No tab between A and B.\n",
+         "ravune-calc: line 2: No tab or blank between A and B.\n"
+         "ravune-calc: line 4: The character x at position 2 of B is not a digit of radix 10. "
+         "The digits of radix 10 are 0 1 2 3 4 5 6 7 8 9\n"
+         "ravune-calc: line 5: No tab or blank between A and B.\n",
          3},
         {"a third field is part of B", "1\t2\t3\n", "+", "\n",
          "ravune-calc: line 1: The character \xE2\x90\x89 at position 2 of B is not a digit of "
-         "radix 10.\n",
+         "radix 10. The digits of radix 10 are 0 1 2 3 4 5 6 7 8 9\n",
          1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::istringstream in(c.input);
         std::ostringstream out, err;
-        const BatchSummary summary = RunBatch(in, out, err, Options(c.ops));
+        const BatchSummary summary = RunBatch(in, "", out, err, Options(c.ops));
         EXPECT_EQ(out.str(), c.out);
         EXPECT_EQ(err.str(), c.err);
         EXPECT_EQ(summary.badLines, c.badLines);
@@ -115,6 +132,22 @@ protected:
     }
 };
 
+TEST(RunBatch, ConvertsOneNumberALineAndNamesAFile) {
+    BatchOptions options = Options("+", 16, 16);
+    options.settings.toRadix = 10;
+    options.settings.alphabet = Alphabet::kLetters;
+    options.convert = true;
+    std::istringstream in("FF.8\n  a \nG\n");
+    std::ostringstream out, err;
+    const BatchSummary summary = RunBatch(in, "numbers.txt", out, err, options);
+    EXPECT_EQ(out.str(), "+255.5\n+10\n\n");
+    EXPECT_EQ(err.str(),
+              "ravune-calc: line 3 of numbers.txt: The character G at position 1 of the number "
+              "is not a digit of radix 16. The digits of radix 16 are 0 1 2 3 4 5 6 7 8 9 A B C D "
+              "E F\n");
+    EXPECT_EQ(summary.badLines, 1u);
+}
+
 TEST(RunBatch, StreamsManyLines) {
     constexpr std::uint64_t kLines = 200000;
     RepeatedLines source("1.5\t2.25\n", kLines);
@@ -122,7 +155,7 @@ TEST(RunBatch, StreamsManyLines) {
     std::istream in(&source);
     std::ostream out(&sink);
     std::ostringstream err;
-    const BatchSummary summary = RunBatch(in, out, err, Options("+"));
+    const BatchSummary summary = RunBatch(in, "", out, err, Options("+"));
     EXPECT_EQ(summary.lines, kLines);
     EXPECT_EQ(summary.badLines, 0u);
     EXPECT_EQ(sink.lines, kLines);

@@ -2,6 +2,7 @@
 // standard error and the exit status out.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -89,49 +90,49 @@ TEST(CalcToolProcess, CalculatesOnePairOfOperands) {
     for (const ProcessCase& c : cases) Check(c);
 }
 
-TEST(CalcToolProcess, RefusesDigitCountsAndRadixesWithTheDialogsPrompts) {
+TEST(CalcToolProcess, RefusesDigitCountsAndRadixesWithItsOwnMessages) {
     static const ProcessCase cases[] = {
         {"digits not a number",
          {"--digits", "abc", "1", "2"},
          "",
          "",
-         "ravune-calc: --digits: Please enter a positive integer.\n",
+         "ravune-calc: --digits abc: the digit count must be 1 to 1024\n",
          2},
         {"digits negative",
          {"--digits=-5", "1", "2"},
          "",
          "",
-         "ravune-calc: --digits: Please enter a positive integer.\n",
+         "ravune-calc: --digits -5: the digit count must be 1 to 1024\n",
          2},
         {"digits 0",
          {"--digits", "0", "1", "2"},
          "",
          "",
-         "ravune-calc: --digits: Please enter an integer between 1 and 1024.\n",
+         "ravune-calc: --digits 0: the digit count must be 1 to 1024\n",
          2},
         {"radix 256",
          {"--radix", "256", "1", "2"},
          "",
          "",
-         "ravune-calc: --radix: Please enter an integer between 0 and 255.\n",
+         "ravune-calc: --radix 256: the radix must be 2 to 255\n",
          2},
         {"radix empty",
          {"--radix=", "1", "2"},
          "",
          "",
-         "ravune-calc: --radix: Please enter an integer between 0 and 255.\n",
+         "ravune-calc: --radix : the radix must be 2 to 255\n",
          2},
-        {"radix 0",
-         {"--radix", "0", "1", "2"},
+        {"radix 1",
+         {"--radix", "1", "1", "2"},
          "",
          "",
-         "ravune-calc: --radix: Please enter an integer between 1 and 255.\n",
+         "ravune-calc: --radix 1: the radix must be 2 to 255\n",
          2},
         {"batch refused before reading",
          {"--radix", "0"},
          "1\t2\n",
          "",
-         "ravune-calc: --radix: Please enter an integer between 1 and 255.\n",
+         "ravune-calc: --radix 0: the radix must be 2 to 255\n",
          2},
     };
     for (const ProcessCase& c : cases) Check(c);
@@ -141,8 +142,7 @@ TEST(CalcToolProcess, ADigitCountOf5000WorksWith1024) {
     // 10^1000 + 1 needs 1001 integer digits: too many for 64, fine for 1024.
     const std::string a = "1" + std::string(1000, '0');
     const std::string sum = "+1" + std::string(999, '0') + "1.0";
-    static const char* const kPrompt =
-        "ravune-calc: --digits: Please enter an integer between 1 and 1024.\n";
+    static const char* const kPrompt = "ravune-calc: --digits 5000 is more than 1024; using 1024\n";
     Check({"5000 digits",
            {"--digits", "5000", "--ops=+", a, "1"},
            "",
@@ -159,7 +159,8 @@ TEST(CalcToolProcess, NamesUnusableOperands) {
          {"12", "3:"},
          "",
          "",
-         "ravune-calc: The character : at position 2 of B is not a digit of radix 10.\n",
+         "ravune-calc: The character : at position 2 of B is not a digit of radix 10. The digits "
+         "of radix 10 are 0 1 2 3 4 5 6 7 8 9\n",
          1},
         {"outside the table",
          {"1\xCE\xA9", "3"},
@@ -184,12 +185,80 @@ TEST(CalcToolProcess, RunsBatchLines) {
         {"all four tab-separated", {}, "12\t3\n", "+15.0\t+9.0\t+36.0\t+4\n", "", 0},
         {"bad lines",
          {"--ops=+"},
-         "1\t1\nno tab\n2\t2x\n3\t3\n",
+         "1\t1\nnotab\n2\t2x\n3\t3\n",
          "+2.0\n\n\n+6.0\n",
-         "ravune-calc: line 2: No tab between A and B.\n"
-         "ravune-calc: line 3: The character x at position 2 of B is not a digit of radix 10.\n",
+         "ravune-calc: line 2: No tab or blank between A and B.\n"
+         "ravune-calc: line 3: The character x at position 2 of B is not a digit of radix 10. The "
+         "digits of radix 10 are 0 1 2 3 4 5 6 7 8 9\n",
          1},
         {"raw batch", {"--raw", "--radix=255", "--ops=+"}, "\xFE\t1\n", "+\xFF.0\n", "", 0},
+    };
+    for (const ProcessCase& c : cases) Check(c);
+}
+
+TEST(CalcToolProcess, ReadsNamedFilesInOrder) {
+    const std::string dir = ::testing::TempDir();
+    const std::string first = dir + "/ravune_calc_lines_1.txt";
+    const std::string second = dir + "/ravune_calc_lines_2.txt";
+    {
+        std::ofstream(first) << "1 2\n";
+        std::ofstream(second) << "3\t4\nx 1\n";
+    }
+    Check({"two files and standard input between",
+           {"--ops=+", "-f", first, "-f", "-", "--file", second},
+           "5  6\n",
+           "+3.0\n+11.0\n+7.0\n\n",
+           "ravune-calc: line 2 of " + second +
+               ": The character x at position 1 of A is not a digit of radix 10. The digits of "
+               "radix 10 are 0 1 2 3 4 5 6 7 8 9\n",
+           1});
+    Check({"a file that cannot be read",
+           {"--ops=+", "-f", dir + "/ravune_calc_no_such_file", "-f", first},
+           "",
+           "+3.0\n",
+           "ravune-calc: " + dir + "/ravune_calc_no_such_file: No such file or directory\n",
+           1});
+}
+
+TEST(CalcToolProcess, WritesInEveryAlphabetAndConverts) {
+    static const ProcessCase cases[] = {
+        {"letters in radix 16",
+         {"--radix=16", "--alphabet=letters", "--ops=+", "ff", "1"},
+         "",
+         "A+B=+100.0\n",
+         "",
+         0},
+        {"values in radix 60",
+         {"--radix=60", "--alphabet=values", "--ops=*", "1:23:45.30", "2"},
+         "",
+         "A*B=+2:47:31.0\n",
+         "",
+         0},
+        {"results in another radix",
+         {"--to-radix=16", "--alphabet=letters", "--ops=+", "250", "5"},
+         "",
+         "A+B=+FF\n",
+         "",
+         0},
+        {"one conversion",
+         {"--radix=16", "--to-radix=10", "--alphabet=letters", "--convert", "FF.8"},
+         "",
+         "+255.5\n",
+         "",
+         0},
+        {"a batch of conversions",
+         {"--digits=16", "--to-radix=2", "--convert"},
+         "0.1\n3\n",
+         "+.0001100110011001\n+11\n",
+         "",
+         0},
+        {"letters past radix 36",
+         {"--radix=40", "--alphabet=letters", "1", "2"},
+         "",
+         "",
+         "ravune-calc: --alphabet letters: radix 40 has digits past Z (35); use --alphabet "
+         "values\n",
+         2},
     };
     for (const ProcessCase& c : cases) Check(c);
 }
@@ -222,8 +291,8 @@ TEST(CalcToolProcess, HelpVersionAndUsageErrors) {
          {"1"},
          "",
          "",
-         "ravune-calc: expected two operands A and B, or none to read lines from standard input; "
-         "got 1\nTry 'ravune-calc --help' for more information.\n",
+         "ravune-calc: expected two operands A and B, or none to read lines; got 1\nTry "
+         "'ravune-calc --help' for more information.\n",
          2},
     };
     for (const ProcessCase& c : cases) Check(c);

@@ -18,7 +18,7 @@ struct ToolRun {
 ToolRun RunTool(const std::vector<std::string_view>& arguments, const std::string& input = {}) {
     std::istringstream in(input);
     std::ostringstream out, err;
-    const int status = RunCalcTool(arguments, in, out, err, false);
+    const int status = RunCalcTool(arguments, in, out, err, {});
     return {out.str(), err.str(), status};
 }
 
@@ -35,22 +35,23 @@ TEST(RunCalcTool, SendsResultsToOutAndMessagesToErr) {
         {{"--ops=+", "--digits", "2000", "1", "2"},
          "",
          "A+B=+3.0\n",
-         "ravune-calc: --digits: Please enter an integer between 1 and 1024.\n",
+         "ravune-calc: --digits 2000 is more than 1024; using 1024\n",
          kExitDone},
         {{"--radix", "0", "1", "2"},
          "",
          "",
-         "ravune-calc: --radix: Please enter an integer between 1 and 255.\n",
+         "ravune-calc: --radix 0: the radix must be 2 to 255\n",
          kExitUsage},
         {{"--ops=+", "1", "2x"},
          "",
          "",
-         "ravune-calc: The character x at position 2 of B is not a digit of radix 10.\n",
+         "ravune-calc: The character x at position 2 of B is not a digit of radix 10. The "
+         "digits of radix 10 are 0 1 2 3 4 5 6 7 8 9\n",
          kExitBadOperand},
         {{"--ops=+"},
          "1\t1\nx\n",
          "+2.0\n\n",
-         "ravune-calc: line 2: No tab between A and B.\n",
+         "ravune-calc: line 2: No tab or blank between A and B.\n",
          kExitBadOperand},
         {{"-q"},
          "",
@@ -58,6 +59,17 @@ TEST(RunCalcTool, SendsResultsToOutAndMessagesToErr) {
          "ravune-calc: unknown option '-q'\nTry 'ravune-calc --help' for more information.\n",
          kExitUsage},
         {{"--version"}, "", "ravune-calc 1.0.0.1\n", "", kExitDone},
+        {{"--radix=16", "--to-radix=10", "--alphabet=letters", "--convert", "FF.8"},
+         "",
+         "+255.5\n",
+         "",
+         kExitDone},
+        {{"--convert", "1", "2"},
+         "",
+         "",
+         "ravune-calc: --convert takes one number, or none to read one a line; got 2\n"
+         "Try 'ravune-calc --help' for more information.\n",
+         kExitUsage},
     };
     for (const auto& c : cases) {
         std::string line = "ravune-calc";
@@ -76,7 +88,8 @@ TEST(RunCalcTool, HelpGoesToOutAndTellsWhatWasChosen) {
     EXPECT_EQ(run.err, "");
     for (const char* part :
          {"Usage: ravune-calc", "--digits N", "--radix R", "--ops OPS", "--raw", "--version",
-          "ravune-calc -7 2", "ravune-calc -- -A 2", "\"\\r\"", "line N: "}) {
+          "--alphabet NAME", "--to-radix S", "--convert", "-f FILE", "ravune-calc -7 2",
+          "ravune-calc -- -A 2", "\"\\r\"", "line N: ", "2 to 255"}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
 }
@@ -93,7 +106,7 @@ TEST(RunCalcTool, OutputThatCannotBeWrittenIsNoSuccess) {
     std::istringstream in;
     std::ostringstream err;
     const std::vector<std::string_view> arguments = {"--ops=+", "1", "2"};
-    EXPECT_EQ(RunCalcTool(arguments, in, out, err, false), kExitBadOperand);
+    EXPECT_EQ(RunCalcTool(arguments, in, out, err, {}), kExitBadOperand);
     EXPECT_EQ(err.str(), "ravune-calc: cannot write the results to standard output.\n");
 }
 

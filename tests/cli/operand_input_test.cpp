@@ -1,4 +1,4 @@
-// Operand texts read from UTF-8 through the digit table or as raw bytes, and results shown.
+// Numbers read from UTF-8 in an alphabet or as raw bytes, and results shown.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,6 +6,11 @@
 #include "cli/operand_input.h"
 
 namespace {
+
+CalculationSettings Settings(int radix, Alphabet alphabet = Alphabet::kTable,
+                             std::optional<std::uint8_t> toRadix = std::nullopt) {
+    return {64, static_cast<std::uint8_t>(radix), alphabet, toRadix};
+}
 
 TEST(ReadOperand, ReadsVisibleTextAsItsCodes) {
     static const struct {
@@ -23,59 +28,74 @@ TEST(ReadOperand, ReadsVisibleTextAsItsCodes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        const OperandBytes read = ReadOperand(c.given, 'A', false);
+        const OperandReading read = ReadOperand(c.given, "A", Settings(255), false);
         ASSERT_FALSE(read.problem.has_value()) << *read.problem;
-        EXPECT_EQ(read.bytes, c.bytes);
+        EXPECT_EQ(TextFormOf(read.number), c.bytes);
     }
 }
 
-TEST(ReadOperand, NamesTheOperandAndPositionOfWhatItCannotRead) {
+TEST(ReadOperand, NamesTheNumberAndPositionOfWhatItCannotRead) {
     static const struct {
         const char* given;
-        char operand;
+        const char* name;
+        CalculationSettings settings;
         const char* problem;
     } cases[] = {
-        {"1\xCE\xA9", 'B',
-         "The character \xCE\xA9 (U+03A9) at position 2 of B is not in the "
-         "digit table."},
-        {"\xF0\x9F\x98\x80", 'A',
-         "The character \xF0\x9F\x98\x80 (U+1F600) at position 1 of A "
-         "is not in the digit table."},
-        {"12\xFF", 'A', "Malformed UTF-8 at position 3 of A."},
-        {"\xC3", 'B', "Malformed UTF-8 at position 1 of B."},          // cut short
-        {"\xC0\xB1", 'A', "Malformed UTF-8 at position 1 of A."},      // overlong '1'
-        {"\xED\xA0\x80", 'A', "Malformed UTF-8 at position 1 of A."},  // a surrogate
+        {"1\xCE\xA9", "B", Settings(10),
+         "The character \xCE\xA9 (U+03A9) at position 2 of B is not in the digit table."},
+        {"\xF0\x9F\x98\x80", "A", Settings(10),
+         "The character \xF0\x9F\x98\x80 (U+1F600) at position 1 of A is not in the digit table."},
+        {"12\xFF", "A", Settings(10), "Malformed UTF-8 at position 3 of A."},
+        {"\xC3", "B", Settings(10), "Malformed UTF-8 at position 1 of B."},          // cut short
+        {"\xC0\xB1", "A", Settings(10), "Malformed UTF-8 at position 1 of A."},      // overlong
+        {"\xED\xA0\x80", "A", Settings(10), "Malformed UTF-8 at position 1 of A."},  // surrogate
+        {"F", "A", Settings(16),
+         "The character F at position 1 of A is not a digit of radix 16. The digits of radix 16 "
+         "are 0 1 2 3 4 5 6 7 8 9 : ; < = > ?"},
+        {"-1.G", "B", Settings(16, Alphabet::kLetters),
+         "The character G at position 4 of B is not a digit of radix 16. The digits of radix 16 "
+         "are 0 1 2 3 4 5 6 7 8 9 A B C D E F"},
+        {"1:60", "the number", Settings(60, Alphabet::kValues),
+         "The digit value 60 at position 3 of the number is not a digit of radix 60. The digits "
+         "of radix 60 are 0 to 59"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.problem);
-        const OperandBytes read = ReadOperand(c.given, c.operand, false);
-        ASSERT_TRUE(read.problem.has_value()) << "read as " << read.bytes;
+        const OperandReading read = ReadOperand(c.given, c.name, c.settings, false);
+        ASSERT_TRUE(read.problem.has_value()) << "read as " << TextFormOf(read.number);
         EXPECT_EQ(*read.problem, c.problem);
     }
 }
 
 TEST(ReadOperand, RawTakesEveryByteAsItIs) {
     const std::string given("\xFF\xC3\x00-", 4);
-    const OperandBytes read = ReadOperand(given, 'A', true);
+    const OperandReading read = ReadOperand(given, "A", Settings(255), true);
     EXPECT_FALSE(read.problem.has_value());
-    EXPECT_EQ(read.bytes, given);
+    EXPECT_EQ(TextFormOf(read.number), given);
 }
 
-TEST(ShowResult, WritesVisibleTextOrRawBytes) {
+TEST(ShowResult, WritesInTheAlphabetOrRawBytes) {
     static const struct {
-        std::string bytes;
+        std::string bytes;  // the result's text form; empty for a refused result
+        CalculationSettings settings;
         bool raw;
         std::string shown;
     } cases[] = {
-        {"+15.0", false, "+15.0"},
-        {"OVERFLOW", false, "OVERFLOW"},
-        {"+\xFF.\x80", false, "+\xC3\xBF.\xE2\x82\xAC"},
-        {std::string("-\0", 2), false, "-\xE2\x90\x80"},
-        {"+\xFF.\x80", true, "+\xFF.\x80"},
+        {"+15.0", Settings(10), false, "+15.0"},
+        {"", Settings(10), false, "OVERFLOW"},
+        {"+\xFF.\x80", Settings(255), false, "+\xC3\xBF.\xE2\x82\xAC"},
+        {std::string("-\0", 2), Settings(255), false, "-\xE2\x90\x80"},
+        {"+\xFF.\x80", Settings(255), true, "+\xFF.\x80"},
+        {"+1:9:<79:=.0", Settings(16, Alphabet::kLetters), false, "+1A9AC79AD.0"},
+        {"+1\x47.\x3E", Settings(60, Alphabet::kValues), false, "+1:23.14"},
+        {"+15.0", Settings(10, Alphabet::kTable, 16), false, "+?"},
+        {"-.5", Settings(10, Alphabet::kLetters, 2), false, "-.1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
-        EXPECT_EQ(ShowResult(c.bytes, c.raw), c.shown);
+        const std::optional<WrittenNumber> result =
+            c.bytes.empty() ? std::nullopt : std::optional(ReadTextForm(c.bytes));
+        EXPECT_EQ(ShowResult(result, c.settings, c.raw), c.shown);
     }
 }
 

@@ -75,6 +75,18 @@ TEST(ParseCommandLine, ReadsOptionsAndOperands) {
     }
 }
 
+TEST(ParseCommandLine, ReadsAlphabetOutputRadixConversionAndFiles) {
+    const Arguments arguments = {"--alphabet=letters", "--to-radix", "2", "-f", "a.txt",
+                                 "--file=-",           "--convert"};
+    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+    ASSERT_EQ(parsed.action, CalcToolAction::kCalculate) << parsed.usageError;
+    EXPECT_EQ(parsed.options.alphabetText, "letters");
+    EXPECT_EQ(parsed.options.toRadixText, "2");
+    EXPECT_TRUE(parsed.options.convert);
+    EXPECT_EQ(parsed.options.files, (std::vector<std::string>{"a.txt", "-"}));
+    EXPECT_TRUE(parsed.options.operands.empty());
+}
+
 TEST(ParseCommandLine, HelpAndVersionWinOverOperandCounts) {
     static const struct {
         Arguments arguments;
@@ -111,6 +123,10 @@ TEST(ParseCommandLine, RefusesWhatIsNoUsage) {
         {{"1"}, "got 1"},
         {{"1", "2", "3"}, "got 3"},
         {{"--", "--help"}, "got 1"},  // after "--" even --help is an operand
+        {{"--raw", "--alphabet", "values", "1", "2"}, "takes no --alphabet values"},
+        {{"-f", "lines.txt", "1", "2"}, "give no operands with it"},
+        {{"--convert", "1", "2"}, "--convert takes one number"},
+        {{"-f"}, "'-f' needs a value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Line(c.arguments));

@@ -1,4 +1,4 @@
-// The digit count and radix of ravune-calc, read and refused as the calculator dialog does.
+// The settings of ravune-calc: what is taken, what is told, what is refused.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,47 +7,59 @@
 
 namespace {
 
-const char* const kPositive = "--digits: Please enter a positive integer.";
-const char* const kDigitRange = "--digits: Please enter an integer between 1 and 1024.";
-const char* const kRadixByte = "--radix: Please enter an integer between 0 and 255.";
-const char* const kRadixRange = "--radix: Please enter an integer between 1 and 255.";
-
-std::string PromptsOf(const SettingsCheck& check) {
+std::string MessagesOf(const SettingsCheck& check) {
     std::string text;
-    for (const SettingsPrompt& prompt : check.prompts)
-        text += std::string(prompt.option) + ": " + prompt.text + "|";
+    for (const std::string& message : check.messages) text += message + "|";
     return text;
 }
 
-TEST(CheckSettings, TakesAndRefusesLikeTheDialog) {
+TEST(CheckSettings, TakesTellsAndRefuses) {
     static const struct {
         const char* digits;
         const char* radix;
+        const char* toRadix;  // nullptr: none given
+        const char* alphabet;
         int digitLimit;  // 0: refused
         int radixTaken;
-        std::string prompts;  // each followed by '|'
+        std::string messages;  // each followed by '|'
     } cases[] = {
-        // The reading itself is ReadUnsignedEntry's, checked row by row in its own test: a few
-        // rows sample it here.
-        {"64", "10", 64, 10, ""},
-        {" 12 ", "\t16", 12, 16, ""},
-        {"+12", "+255", 12, 255, ""},
-        {"1", "1", 1, 1, ""},
-        {"1024", "2", 1024, 2, ""},
-        {"1025", "10", 1024, 10, std::string(kDigitRange) + "|"},         // reported, then clamped
-        {"99999999999", "10", 1024, 10, std::string(kDigitRange) + "|"},  // reads as 2^32 - 1
-        {"0", "10", 0, 0, std::string(kDigitRange) + "|"},
-        {"12x", "10", 0, 0, std::string(kPositive) + "|"},
-        {"64", "256", 0, 0, std::string(kRadixByte) + "|"},
-        {"64", "-1", 0, 0, std::string(kRadixByte) + "|"},
-        {"64", "0", 0, 0, std::string(kRadixRange) + "|"},
-        {"abc", "0", 0, 0, std::string(kPositive) + "|"},  // the first refusal ends the check
-        {"5000", "0", 0, 0, std::string(kDigitRange) + "|" + kRadixRange + "|"},
+        // The number reading itself is ReadUnsignedEntry's, checked row by row in its own test:
+        // a few rows sample it here.
+        {"64", "10", nullptr, "table", 64, 10, ""},
+        {" 12 ", "\t16", nullptr, "table", 12, 16, ""},
+        {"+12", "+255", nullptr, "values", 12, 255, ""},
+        {"1", "2", "2", "table", 1, 2, ""},
+        {"1025", "10", nullptr, "table", 1024, 10, "--digits 1025 is more than 1024; using 1024|"},
+        {"99999999999", "10", nullptr, "table", 1024, 10,
+         "--digits 99999999999 is more than 1024; using 1024|"},
+        {"0", "10", nullptr, "table", 0, 0, "--digits 0: the digit count must be 1 to 1024|"},
+        {"12x", "10", nullptr, "table", 0, 0, "--digits 12x: the digit count must be 1 to 1024|"},
+        {"64", "256", nullptr, "table", 0, 0, "--radix 256: the radix must be 2 to 255|"},
+        {"64", "-1", nullptr, "table", 0, 0, "--radix -1: the radix must be 2 to 255|"},
+        {"64", "1", nullptr, "table", 0, 0, "--radix 1: the radix must be 2 to 255|"},
+        {"64", "0", nullptr, "table", 0, 0, "--radix 0: the radix must be 2 to 255|"},
+        {"64", "10", "300", "table", 0, 0, "--to-radix 300: the radix must be 2 to 255|"},
+        {"64", "10", nullptr, "greek", 0, 0,
+         "--alphabet greek: the alphabets are table, letters and values|"},
+        {"64", "36", nullptr, "letters", 64, 36, ""},
+        {"64", "37", nullptr, "letters", 0, 0,
+         "--alphabet letters: radix 37 has digits past Z (35); use --alphabet values|"},
+        {"64", "16", "60", "letters", 0, 0,
+         "--alphabet letters: radix 60 has digits past Z (35); use --alphabet values|"},
+        {"abc", "0", nullptr, "table", 0, 0,
+         "--digits abc: the digit count must be 1 to 1024|"},  // the first refusal ends the check
+        {"5000", "0", nullptr, "table", 0, 0,
+         "--digits 5000 is more than 1024; using 1024|--radix 0: the radix must be 2 to 255|"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("--digits '") + c.digits + "' --radix '" + c.radix + "'");
-        const SettingsCheck check = CheckSettings(c.digits, c.radix);
-        EXPECT_EQ(PromptsOf(check), c.prompts);
+        CalcToolOptions options;
+        options.digitsText = c.digits;
+        options.radixText = c.radix;
+        if (c.toRadix) options.toRadixText = c.toRadix;
+        options.alphabetText = c.alphabet;
+        const SettingsCheck check = CheckSettings(options);
+        EXPECT_EQ(MessagesOf(check), c.messages);
         if (c.digitLimit == 0) {
             EXPECT_FALSE(check.settings.has_value());
         } else {

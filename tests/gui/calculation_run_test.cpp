@@ -333,19 +333,24 @@ void CalculationRunTest::anUnreadableOperandIsReported_data() {
 
     QTest::newRow("':' (ten) in B, radix 10")
         << "10" << IDC_B << false << "3:"
-        << "The character : at position 2 of B is not a digit of radix 10.";
-    QTest::newRow("'2' in A, radix 2")
-        << "2" << IDC_A << false << "12"
-        << "The character 2 at position 2 of A is not a digit of radix 2.";
-    QTest::newRow("the sign counts as a position")
-        << "9" << IDC_A << false << "-19"
-        << "The character 9 at position 3 of A is not a digit of radix 9.";
+        << "The character : at position 2 of B is not a digit of radix 10. The digits of radix 10 "
+           "are 0 1 2 3 4 5 6 7 8 9";
+    QTest::newRow("'2' in A, radix 2") << "2" << IDC_A << false << "12"
+                                       << "The character 2 at position 2 of A is not a digit of "
+                                          "radix 2. The digits of radix 2 are "
+                                          "0 1";
+    QTest::newRow("the sign counts as a position") << "9" << IDC_A << false << "-19"
+                                                   << "The character 9 at position 3 of A is not a "
+                                                      "digit of radix 9. The digits of radix 9 are "
+                                                      "0 1 2 3 4 5 6 7 8";
     QTest::newRow("a second point is a digit")
         << "10" << IDC_A << false << "1.2.3"
-        << "The character . at position 4 of A is not a digit of radix 10.";
+        << "The character . at position 4 of A is not a digit of radix 10. The digits of radix 10 "
+           "are 0 1 2 3 4 5 6 7 8 9";
     QTest::newRow("'A' is seventeen, radix 16")
         << "16" << IDC_B << false << "?A"
-        << "The character A at position 2 of B is not a digit of radix 16.";
+        << "The character A at position 2 of B is not a digit of radix 16. The digits of radix 16 "
+           "are 0 1 2 3 4 5 6 7 8 9 : ; < = > ?";
     // A character outside the table stands for no code at all.
     QTest::newRow("snowman typed into A")
         << "10" << IDC_A << false << QStringLiteral("1\u2603")

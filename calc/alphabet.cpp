@@ -1,0 +1,250 @@
+// Alphabets: reading and writing the digits of a number as a person types and reads them.
+#include "calc/alphabet.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+
+#include "calc/digit_table.h"
+#include "calc/operand_text.h"
+
+namespace {
+
+constexpr int kLettersRadix = 36;
+
+std::string Hex(char32_t character) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(character));
+    return name;
+}
+
+std::string NotADigit(std::uint8_t radix) {
+    return "is not a digit of radix " + std::to_string(radix);
+}
+
+// The sign, if any, ends at `begin`.
+std::size_t ReadSign(std::string_view text, WrittenNumber& number) {
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        number.sign = text[0];
+        return 1;
+    }
+    return 0;
+}
+
+NumberReading ReadTable(std::string_view text, std::uint8_t radix) {
+    NumberReading reading;
+    const VisibleTextReading bytes = ReadVisibleText(text);
+    if (!bytes.ok()) {
+        const std::size_t column = *bytes.badPosition + 1;
+        if (bytes.malformed) {
+            reading.problem = NumberProblem{column, "Malformed UTF-8", ""};
+        } else {
+            reading.problem = NumberProblem{column,
+                                            "The character " + EncodeUtf8(bytes.badCharacter) +
+                                                " (" + Hex(bytes.badCharacter) + ")",
+                                            "is not in the digit table"};
+        }
+        return reading;
+    }
+    return ReadTextFormNumber(bytes.bytes, radix);
+}
+
+std::optional<std::uint8_t> LetterValue(char c) {
+    if (c >= '0' && c <= '9') return static_cast<std::uint8_t>(c - '0');
+    if (c >= 'A' && c <= 'Z') return static_cast<std::uint8_t>(c - 'A' + 10);
+    if (c >= 'a' && c <= 'z') return static_cast<std::uint8_t>(c - 'a' + 10);
+    return std::nullopt;
+}
+
+// The character at byte i of a UTF-8 text, whole, for a message.
+std::string CharacterAt(std::string_view text, std::size_t i) {
+    std::size_t end = i + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    return std::string(text.substr(i, end - i));
+}
+
+// The column (in characters, from 1) of byte i of a UTF-8 text.
+std::size_t ColumnOf(std::string_view text, std::size_t i) {
+    std::size_t column = 1;
+    for (std::size_t j = 0; j < i; ++j) {
+        if ((static_cast<unsigned char>(text[j]) & 0xC0) != 0x80) ++column;
+    }
+    return column;
+}
+
+NumberReading ReadLetters(std::string_view text, std::uint8_t radix) {
+    NumberReading reading;
+    WrittenNumber& number = reading.number;
+    for (std::size_t i = ReadSign(text, number); i < text.size(); ++i) {
+        if (text[i] == '.' && !number.point) {
+            number.point = number.digits.size();
+            continue;
+        }
+        const auto value = LetterValue(text[i]);
+        if (!value || *value >= radix) {
+            reading.problem = NumberProblem{
+                ColumnOf(text, i), "The character " + CharacterAt(text, i), NotADigit(radix)};
+            return reading;
+        }
+        number.digits.push_back(*value);
+    }
+    return reading;
+}
+
+bool IsDecimal(char c) { return c >= '0' && c <= '9'; }
+
+// Digit values separated by ':', with at most one '.' between two runs of them: "1:23.4:5",
+// ".30", "7.", "-0:1".
+NumberReading ReadValues(std::string_view text, std::uint8_t radix) {
+    NumberReading reading;
+    WrittenNumber& number = reading.number;
+    std::size_t i = ReadSign(text, number);
+    const auto fail = [&](std::string subject, std::string complaint) {
+        reading.problem =
+            NumberProblem{ColumnOf(text, i), std::move(subject), std::move(complaint)};
+        return false;
+    };
+    // A run of values, or nothing when none starts here.
+    const auto readRun = [&] {
+        if (i == text.size() || !IsDecimal(text[i])) return true;
+        while (true) {
+            const std::size_t start = i;
+            unsigned value = 0;
+            for (; i < text.size() && IsDecimal(text[i]); ++i) {
+                value = std::min(value * 10 + static_cast<unsigned>(text[i] - '0'), 1000u);
+            }
+            if (value >= radix) {
+                const std::string written(text.substr(start, i - start));
+                i = start;
+                return fail("The digit value " + written, NotADigit(radix));
+            }
+            number.digits.push_back(static_cast<std::uint8_t>(value));
+            if (i == text.size() || text[i] != ':') return true;
+            ++i;
+            if (i == text.size())
+                return fail("The end of the text", "is where a digit value must stand");
+            if (!IsDecimal(text[i])) {
+                return fail("The character " + CharacterAt(text, i),
+                            "is where a digit value must stand");
+            }
+        }
+    };
+    if (!readRun()) return reading;
+    if (i < text.size() && text[i] == '.') {
+        number.point = number.digits.size();
+        ++i;
+        if (!readRun()) return reading;
+    }
+    if (i < text.size()) fail("The character " + CharacterAt(text, i), "is not part of a number");
+    return reading;
+}
+
+std::string TableDigit(std::uint8_t value) {
+    if (value == 240) return "(space)";
+    return EncodeUtf8(VisibleCharacter(static_cast<std::uint8_t>(CharacterOfDigit(value))));
+}
+
+}  // namespace
+
+std::optional<Alphabet> AlphabetNamed(std::string_view name) {
+    if (name == "table") return Alphabet::kTable;
+    if (name == "letters") return Alphabet::kLetters;
+    if (name == "values") return Alphabet::kValues;
+    return std::nullopt;
+}
+
+NumberReading ReadTextFormNumber(std::string_view bytes, std::uint8_t radix) {
+    NumberReading reading;
+    reading.number = ReadTextForm(bytes);
+    // Each byte is one character, so positions in the digits are columns of the text.
+    const std::size_t first = reading.number.sign != 0 ? 1 : 0;
+    for (std::size_t i = 0; i < reading.number.digits.size(); ++i) {
+        if (reading.number.digits[i] < radix) continue;
+        const std::size_t passedPoint = reading.number.point && *reading.number.point <= i ? 1 : 0;
+        const std::size_t column = first + i + passedPoint + 1;
+        const auto code = static_cast<std::uint8_t>(bytes[column - 1]);
+        reading.problem = NumberProblem{
+            column, "The character " + EncodeUtf8(VisibleCharacter(code)), NotADigit(radix)};
+        break;
+    }
+    return reading;
+}
+
+std::string_view NameOf(Alphabet alphabet) {
+    switch (alphabet) {
+        case Alphabet::kTable:
+            return "table";
+        case Alphabet::kLetters:
+            return "letters";
+        case Alphabet::kValues:
+            return "values";
+    }
+    return "table";
+}
+
+int LargestRadixOf(Alphabet alphabet) {
+    return alphabet == Alphabet::kLetters ? kLettersRadix : 255;
+}
+
+std::string NumberProblem::Describe(std::string_view where) const {
+    std::string text = subject + " at " + std::string(where);
+    if (!complaint.empty()) text += " " + complaint;
+    return text + ".";
+}
+
+NumberReading ReadNumber(std::string_view text, Alphabet alphabet, std::uint8_t radix) {
+    switch (alphabet) {
+        case Alphabet::kTable:
+            return ReadTable(text, radix);
+        case Alphabet::kLetters:
+            return ReadLetters(text, radix);
+        case Alphabet::kValues:
+            return ReadValues(text, radix);
+    }
+    return {};
+}
+
+std::string WriteNumber(const WrittenNumber& number, Alphabet alphabet) {
+    if (alphabet == Alphabet::kTable) return ToVisibleText(TextFormOf(number));
+    std::string text;
+    if (number.sign != 0) text += number.sign;
+    const std::size_t point = number.point.value_or(number.digits.size() + 1);
+    for (std::size_t i = 0; i < number.digits.size(); ++i) {
+        const std::uint8_t d = number.digits[i];
+        if (i == point) {
+            text += '.';
+        } else if (i > 0 && alphabet == Alphabet::kValues) {
+            text += ':';
+        }
+        if (alphabet == Alphabet::kLetters) {
+            assert(d < kLettersRadix);
+            text += static_cast<char>(d < 10 ? '0' + d : 'A' + (d - 10));
+        } else {
+            text += std::to_string(d);
+        }
+    }
+    if (point == number.digits.size()) text += '.';
+    return text;
+}
+
+std::string DigitsOfRadixText(std::uint8_t radix, Alphabet alphabet) {
+    if (alphabet == Alphabet::kValues) return "0 to " + std::to_string(radix - 1);
+    const auto digit = [alphabet](std::uint8_t value) {
+        if (alphabet == Alphabet::kTable) return TableDigit(value);
+        return std::string(1, static_cast<char>(value < 10 ? '0' + value : 'A' + (value - 10)));
+    };
+    std::string text;
+    const int shownInFull = radix <= 40 ? radix : 16;
+    for (int value = 0; value < shownInFull; ++value) {
+        if (value > 0) text += ' ';
+        text += digit(static_cast<std::uint8_t>(value));
+    }
+    if (shownInFull < radix) {
+        text += " …";
+        for (int value = radix - 3; value < radix; ++value) {
+            text +=
+                ' ' + digit(static_cast<std::uint8_t>(value)) + " (" + std::to_string(value) + ")";
+        }
+    }
+    return text;
+}

@@ -1,0 +1,89 @@
+// A number as it is written, read into a record and written from one.
+#include "calc/written_number.h"
+
+#include <algorithm>
+
+WrittenNumber ReadTextForm(std::string_view text) {
+    WrittenNumber number;
+    std::size_t i = 0;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) number.sign = text[i++];
+    number.digits.reserve(text.size());
+    for (; i < text.size(); ++i) {
+        if (text[i] == '.' && !number.point) {
+            number.point = number.digits.size();
+            continue;
+        }
+        number.digits.push_back(static_cast<std::uint8_t>(static_cast<std::uint8_t>(text[i]) - 48));
+    }
+    return number;
+}
+
+std::string TextFormOf(const WrittenNumber& number) {
+    const std::size_t count = number.digits.size();
+    std::string text((number.sign != 0 ? 1 : 0) + count + (number.point ? 1 : 0), '.');
+    char* out = text.data();
+    if (number.sign != 0) *out++ = number.sign;
+    const std::size_t point = number.point.value_or(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i == point) ++out;  // the '.' the text was made of
+        *out++ = static_cast<char>(static_cast<std::uint8_t>(number.digits[i] + 48));
+    }
+    return text;
+}
+
+WrittenNumber CompleteWrittenNumber(WrittenNumber number) {
+    if (!number.point) {
+        number.point = number.digits.size();
+        number.digits.push_back(0);
+    }
+    return number;
+}
+
+RadixNumber ParseWrittenNumber(const WrittenNumber& number, std::int32_t digitLimit) {
+    // The text form takes one position for the sign and one for the point; the reader runs over
+    // one character fewer than the text has, so without a point the last digit stays unread.
+    const std::int64_t signWidth = number.sign != 0 ? 1 : 0;
+    const std::int64_t limit = std::clamp<std::int64_t>(digitLimit, 0, kMaxDigitLimit);
+    const auto count = static_cast<std::int64_t>(number.digits.size());
+    const std::int64_t available = number.point ? count : count - 1;
+    const std::int64_t read =
+        std::clamp<std::int64_t>(std::min(available, limit - signWidth), 0, kMaxDigitLimit);
+    const std::int64_t point = number.point ? static_cast<std::int64_t>(*number.point) : count;
+    if (point > read) return ZeroRecord(kOperandDoesNotFit);  // an integer digit was cut
+
+    RadixNumber record = ZeroRecord();
+    record.sign = number.sign == '-' ? '-' : '+';
+    if (read == 0) {
+        record.point = 0;
+        return record;
+    }
+    std::copy(number.digits.begin(), number.digits.begin() + read, record.digits);
+    record.last = static_cast<std::int32_t>(read - 1);
+    record.point = static_cast<std::int32_t>(point);
+    return record;
+}
+
+WrittenNumber WrittenResult(const RadixNumber& result, bool dropLast) {
+    WrittenNumber number;
+    number.sign = result.sign;
+    const std::int32_t from = std::max(result.first, 0);
+    const std::int32_t to = std::min(dropLast ? result.last - 1 : result.last, kDigitCapacity - 1);
+    if (to >= from) number.digits.assign(result.digits + from, result.digits + to + 1);
+    if (result.point >= from && result.point <= to) {
+        number.point = static_cast<std::size_t>(result.point - from);
+    }
+    if (!dropLast) {
+        const std::int32_t impliedZeros =
+            std::min(result.point, kDigitCapacity) - std::max(result.last + 1, from);
+        if (impliedZeros > 0) number.digits.insert(number.digits.end(), impliedZeros, 0);
+    }
+    return number;
+}
+
+WrittenNumber WrittenQuotient(const RadixNumber& quotient, bool cut) {
+    const bool lastIsZero =
+        quotient.last >= 0 && quotient.last < kDigitCapacity && quotient.digits[quotient.last] == 0;
+    WrittenNumber number = WrittenResult(quotient, cut || lastIsZero);
+    if (number.digits.empty()) number.digits.push_back(0);
+    return number;
+}
