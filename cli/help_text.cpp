@@ -48,7 +48,7 @@ Options:
 An option's value is the next argument, whatever it starts with, or follows '=':
 --digits=128, --ops=-, --ops -*.
 
-How 10, 15, 35 and 200 are written:  table   : ? S ÷      letters   A F Z (none)
+How 10, 15, 35 and 200 are written:  table   : ? S ø      letters   A F Z (none)
                                      values  10 15 35 200
 In the table alphabet the codes with no glyph have visible stand-ins (the control
 pictures, Windows-1252 characters, ...); see the digit table in the README. Every
