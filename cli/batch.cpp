@@ -8,6 +8,7 @@
 
 #include "cli/help_text.h"
 #include "cli/shown_calculation.h"
+#include "cli/shown_expression.h"
 
 namespace {
 
@@ -72,6 +73,14 @@ LineOutcome ConvertLine(std::string_view line, const BatchOptions& options) {
     return {std::move(shown.text), std::nullopt};
 }
 
+LineOutcome ExpressionLine(std::string_view line, const BatchOptions& options) {
+    line = WithoutCarriageReturn(line);
+    ShownExpression shown = EvaluateShown(line, options.settings);
+    if (!shown.problem) return {std::move(shown.text), std::nullopt};
+    // A refused operation still shows OVERFLOW on its line.
+    return {std::move(shown.text), DescribeExpressionProblem(line, *shown.problem, std::nullopt)};
+}
+
 }  // namespace
 
 bool BlanksSeparate(const CalculationSettings& settings, bool raw) {
@@ -103,14 +112,15 @@ BatchSummary RunBatch(std::istream& in, std::string_view name, std::ostream& out
     std::string line;  // reused, so that a long stream runs in the memory of its longest line
     while (std::getline(in, line)) {
         ++summary.lines;
-        LineOutcome outcome =
-            options.convert ? ConvertLine(line, options) : CalculateLine(line, options);
+        LineOutcome outcome = options.expressions ? ExpressionLine(line, options)
+                              : options.convert   ? ConvertLine(line, options)
+                                                  : CalculateLine(line, options);
         if (outcome.problem) {
             ++summary.badLines;
             err << kCalcToolName << ": line " << summary.lines;
             if (!name.empty()) err << " of " << name;
             err << ": " << *outcome.problem << '\n';
-            outcome.output.clear();
+            if (!options.expressions) outcome.output.clear();
         }
         outcome.output += '\n';
         out.write(outcome.output.data(), static_cast<std::streamsize>(outcome.output.size()));

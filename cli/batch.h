@@ -31,6 +31,7 @@ struct BatchOptions {
     OperationChoice operations;
     bool raw = false;
     bool convert = false;        // each line one number to convert, not A and B
+    bool expressions = false;    // each line one expression, not A and B
     bool flushEachLine = false;  // flush the output after every line, for readers that wait on it
 };
 

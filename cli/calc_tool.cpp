@@ -13,6 +13,7 @@
 #include "cli/options.h"
 #include "cli/settings_check.h"
 #include "cli/shown_calculation.h"
+#include "cli/shown_expression.h"
 
 namespace {
 
@@ -41,15 +42,33 @@ int CalculateOnce(const CalcToolOptions& options, const CalculationSettings& set
     return kExitDone;
 }
 
+int EvaluateEach(const CalcToolOptions& options, const CalculationSettings& settings,
+                 std::ostream& out, std::ostream& err) {
+    int status = kExitDone;
+    const std::string prefix = std::string(kCalcToolName) + ": ";
+    for (const std::string& expression : options.expressions) {
+        const ShownExpression shown = EvaluateShown(expression, settings);
+        out << shown.text << '\n';
+        if (shown.problem) {
+            err << prefix << DescribeExpressionProblem(expression, *shown.problem, prefix) << '\n';
+            status = kExitBadOperand;
+        }
+    }
+    return status;
+}
+
 int RunBatches(const CalcToolOptions& options, const CalculationSettings& settings,
                std::istream& in, std::ostream& out, std::ostream& err, StandardStreams streams) {
-    const BatchOptions batch{settings, options.operations, options.raw, options.convert,
-                             streams.flushEachLine};
+    const BatchOptions batch{settings,        options.operations,      options.raw,
+                             options.convert, options.expressionLines, streams.flushEachLine};
     std::uint64_t badLines = 0;
     int status = kExitDone;
     const auto fromStandardInput = [&] {
         if (streams.inputIsTerminal) {
-            ShowMessage(err, options.convert
+            ShowMessage(err, options.expressionLines
+                                 ? "reading one expression a line from the terminal; end with "
+                                   "Ctrl-D"
+                             : options.convert
                                  ? "reading one number a line from the terminal; end with Ctrl-D"
                                  : "reading lines \"A B\" (a tab or blanks between) from the "
                                    "terminal; end with Ctrl-D");
@@ -98,9 +117,13 @@ int RunCalcTool(std::span<const std::string_view> arguments, std::istream& in, s
         const SettingsCheck check = CheckSettings(options);
         for (const std::string& message : check.messages) ShowMessage(err, message);
         if (!check.settings) return kExitUsage;
-        status = options.operands.empty()
-                     ? RunBatches(options, *check.settings, in, out, err, streams)
-                     : CalculateOnce(options, *check.settings, out, err);
+        if (!options.expressions.empty()) {
+            status = EvaluateEach(options, *check.settings, out, err);
+        } else if (options.operands.empty()) {
+            status = RunBatches(options, *check.settings, in, out, err, streams);
+        } else {
+            status = CalculateOnce(options, *check.settings, out, err);
+        }
     }
     // A result that never reached its reader must not end as success.
     out.flush();

@@ -21,6 +21,8 @@ enum class OptionKind {
     kRaw,
     kConvert,
     kFile,
+    kExpression,
+    kExpressionLines,
     kHelp,
     kVersion
 };
@@ -32,12 +34,21 @@ struct OptionName {
 };
 
 constexpr OptionName kOptionNames[] = {
-    {"--digits", OptionKind::kDigits, true},    {"--radix", OptionKind::kRadix, true},
-    {"--to-radix", OptionKind::kToRadix, true}, {"--alphabet", OptionKind::kAlphabet, true},
-    {"--ops", OptionKind::kOps, true},          {"--raw", OptionKind::kRaw, false},
-    {"--convert", OptionKind::kConvert, false}, {"-f", OptionKind::kFile, true},
-    {"--file", OptionKind::kFile, true},        {"--help", OptionKind::kHelp, false},
-    {"-h", OptionKind::kHelp, false},           {"--version", OptionKind::kVersion, false},
+    {"--digits", OptionKind::kDigits, true},
+    {"--radix", OptionKind::kRadix, true},
+    {"--to-radix", OptionKind::kToRadix, true},
+    {"--alphabet", OptionKind::kAlphabet, true},
+    {"--ops", OptionKind::kOps, true},
+    {"--raw", OptionKind::kRaw, false},
+    {"--convert", OptionKind::kConvert, false},
+    {"-f", OptionKind::kFile, true},
+    {"--file", OptionKind::kFile, true},
+    {"-e", OptionKind::kExpression, true},
+    {"--expression", OptionKind::kExpression, true},
+    {"--expressions", OptionKind::kExpressionLines, false},
+    {"--help", OptionKind::kHelp, false},
+    {"-h", OptionKind::kHelp, false},
+    {"--version", OptionKind::kVersion, false},
 };
 
 std::optional<OptionName> FindOption(std::string_view name) {
@@ -132,6 +143,12 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
             case OptionKind::kFile:
                 options.files.emplace_back(*value);
                 break;
+            case OptionKind::kExpression:
+                options.expressions.emplace_back(*value);
+                break;
+            case OptionKind::kExpressionLines:
+                options.expressionLines = true;
+                break;
             case OptionKind::kOps:
                 if (!ReadOperationChoice(*value, options.operations))
                     return UsageError("--ops takes any of + - * /, not '" + std::string(*value) +
@@ -161,12 +178,17 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
         return UsageError("--raw writes the table's bytes; it takes no --alphabet " +
                           options.alphabetText);
     const std::size_t count = options.operands.size();
+    const bool expressions = !options.expressions.empty() || options.expressionLines;
+    if (expressions && (count != 0 || options.convert || options.raw))
+        return UsageError("-e and --expressions take no operands, --convert or --raw");
+    if (!options.expressions.empty() && options.expressionLines)
+        return UsageError("-e evaluates its own expressions; --expressions reads them from lines");
     if (!options.files.empty() && count != 0)
         return UsageError("-f reads lines to calculate; give no operands with it");
     if (options.convert && count > 1)
         return UsageError("--convert takes one number, or none to read one a line; got " +
                           std::to_string(count));
-    if (!options.convert && (count == 1 || count > 2))
+    if (!expressions && !options.convert && (count == 1 || count > 2))
         return UsageError("expected two operands A and B, or none to read lines; got " +
                           std::to_string(count));
     return parsed;

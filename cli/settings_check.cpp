@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "calc/expression.h"
 #include "engine/radix_number.h"
 #include "platform/number_entry.h"
 
@@ -62,6 +63,15 @@ SettingsCheck CheckSettings(const CalcToolOptions& options) {
                                      "--alphabet values");
             return check;
         }
+    }
+    const bool expressions = !options.expressions.empty() || options.expressionLines;
+    if (expressions && settings.alphabet == Alphabet::kTable &&
+        settings.radix > kLargestTableExpressionRadix) {
+        check.messages.push_back(
+            "--radix " + options.radixText +
+            ": expressions in the table alphabet need radix 240 or less (above it the blank and "
+            "( ) * + - / are digits); --alphabet values works in every radix");
+        return check;
     }
     check.settings = settings;
     return check;

@@ -1,0 +1,331 @@
+// Expressions, read by operator precedence with explicit stacks and evaluated by the engine.
+#include "calc/expression.h"
+
+#include <vector>
+
+#include "calc/calculation.h"
+#include "engine/radix_arithmetic.h"
+
+namespace {
+
+enum class TokenKind { kNumber, kPlus, kMinus, kTimes, kDivide, kOpen, kClose, kEnd, kOther };
+
+struct Token {
+    TokenKind kind;
+    std::size_t column;     // of its first character
+    std::string_view text;  // a number's characters, or the one character of kOther
+};
+
+// Splits the expression into tokens, columns counted in characters.
+class Tokenizer {
+public:
+    Tokenizer(std::string_view text, Alphabet alphabet) : text_(text), alphabet_(alphabet) {}
+
+    Token Next() {
+        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t')) Advance(1);
+        const std::size_t column = column_;
+        if (at_ == text_.size()) return {TokenKind::kEnd, column, {}};
+        const char c = text_[at_];
+        const auto one = [&](TokenKind kind, std::size_t bytes) {
+            const Token token{kind, column, text_.substr(at_, bytes)};
+            Advance(bytes);
+            return token;
+        };
+        switch (c) {
+            case '+':
+                return one(TokenKind::kPlus, 1);
+            case '-':
+                return one(TokenKind::kMinus, 1);
+            case '*':
+                return one(TokenKind::kTimes, 1);
+            case '/':
+                return one(TokenKind::kDivide, 1);
+            case '(':
+                return one(TokenKind::kOpen, 1);
+            case ')':
+                return one(TokenKind::kClose, 1);
+            default:
+                break;
+        }
+        if (alphabet_ != Alphabet::kTable) {
+            // The typographic signs, which no digit of these alphabets is.
+            if (Starts("\xC3\x97")) return one(TokenKind::kTimes, 2);      // ×
+            if (Starts("\xC3\xB7")) return one(TokenKind::kDivide, 2);     // ÷
+            if (Starts("\xE2\x88\x92")) return one(TokenKind::kMinus, 3);  // −
+        }
+        const std::size_t start = at_;
+        while (at_ < text_.size() && InNumber(text_[at_])) Advance(CharacterLength(at_));
+        if (at_ == start) return one(TokenKind::kOther, CharacterLength(at_));
+        return {TokenKind::kNumber, column, text_.substr(start, at_ - start)};
+    }
+
+private:
+    bool Starts(std::string_view sign) const { return text_.substr(at_).starts_with(sign); }
+
+    // What a number token holds: in the table every character that is no blank, sign or
+    // parenthesis; in the other alphabets their digits and the point.
+    bool InNumber(char c) const {
+        switch (alphabet_) {
+            case Alphabet::kTable:
+                return std::string_view(" \t+-*/()").find(c) == std::string_view::npos;
+            case Alphabet::kLetters:
+                return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                       c == '.';
+            case Alphabet::kValues:
+                return (c >= '0' && c <= '9') || c == ':' || c == '.';
+        }
+        return false;
+    }
+
+    std::size_t CharacterLength(std::size_t at) const {
+        std::size_t end = at + 1;
+        while (end < text_.size() && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80) ++end;
+        return end - at;
+    }
+
+    void Advance(std::size_t bytes) {
+        for (std::size_t i = at_; i < at_ + bytes && i < text_.size(); ++i) {
+            if ((static_cast<unsigned char>(text_[i]) & 0xC0) != 0x80) ++column_;
+        }
+        at_ += bytes;
+    }
+
+    std::string_view text_;
+    Alphabet alphabet_;
+    std::size_t at_ = 0;
+    std::size_t column_ = 1;
+};
+
+// An operand on the stack: its record, and whether a quotient made it (and was cut), which
+// unary signs keep and other operations end.
+struct Value {
+    RadixNumber record;
+    std::optional<bool> quotientCut;
+};
+
+enum class Operator { kAdd, kSubtract, kMultiply, kDivide, kNegate, kKeep, kOpen };
+
+struct PendingOperator {
+    Operator op;
+    std::size_t column;
+};
+
+int Precedence(Operator op) {
+    switch (op) {
+        case Operator::kAdd:
+        case Operator::kSubtract:
+            return 1;
+        case Operator::kMultiply:
+        case Operator::kDivide:
+            return 2;
+        case Operator::kNegate:
+        case Operator::kKeep:
+            return 3;
+        case Operator::kOpen:
+            return 0;
+    }
+    return 0;
+}
+
+std::string Refusal(Operator op, std::int32_t overflow) {
+    if (overflow == kZeroDivisor) return "division by zero";
+    switch (op) {
+        case Operator::kAdd:
+            return "the sum does not fit";
+        case Operator::kSubtract:
+            return "the difference does not fit";
+        case Operator::kMultiply:
+            return "the product does not fit";
+        default:
+            return "the quotient does not fit";
+    }
+}
+
+class Evaluator {
+public:
+    explicit Evaluator(const ExpressionSettings& settings)
+        : settings_(settings), engine_(settings.digitLimit, settings.radix) {}
+
+    ExpressionOutcome Run(std::string_view expression) {
+        Tokenizer tokens(expression, settings_.alphabet);
+        bool expectOperand = true;
+        while (!problem_) {
+            const Token token = tokens.Next();
+            if (expectOperand) {
+                switch (token.kind) {
+                    case TokenKind::kNumber:
+                        PushNumber(token);
+                        expectOperand = false;
+                        break;
+                    case TokenKind::kOpen:
+                        operators_.push_back({Operator::kOpen, token.column});
+                        break;
+                    case TokenKind::kPlus:
+                        operators_.push_back({Operator::kKeep, token.column});
+                        break;
+                    case TokenKind::kMinus:
+                        operators_.push_back({Operator::kNegate, token.column});
+                        break;
+                    default:
+                        Fail(ExpressionProblem::Kind::kSyntax, token, "expected a number");
+                        break;
+                }
+                continue;
+            }
+            switch (token.kind) {
+                case TokenKind::kPlus:
+                    Binary(Operator::kAdd, token.column);
+                    expectOperand = true;
+                    break;
+                case TokenKind::kMinus:
+                    Binary(Operator::kSubtract, token.column);
+                    expectOperand = true;
+                    break;
+                case TokenKind::kTimes:
+                    Binary(Operator::kMultiply, token.column);
+                    expectOperand = true;
+                    break;
+                case TokenKind::kDivide:
+                    Binary(Operator::kDivide, token.column);
+                    expectOperand = true;
+                    break;
+                case TokenKind::kClose:
+                    Close(token);
+                    break;
+                case TokenKind::kEnd:
+                    return Finish(token);
+                default:
+                    Fail(ExpressionProblem::Kind::kSyntax, token,
+                         "expected an operator or the end");
+                    break;
+            }
+        }
+        return {std::nullopt, problem_};
+    }
+
+private:
+    void Fail(ExpressionProblem::Kind kind, const Token& token, std::string what) {
+        if (token.kind == TokenKind::kOther && kind == ExpressionProblem::Kind::kSyntax) {
+            what = "unexpected character " + std::string(token.text) + "; " + what;
+        }
+        problem_ = ExpressionProblem{kind, token.column, std::move(what)};
+    }
+
+    void PushNumber(const Token& token) {
+        const NumberReading reading = ReadNumber(token.text, settings_.alphabet, settings_.radix);
+        if (reading.problem) {
+            const std::size_t column = token.column + reading.problem->column - 1;
+            std::string what = reading.problem->Describe("column " + std::to_string(column));
+            if (reading.problem->complaint.starts_with("is not a digit of radix")) {
+                what += " The digits of radix " + std::to_string(settings_.radix) + " are " +
+                        DigitsOfRadixText(settings_.radix, settings_.alphabet);
+            }
+            problem_ = ExpressionProblem{ExpressionProblem::Kind::kNumber, column, std::move(what)};
+            return;
+        }
+        const RadixNumber record =
+            ParseWrittenNumber(CompleteWrittenNumber(reading.number), settings_.digitLimit);
+        if (record.overflow != kNoOverflow) {
+            problem_ = ExpressionProblem{ExpressionProblem::Kind::kRefused, token.column,
+                                         "the number does not fit the digit count"};
+            return;
+        }
+        values_.push_back({record, std::nullopt});
+    }
+
+    // Applies what is pending above an operator of the given precedence (left-associative).
+    void Reduce(int precedence) {
+        while (!problem_ && !operators_.empty() && operators_.back().op != Operator::kOpen &&
+               Precedence(operators_.back().op) >= precedence) {
+            const PendingOperator pending = operators_.back();
+            operators_.pop_back();
+            Apply(pending);
+        }
+    }
+
+    void Binary(Operator op, std::size_t column) {
+        Reduce(Precedence(op));
+        operators_.push_back({op, column});
+    }
+
+    void Close(const Token& token) {
+        Reduce(1);
+        if (problem_) return;
+        if (operators_.empty()) {
+            Fail(ExpressionProblem::Kind::kSyntax, token, "no '(' before this ')'");
+            return;
+        }
+        operators_.pop_back();  // the '('
+    }
+
+    ExpressionOutcome Finish(const Token& end) {
+        Reduce(1);
+        if (problem_) return {std::nullopt, problem_};
+        if (!operators_.empty()) {
+            Fail(ExpressionProblem::Kind::kSyntax, end, "expected ')'");
+            return {std::nullopt, problem_};
+        }
+        const Value& value = values_.back();
+        const RadixNumber canonical = engine_.Normalize(value.record);
+        return {value.quotientCut ? WrittenQuotient(canonical, *value.quotientCut)
+                                  : WrittenResult(canonical, false),
+                std::nullopt};
+    }
+
+    void Apply(const PendingOperator& pending) {
+        if (pending.op == Operator::kNegate || pending.op == Operator::kKeep) {
+            if (pending.op == Operator::kNegate) {
+                RadixNumber& record = values_.back().record;
+                record.sign = record.sign == '-' ? '+' : '-';
+            }
+            return;
+        }
+        Value b = std::move(values_.back());
+        values_.pop_back();
+        Value& a = values_.back();
+        RadixNumber result;
+        std::optional<bool> cut;
+        switch (pending.op) {
+            case Operator::kAdd:
+                result = engine_.Add(a.record, b.record);
+                break;
+            case Operator::kSubtract:
+                result = engine_.Subtract(a.record, b.record);
+                break;
+            case Operator::kMultiply:
+                result = engine_.Multiply(a.record, b.record);
+                break;
+            default: {
+                const RadixArithmetic::Quotient quotient =
+                    engine_.DivideWithCut(a.record, b.record);
+                result = quotient.value;
+                cut = quotient.cut;
+                break;
+            }
+        }
+        if (result.overflow != kNoOverflow) {
+            problem_ = ExpressionProblem{ExpressionProblem::Kind::kRefused, pending.column,
+                                         Refusal(pending.op, result.overflow)};
+            return;
+        }
+        a = {result, cut};
+    }
+
+    const ExpressionSettings& settings_;
+    RadixArithmetic engine_;
+    std::vector<Value> values_;
+    std::vector<PendingOperator> operators_;
+    std::optional<ExpressionProblem> problem_;
+};
+
+}  // namespace
+
+ExpressionOutcome EvaluateExpression(std::string_view expression,
+                                     const ExpressionSettings& settings) {
+    if (settings.alphabet == Alphabet::kTable && settings.radix > kLargestTableExpressionRadix) {
+        return {std::nullopt,
+                ExpressionProblem{ExpressionProblem::Kind::kSyntax, 1,
+                                  "the table alphabet has no operators above radix 240"}};
+    }
+    return Evaluator(settings).Run(expression);
+}

@@ -1,0 +1,48 @@
+// Expressions: numbers of one radix with + - * /, unary signs and parentheses, evaluated by the
+// engine's own operations, each exact or cut as a calculation's result is, never rounded.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/alphabet.h"
+#include "calc/written_number.h"
+
+struct ExpressionSettings {
+    std::int32_t digitLimit;  // 1 to 1024
+    std::uint8_t radix;       // 2 to 255; the table alphabet only up to 240
+    Alphabet alphabet;
+};
+
+// In the table alphabet the characters ( ) * + - / and the blank are digits of the radixes
+// above 240, so expressions there are refused.
+inline constexpr int kLargestTableExpressionRadix = 240;
+
+// Why an expression gave no number. A syntax error or a number that is no number of the radix
+// points at a column (in characters, from 1); a refused operation names it and its column.
+struct ExpressionProblem {
+    enum class Kind { kSyntax, kNumber, kRefused };
+    Kind kind;
+    std::size_t column;
+    std::string what;  // "expected a number", "division by zero", a NumberProblem's sentence...
+};
+
+struct ExpressionOutcome {
+    std::optional<WrittenNumber> value;  // the result as shown, when there is one
+    std::optional<ExpressionProblem> problem;
+    bool Overflow() const { return problem && problem->kind == ExpressionProblem::Kind::kRefused; }
+};
+
+// Evaluates an expression (UTF-8): binary + - * / with * and / binding tighter, all of them
+// left-associative; unary + and -; parentheses nested to any depth; blanks between tokens.
+// Numbers are written in the alphabet and read as operands are (".0" completed, read to the
+// digit count). In the letters and values alphabets * may also be written ×, / as ÷ and - as −.
+// Intermediate results keep every digit their record holds; the value as shown follows the
+// result texts' rules, a quotient as the last operation hiding its last digit where it is cut.
+// The first refused operation ends the evaluation (the result shows OVERFLOW). Needs memory
+// in proportion to the expression's length, and no recursion.
+ExpressionOutcome EvaluateExpression(std::string_view expression,
+                                     const ExpressionSettings& settings);

@@ -1,0 +1,41 @@
+// One expression of ravune-calc, evaluated and shown.
+#include "cli/shown_expression.h"
+
+#include "calc/calculation.h"
+#include "cli/operand_input.h"
+
+namespace {
+
+// The number of characters of a UTF-8 text.
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+}  // namespace
+
+ShownExpression EvaluateShown(std::string_view expression, const CalculationSettings& settings) {
+    const ExpressionOutcome outcome =
+        EvaluateExpression(expression, {settings.digitLimit, settings.radix, settings.alphabet});
+    if (outcome.value) return {ShowResult(outcome.value, settings, false), std::nullopt};
+    return {outcome.Overflow() ? kOverflowText : "", outcome.problem};
+}
+
+std::string DescribeExpressionProblem(std::string_view expression, const ExpressionProblem& problem,
+                                      std::optional<std::string_view> caretAfterPrefix) {
+    const std::string text(expression);
+    switch (problem.kind) {
+        case ExpressionProblem::Kind::kNumber:
+            return text + ": " + problem.what;
+        case ExpressionProblem::Kind::kRefused:
+            return text + ": " + problem.what + " at column " + std::to_string(problem.column);
+        case ExpressionProblem::Kind::kSyntax:
+            break;
+    }
+    if (!caretAfterPrefix) {
+        return text + ": " + problem.what + " at column " + std::to_string(problem.column);
+    }
+    return text + "\n" + std::string(CharacterCount(*caretAfterPrefix) + problem.column - 1, ' ') +
+           "^ " + problem.what;
+}

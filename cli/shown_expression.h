@@ -1,0 +1,24 @@
+// One expression of ravune-calc: its result as shown, and what to say when there is none.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/expression.h"
+#include "cli/settings_check.h"
+
+struct ShownExpression {
+    std::string text;  // the result in the alphabet and output radix, "OVERFLOW", or empty
+    std::optional<ExpressionProblem> problem;
+};
+
+// Evaluates the expression (EvaluateExpression) and shows its result (ShowResult); a refused
+// operation shows OVERFLOW, a syntax error or a bad number nothing.
+ShownExpression EvaluateShown(std::string_view expression, const CalculationSettings& settings);
+
+// What to tell: "EXPR: division by zero at column 2"; a syntax error, with a caret, as the
+// expression and a second line that puts "^ what" under its column once the first line is
+// written after `prefix` ("ravune-calc: "), or otherwise as "EXPR: what at column N".
+std::string DescribeExpressionProblem(std::string_view expression, const ExpressionProblem& problem,
+                                      std::optional<std::string_view> caretAfterPrefix);
