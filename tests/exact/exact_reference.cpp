@@ -339,6 +339,16 @@ ExpectedQuotientResult ExpectedQuotient(const RadixArithmetic& engine, const Rad
     return {kNoOverflow, sign == '-' ? mpq_class(-cut) : cut, sign, cut != quotient, record};
 }
 
+std::string ExpectedResultText(const RadixNumber& record) {
+    std::string text(1, record.sign);
+    for (std::int32_t i = record.first; i <= record.last; ++i) {
+        if (i == record.point) text += '.';
+        text += CharacterOfDigit(record.digits[i]);
+    }
+    for (std::int32_t i = record.last + 1; i < record.point; ++i) text += '0';
+    return text;
+}
+
 std::string ExpectedQuotientText(const ExpectedQuotientResult& wanted) {
     if (wanted.overflow != kNoOverflow) return "OVERFLOW";
     const RadixNumber& record = *wanted.record;

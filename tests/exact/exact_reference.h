@@ -64,6 +64,10 @@ ExpectedQuotientResult ExpectedQuotient(const RadixArithmetic& engine, const Rad
 // sign when no digit is left.
 std::string ExpectedQuotientText(const ExpectedQuotientResult& wanted);
 
+// The text form of a result record (table bytes): its sign, its digits with '.' before the
+// digit at `point`, and a 0 for each implied integer position after `last`.
+std::string ExpectedResultText(const RadixNumber& record);
+
 // The record as "+ 1 2 . 5 (first 0 last 2 point 2 overflow 0)" with its value in the radix as
 // a fraction, for failure messages.
 std::string DescribeExactly(const RadixNumber& x, unsigned radix);
