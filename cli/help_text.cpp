@@ -11,6 +11,7 @@ std::string_view HelpText() {
     return R"(Usage: ravune-calc [OPTION]... [--] A B
   or:  ravune-calc [OPTION]... [-f FILE]...     (batch: lines "A B" from the files or input)
   or:  ravune-calc [OPTION]... --convert [X]   (X, or one number a line, in another radix)
+  or:  ravune-calc [OPTION]... -e EXPR...      (expressions; --expressions: one a line)
 
 Calculates A+B, A-B, A*B and A/B of two long numbers in one radix and prints each
 result as the Ravune calculator shows it: with its sign, cut (never rounded) to the
@@ -43,6 +44,9 @@ Options:
                    (the digit d is the byte 48 + d, mod 256) instead of UTF-8
   -f, --file FILE  read batch lines from FILE ("-" for standard input); repeatable,
                    read in order
+  -e EXPR          evaluate the expression EXPR and print its result alone on a line;
+                   repeatable, one line each, in order
+  --expressions    read one expression a line (from the -f files or standard input)
   -h, --help       show this help and exit
   --version        show the version and exit
 An option's value is the next argument, whatever it starts with, or follows '=':
@@ -53,6 +57,19 @@ How 10, 15, 35 and 200 are written:  table   : ? S ø      letters   A F Z (none
 In the table alphabet the codes with no glyph have visible stand-ins (the control
 pictures, Windows-1252 characters, ...); see the digit table in the README. Every
 character but a leading sign and the first point must be a digit of the radix.
+
+Expressions: numbers of the radix in the alphabet (each read as an operand is), binary
++ - * / (* and / first, all left to right), unary + and -, parentheses, blanks
+between tokens; in letters and values also * as ×, / as ÷ and - as −. Every step is
+the calculator's own operation: sums and differences exact or OVERFLOW, products and
+quotients exact and cut; only the last text hides a cut quotient's last digit. The
+table alphabet works up to radix 240 (above it ( ) * + - / and the blank are digits);
+--alphabet values works in every radix. Examples:
+  ravune-calc -e '(1 + 2) * 3'            ravune-calc -e '7/2'
+  ravune-calc --radix 16 --alphabet letters -e 'FF * (A + 1)'
+  ravune-calc --radix 60 --alphabet values -e '1:30:00 / 4'
+OVERFLOW anywhere makes the result OVERFLOW, and standard error names the operation and
+its column; a syntax error shows a caret under its place.
 
 Negative operands: an argument that starts with '-' is an operand unless it starts
 with "--" or with '-' and a letter, so "ravune-calc -7 2" works. Everything after

@@ -263,6 +263,58 @@ TEST(CalcToolProcess, WritesInEveryAlphabetAndConverts) {
     for (const ProcessCase& c : cases) Check(c);
 }
 
+TEST(CalcToolProcess, EvaluatesExpressions) {
+    static const ProcessCase cases[] = {
+        {"one result line each, in order",
+         {"-e", "(1 + 2) * 3", "-e", "7/2"},
+         "",
+         "+9.0\n+3.5\n",
+         "",
+         0},
+        {"a quotient last shows as --ops / does",
+         {"-e", "1/3"},
+         "",
+         "+." + std::string(60, '3') + "\n",
+         "",
+         0},
+        {"OVERFLOW names the operation and its column",
+         {"-e", "1/(2-2)"},
+         "",
+         "OVERFLOW\n",
+         "ravune-calc: 1/(2-2): division by zero at column 2\n",
+         1},
+        {"a syntax error with a caret under it",
+         {"-e", "1 + * 2"},
+         "",
+         "\n",
+         "ravune-calc: 1 + * 2\n                 ^ expected a number\n",
+         1},
+        {"letters",
+         {"--radix=16", "--alphabet=letters", "-e", "FF * (A + 1)"},
+         "",
+         "+AF5.0\n",
+         "",
+         0},
+        {"values", {"--radix=60", "--alphabet=values", "-e", "1:30:00 / 4"}, "", "+22:30\n", "", 0},
+        {"lines of expressions",
+         {"--expressions"},
+         "1+2\n3*\n4/0\n2*-3\n",
+         "+3.0\n\nOVERFLOW\n-6.0\n",
+         "ravune-calc: line 2: 3*: expected a number at column 3\n"
+         "ravune-calc: line 3: 4/0: division by zero at column 2\n",
+         1},
+        {"the table above radix 240",
+         {"--radix=241", "-e", "1+1"},
+         "",
+         "",
+         "ravune-calc: --radix 241: expressions in the table alphabet need radix 240 or less "
+         "(above it the blank and ( ) * + - / are digits); --alphabet values works in every "
+         "radix\n",
+         2},
+    };
+    for (const ProcessCase& c : cases) Check(c);
+}
+
 TEST(CalcToolProcess, AnswersEachBatchLineBeforeTheNextArrives) {
     InteractiveProcess calc(RAVUNE_CALC_PROGRAM, {"--ops=+"});
     calc.Write("1\t2\n");

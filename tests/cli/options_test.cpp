@@ -85,6 +85,12 @@ TEST(ParseCommandLine, ReadsAlphabetOutputRadixConversionAndFiles) {
     EXPECT_TRUE(parsed.options.convert);
     EXPECT_EQ(parsed.options.files, (std::vector<std::string>{"a.txt", "-"}));
     EXPECT_TRUE(parsed.options.operands.empty());
+
+    // An expression is the next argument, whatever it starts with.
+    const Arguments withExpressions = {"-e", "-2*3", "--expression=(1)"};
+    const ParsedCommandLine expressions = ParseCommandLine(withExpressions);
+    ASSERT_EQ(expressions.action, CalcToolAction::kCalculate) << expressions.usageError;
+    EXPECT_EQ(expressions.options.expressions, (std::vector<std::string>{"-2*3", "(1)"}));
 }
 
 TEST(ParseCommandLine, HelpAndVersionWinOverOperandCounts) {
@@ -127,6 +133,9 @@ TEST(ParseCommandLine, RefusesWhatIsNoUsage) {
         {{"-f", "lines.txt", "1", "2"}, "give no operands with it"},
         {{"--convert", "1", "2"}, "--convert takes one number"},
         {{"-f"}, "'-f' needs a value"},
+        {{"-e", "1+1", "1", "2"}, "take no operands, --convert or --raw"},
+        {{"--expressions", "--convert"}, "take no operands, --convert or --raw"},
+        {{"-e", "1", "--expressions"}, "--expressions reads them from lines"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Line(c.arguments));
