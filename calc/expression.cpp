@@ -1,6 +1,7 @@
 // Expressions, read by operator precedence with explicit stacks and evaluated by the engine.
 #include "calc/expression.h"
 
+#include <array>
 #include <vector>
 
 #include "calc/calculation.h"
@@ -54,27 +55,43 @@ public:
             if (Starts("\xE2\x88\x92")) return one(TokenKind::kMinus, 3);  // −
         }
         const std::size_t start = at_;
-        while (at_ < text_.size() && InNumber(text_[at_])) Advance(CharacterLength(at_));
-        if (at_ == start) return one(TokenKind::kOther, CharacterLength(at_));
-        return {TokenKind::kNumber, column, text_.substr(start, at_ - start)};
+        const auto& inNumber = NumberCharacters(alphabet_);
+        while (at_ < text_.size() && inNumber[static_cast<unsigned char>(text_[at_])]) ++at_;
+        if (at_ == start) {
+            at_ = start;
+            return one(TokenKind::kOther, CharacterLength(at_));
+        }
+        const std::string_view number = text_.substr(start, at_ - start);
+        column_ += CharacterCount(number);
+        return {TokenKind::kNumber, column, number};
     }
 
 private:
     bool Starts(std::string_view sign) const { return text_.substr(at_).starts_with(sign); }
 
-    // What a number token holds: in the table every character that is no blank, sign or
-    // parenthesis; in the other alphabets their digits and the point.
-    bool InNumber(char c) const {
-        switch (alphabet_) {
-            case Alphabet::kTable:
-                return std::string_view(" \t+-*/()").find(c) == std::string_view::npos;
-            case Alphabet::kLetters:
-                return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                       c == '.';
-            case Alphabet::kValues:
-                return (c >= '0' && c <= '9') || c == ':' || c == '.';
-        }
-        return false;
+    // The bytes a number token holds: in the table every character that is no blank, sign or
+    // parenthesis (any byte of a character past ASCII among them); in the other alphabets
+    // their digits and the point.
+    static const std::array<bool, 256>& NumberCharacters(Alphabet alphabet) {
+        static const auto tables = [] {
+            std::array<std::array<bool, 256>, 3> made{};
+            for (int c = 0; c < 256; ++c) {
+                const bool decimal = c >= '0' && c <= '9';
+                made[0][c] = std::string_view(" \t+-*/()").find(static_cast<char>(c)) ==
+                             std::string_view::npos;
+                made[1][c] =
+                    decimal || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '.';
+                made[2][c] = decimal || c == ':' || c == '.';
+            }
+            return made;
+        }();
+        return tables[static_cast<int>(alphabet)];
+    }
+
+    static std::size_t CharacterCount(std::string_view text) {
+        std::size_t count = 0;
+        for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        return count;
     }
 
     std::size_t CharacterLength(std::size_t at) const {

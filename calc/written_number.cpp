@@ -5,16 +5,21 @@
 
 WrittenNumber ReadTextForm(std::string_view text) {
     WrittenNumber number;
-    std::size_t i = 0;
-    if (!text.empty() && (text[0] == '+' || text[0] == '-')) number.sign = text[i++];
-    number.digits.reserve(text.size());
-    for (; i < text.size(); ++i) {
-        if (text[i] == '.' && !number.point) {
-            number.point = number.digits.size();
-            continue;
-        }
-        number.digits.push_back(static_cast<std::uint8_t>(static_cast<std::uint8_t>(text[i]) - 48));
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        number.sign = text[0];
+        text.remove_prefix(1);
     }
+    const std::size_t point = text.find('.');
+    const auto digitOf = [](char c) {
+        return static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) - 48);
+    };
+    number.digits.resize(text.size() - (point == std::string_view::npos ? 0 : 1));
+    std::uint8_t* out = number.digits.data();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i == point) continue;
+        *out++ = digitOf(text[i]);
+    }
+    if (point != std::string_view::npos) number.point = point;
     return number;
 }
 
