@@ -1,7 +1,7 @@
 // CRavuneView — the view: the main window's client area, which shows only its background.
 #pragma once
 
-#include "platform/shell/view.h"
+#include "platform/shell/frame_wnd.h"
 
 class CRavuneDoc;
 

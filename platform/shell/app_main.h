@@ -9,11 +9,11 @@
 #include "platform/shell/module_resources.h"
 
 // Starts the toolkit, names the application (string AFX_IDS_APP_TITLE), takes its version
-// from the version block, catches SIGTERM, SIGINT and SIGHUP (each ends the message loop in
-// order), then runs the global application object: InitInstance, Run when it succeeded,
-// ExitInstance in any case. Returns the exit status. Without a display (no DISPLAY, no
-// WAYLAND_DISPLAY, no QT_QPA_PLATFORM) the toolkit runs offscreen, so that the runs that
-// show no window still work, and the window itself is refused.
+// from the version block, makes SIGTERM, SIGINT and SIGHUP end the message loop in order,
+// then runs the global application object: InitInstance, Run when it succeeded, ExitInstance
+// in any case. Returns the exit status. Without a display (no DISPLAY, no WAYLAND_DISPLAY, no
+// QT_QPA_PLATFORM) the toolkit runs offscreen, so that the runs that show no window still
+// work, and the window itself is refused.
 int AfxWinMain(int argc, char** argv, HINSTANCE hInstance);
 
 // Hands the application object the program's resources and arguments (all of them for

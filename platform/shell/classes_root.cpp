@@ -1,11 +1,17 @@
-// The text of the classes-root file.
+// The classes-root file: its text and its reading and writing.
 #include "platform/shell/classes_root.h"
 
+#include <strings.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <algorithm>
 
 namespace {
-
-char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 void AppendQuoted(std::string& out, std::string_view text) {
     out += '"';
@@ -77,12 +83,16 @@ RegistryKey* CreateKeyPath(RegistryKey& root, std::string_view path) {
     }
 }
 
+QString FilePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' +
+           QCoreApplication::applicationName() + QStringLiteral("/classes-root.ini");
+}
+
 }  // namespace
 
 bool RegistryNameLess::operator()(std::string_view a, std::string_view b) const {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return static_cast<unsigned char>(FoldAscii(x)) < static_cast<unsigned char>(FoldAscii(y));
-    });
+    const int order = strncasecmp(a.data(), b.data(), std::min(a.size(), b.size()));
+    return order < 0 || (order == 0 && a.size() < b.size());
 }
 
 std::string WriteClassesRootText(const RegistryKey& root, std::string_view applicationName) {
@@ -133,4 +143,41 @@ bool ReadClassesRootText(std::string_view text, RegistryKey& root, std::string& 
     }
     root = std::move(tree);
     return true;
+}
+
+bool LoadClassesRoot(RegistryKey& root, std::string& error) {
+    QFile file(FilePath());
+    if (!file.exists()) {
+        root = RegistryKey{};
+        return true;
+    }
+    const std::string path = file.fileName().toStdString();
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = "Cannot read \"" + path + "\": " + file.errorString().toStdString() + ".";
+        return false;
+    }
+    const QByteArray text = file.readAll();
+    std::string message;
+    if (!ReadClassesRootText(std::string_view(text.constData(), text.size()), root, message)) {
+        error = "\"" + path + "\" is malformed: " + message + ".";
+        return false;
+    }
+    return true;
+}
+
+bool SaveClassesRoot(const RegistryKey& root, std::string& error) {
+    QSaveFile file(FilePath());
+    const std::string path = file.fileName().toStdString();
+    if (!QDir().mkpath(QFileInfo(file.fileName()).absolutePath())) {
+        error = "Cannot create the folder of \"" + path + "\".";
+        return false;
+    }
+    const std::string text =
+        WriteClassesRootText(root, QCoreApplication::applicationName().toStdString());
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(text.data(), static_cast<qint64>(text.size()));
+        if (file.commit()) return true;
+    }
+    error = "Cannot write \"" + path + "\": " + file.errorString().toStdString() + ".";
+    return false;
 }

@@ -1,6 +1,8 @@
 // Reading registrar scripts and applying them to the classes root.
 #include "platform/shell/registry_script.h"
 
+#include <strings.h>
+
 #include <vector>
 
 namespace {
@@ -10,8 +12,7 @@ std::string AtLine(int line, std::string_view what) {
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-    const RegistryNameLess less;
-    return !less(a, b) && !less(b, a);
+    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
 // Replaces "%MODULE%" by modulePath and "%%" by '%'.
@@ -83,6 +84,7 @@ public:
     ScriptReader(std::vector<Token> tokens, bool bRegister)
         : tokens_(std::move(tokens)), register_(bRegister) {}
 
+    // (HKCR { key... })...
     bool ReadRoots(RegistryKey& root) {
         while (!AtEnd()) {
             const Token& name = Next();
@@ -105,11 +107,10 @@ private:
     // [NoRemove] name [= s value] [{ (val name = s value | key)... }], applied under parent.
     bool ReadKey(RegistryKey& parent) {
         const Token* name = &Next();
-        const bool noRemove = !name->quoted && SameName(name->text, "NoRemove");
-        if (!name->quoted &&
-            (SameName(name->text, "ForceRemove") || SameName(name->text, "Delete")))
+        if (IsWord(*name, "ForceRemove") || IsWord(*name, "Delete"))
             return Fail(name->line,
                         "the flag '" + name->text + "' is not supported (only NoRemove)");
+        const bool noRemove = IsWord(*name, "NoRemove");
         if (noRemove) {
             if (AtEnd()) return Fail(name->line, "a key flag is not followed by a name");
             name = &Next();
@@ -161,19 +162,19 @@ private:
     bool ReadStringValue(std::string& value) {
         if (AtEnd()) return Fail(LastLine(), "'=' is not followed by a value type");
         const Token& type = Next();
-        if (type.quoted || !SameName(type.text, "s"))
+        if (!IsWord(type, "s"))
             return Fail(type.line,
                         "the value type '" + type.text + "' is not supported (only s, a string)");
         if (AtEnd()) return Fail(type.line, "a value type is not followed by its value");
         const Token& data = Next();
-        if (!data.quoted && IsPunctuation(data.text))
+        if (IsPunctuation(data))
             return Fail(data.line, "'" + data.text + "' stands where a value belongs");
         value = data.text;
         return true;
     }
 
     bool ValidName(const Token& token) {
-        if (!token.quoted && IsPunctuation(token.text))
+        if (IsPunctuation(token))
             return Fail(token.line, "'" + token.text + "' stands where a name belongs");
         if (token.text.empty()) return Fail(token.line, "a name is empty");
         if (token.text.find_first_of("\r\n") != std::string::npos)
@@ -190,13 +191,14 @@ private:
                     "'" + std::string(punctuation) + "' is missing");
     }
 
-    static bool IsPunctuation(std::string_view text) {
-        return text == "{" || text == "}" || text == "=";
+    // True when token is word unquoted, in any case.
+    static bool IsWord(const Token& token, std::string_view word) {
+        return !token.quoted && SameName(token.text, word);
     }
-    // True when the next token is text, unquoted ("val" in any case).
-    bool Peek(std::string_view text) const {
-        return !AtEnd() && !tokens_[position_].quoted && SameName(tokens_[position_].text, text);
+    static bool IsPunctuation(const Token& token) {
+        return IsWord(token, "{") || IsWord(token, "}") || IsWord(token, "=");
     }
+    bool Peek(std::string_view word) const { return !AtEnd() && IsWord(tokens_[position_], word); }
     bool AtEnd() const { return position_ == tokens_.size(); }
     const Token& Next() { return tokens_[position_++]; }
     int LastLine() const { return tokens_.empty() ? 1 : tokens_.back().line; }

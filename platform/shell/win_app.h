@@ -1,7 +1,7 @@
 // CWinApp: the application object. One global object of a class derived from it exists;
-// AfxWinMain starts it (InitInstance), runs its message loop (Run) and ends it
-// (ExitInstance). It keeps the document template, the settings with the recent-file list,
-// the main window and the application's commands.
+// AfxWinMain (app_main.h) starts it (InitInstance), runs its message loop (Run) and ends it
+// (ExitInstance). It keeps the document template, the settings with the recent-file list, the
+// main window and the application's commands.
 #pragma once
 
 #include <QStringList>
@@ -13,10 +13,10 @@
 #include "platform/shell/command_line_info.h"
 #include "platform/shell/module_resources.h"
 
-class CDocument;
 class CFrameWnd;
+class CDocument;
 class CSingleDocTemplate;
-class SettingsStore;
+class QSettings;
 
 class CWinApp : public CCmdTarget {
 public:
@@ -30,14 +30,15 @@ public:
     // The message loop, until the main window closes or the process is asked to end; then
     // ExitInstance, whose result it returns.
     virtual int Run();
-    // Writes the settings back (when they were read and the run did not end before its
-    // work) and returns the process's exit status.
+    // Writes the settings back (when they were read and the command line did not end the run
+    // before its work) and returns the process's exit status.
     virtual int ExitInstance();
 
-    // Keeps the settings in <config>/<lpszRegistryKey>/<application name>.ini (config_store.h).
+    // Keeps the settings in <config>/<lpszRegistryKey>/<application name>.ini, QSettings' INI
+    // form, each write replacing the file whole.
     void SetRegistryKey(const char* lpszRegistryKey);
-    // Reads the recent-file list (at most nMaxMRU entries, "Recent File List"/"File1", ...)
-    // and the setting "Settings"/"PreviewPages".
+    // Reads the recent-file list (at most nMaxMRU entries, "Recent File List"/"File1", ...;
+    // empty and repeated ones skipped) and the setting "Settings"/"PreviewPages".
     void LoadStdProfileSettings(UINT nMaxMRU = 4);
 
     // Takes ownership of the one template, which serves New and Open.
@@ -81,25 +82,23 @@ private:
     friend const std::vector<std::string>& GetCommandLineArguments();
     friend HINSTANCE AfxGetInstanceHandle();
 
-    // Window commands need a display; without one the program says so in one line.
-    bool RequireDisplay();
     void SaveStdProfileSettings();
 
     int m_nExitCode = 0;
     HINSTANCE m_hInstance = nullptr;
-    CCommandLineInfo::ShellCommand m_nShellCommand = CCommandLineInfo::FileNew;
     std::string m_strExeName;
     std::vector<std::string> m_allArguments;
     std::vector<std::string> m_programArguments;
     bool m_bNoDisplay = false;
-    std::unique_ptr<SettingsStore> m_pSettings;
+    std::unique_ptr<QSettings> m_pSettings;
     bool m_bProfileLoaded = false;
+    bool m_bRunsItsWork = true;  // false after a command line that ends the run before its work
     int m_nMaxMRU = 0;
-    QStringList m_recentFiles;
+    QStringList m_recentFiles;  // absolute paths, newest first
     std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
 };
 
-// The application object; nullptr when none exists.
+// The application object.
 CWinApp* AfxGetApp();
 // The application's main window; nullptr before it exists.
 CFrameWnd* AfxGetMainWnd();
