@@ -27,8 +27,6 @@ std::unique_ptr<T> Create(const CRuntimeClass* runtimeClass) {
     return made;
 }
 
-constexpr int kDocNameField = 1;  // the document string's second field
-
 QWidget* MainWindowWidget() {
     CFrameWnd* frame = AfxGetMainWnd();
     return frame ? frame->GetMainWindowWidget() : nullptr;
@@ -137,9 +135,11 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* lpszPathName) {
     if (lpszPathName) {
         m_pOnlyDoc->SetPathName(lpszPathName);
     } else {
-        const std::string name = DocumentStringField(
-            FindStringResource(AfxGetInstanceHandle(), m_nIDResource), kDocNameField);
-        m_pOnlyDoc->SetTitle(name.empty() ? "Untitled" : name);
+        // The document string's second field, the document's name.
+        const QString name =
+            QString::fromUtf8(FindStringResource(AfxGetInstanceHandle(), m_nIDResource))
+                .section('\n', 1, 1);
+        m_pOnlyDoc->SetTitle(name.isEmpty() ? "Untitled" : name.toStdString());
     }
     CWinApp* app = AfxGetApp();
     if (app->m_pMainWnd == nullptr) app->m_pMainWnd = m_pFrame.get();

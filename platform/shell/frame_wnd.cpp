@@ -108,7 +108,10 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, const CRuntimeClass* pViewClass, CDo
     const HINSTANCE module = AfxGetInstanceHandle();
     const MenuResource* menu = FindResource(module->menus, nIDResource);
     if (menu == nullptr) return FALSE;
-    m_strTitle = DocumentStringField(FindStringResource(module, nIDResource), 0);
+    // The document string's first field; its fields are separated by line feeds.
+    m_strTitle = QString::fromUtf8(FindStringResource(module, nIDResource))
+                     .section('\n', 0, 0)
+                     .toStdString();
     CREATESTRUCT cs{WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, m_strTitle};
     if (!PreCreateWindow(cs)) return FALSE;
     m_dwStyle = cs.style;

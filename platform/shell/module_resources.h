@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "platform/dialog/framework_types.h"
@@ -108,10 +107,14 @@ const Resource* FindResource(std::span<const Resource> resources, UINT id) {
 }
 
 // The text of string id; nullptr when the table has none.
-const char* FindStringResource(HINSTANCE module, UINT id);
-// The raw resource of that type (compared exactly) and id; nullptr when the table has none.
-const RawResource* FindRawResource(HINSTANCE module, std::string_view type, UINT id);
+inline const char* FindStringResource(HINSTANCE module, UINT id) {
+    const StringResource* found = FindResource(module->strings, id);
+    return found ? found->text : nullptr;
+}
 
-// Field index (0-based) of a document string, whose fields are separated by line feeds; empty
-// when the string is null or has fewer fields.
-std::string DocumentStringField(const char* documentString, int index);
+// The raw resource of that type (compared exactly) and id; nullptr when the table has none.
+inline const RawResource* FindRawResource(HINSTANCE module, std::string_view type, UINT id) {
+    for (const RawResource& resource : module->raw)
+        if (resource.id == id && type == resource.type) return &resource;
+    return nullptr;
+}

@@ -5,14 +5,6 @@
 
 namespace {
 
-TEST(DocumentStringField, SplitsAtLineFeeds) {
-    const char* documentString = "ravune\n\nRavune\n\n\nRavune.Document\nRavune Document";
-    static const char* const fields[] = {"ravune",          "", "Ravune", "", "", "Ravune.Document",
-                                         "Ravune Document", ""};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(DocumentStringField(documentString, i), fields[i]) << i;
-    EXPECT_EQ(DocumentStringField(nullptr, 0), "");
-}
-
 TEST(FindResource, FindsByIdAndTypeOrGivesNull) {
     static const StringResource strings[] = {{57344, "ravune"}};
     static const RawResource raw[] = {{"REGISTRY", 102, "HKCR { }"}};
