@@ -48,7 +48,7 @@ END_MESSAGE_MAP()
 
 void CDocument::SetTitle(const std::string& title) {
     m_strTitle = title;
-    if (m_pFrame) m_pFrame->OnUpdateFrameTitle();
+    m_pFrame->OnUpdateFrameTitle();
 }
 
 void CDocument::SetPathName(const std::string& path) {

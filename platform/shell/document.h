@@ -47,7 +47,7 @@ private:
 
     std::string m_strTitle;
     std::string m_strPathName;
-    CFrameWnd* m_pFrame = nullptr;  // the frame that shows the document
+    CFrameWnd* m_pFrame = nullptr;  // the frame that shows the document, set by the template
 };
 
 class CSingleDocTemplate {
