@@ -13,17 +13,17 @@
 
 namespace {
 
+// The characters a quoted string escapes, and the letters that stand for them after a
+// backslash.
+constexpr std::string_view kEscaped = "\\\"\n\r";
+constexpr std::string_view kEscapeLetters = "\\\"nr";
+
 void AppendQuoted(std::string& out, std::string_view text) {
     out += '"';
     for (const char c : text) {
-        if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else {
-            if (c == '\\' || c == '"') out += '\\';
-            out += c;
-        }
+        const std::size_t escape = kEscaped.find(c);
+        if (escape != std::string_view::npos) out += '\\';
+        out += escape == std::string_view::npos ? c : kEscapeLetters[escape];
     }
     out += '"';
 }
@@ -58,11 +58,10 @@ std::optional<std::string> ReadQuoted(std::string_view text, std::string_view& r
             out += text[i];
             continue;
         }
-        // After a backslash: the letter of an escape, and the character it stands for.
         if (++i == text.size()) return std::nullopt;
-        const std::size_t escape = std::string_view("\\\"nr").find(text[i]);
+        const std::size_t escape = kEscapeLetters.find(text[i]);
         if (escape == std::string_view::npos) return std::nullopt;
-        out += "\\\"\n\r"[escape];
+        out += kEscaped[escape];
     }
     return std::nullopt;
 }

@@ -83,24 +83,21 @@ QKeySequence KeySequenceFor(const AcceleratorEntry& entry) {
 
 }  // namespace
 
-CView::~CView() { delete widget_.data(); }
-
 BOOL CView::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
 
 BOOL CView::Create(QWidget* parent, CDocument* pDocument) {
     CREATESTRUCT cs;
     if (!PreCreateWindow(cs)) return FALSE;
     m_pDocument = pDocument;
-    widget_ = new ViewWidget(*this, parent);
-    widget_->setObjectName(QStringLiteral("view"));
-    AttachWidget(widget_, {});
+    auto* widget = new ViewWidget(*this, parent);
+    widget->setObjectName(QStringLiteral("view"));
+    AttachWidget(widget, {});
     return TRUE;
 }
 
-CFrameWnd::~CFrameWnd() {
-    m_pView.reset();
-    delete window_;
-}
+CFrameWnd::CFrameWnd() = default;
+
+CFrameWnd::~CFrameWnd() = default;
 
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
 
@@ -116,12 +113,12 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, const CRuntimeClass* pViewClass, CDo
     if (!PreCreateWindow(cs)) return FALSE;
     m_dwStyle = cs.style;
 
-    window_ = new FrameWidget(*this);
+    window_ = std::make_unique<FrameWidget>(*this);
     window_->setObjectName(QStringLiteral("frame%1").arg(nIDResource));
     window_->setWindowTitle(QString::fromStdString(cs.lpszName));
     window_->resize(kDefaultWidth, kDefaultHeight);
     window_->setWindowIcon(LoadIcon(FindResource(module->icons, nIDResource)));
-    AttachWidget(window_, {});
+    AttachWidget(window_.get(), {});
 
     // Every menu item and key sends its command through RouteCommand; the action carries the
     // command as its data.
@@ -129,7 +126,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, const CRuntimeClass* pViewClass, CDo
         auto* action = new QAction(text, owner);
         action->setData(command);
         owner->addAction(action);
-        QObject::connect(action, &QAction::triggered, window_,
+        QObject::connect(action, &QAction::triggered, window_.get(),
                          [this, command] { RouteCommand(command); });
         return action;
     };
@@ -154,7 +151,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, const CRuntimeClass* pViewClass, CDo
     }
     if (const AcceleratorResource* keys = FindResource(module->accelerators, nIDResource)) {
         for (const AcceleratorEntry& entry : keys->entries) {
-            QAction* action = addCommand(window_, QString(), entry.command);
+            QAction* action = addCommand(window_.get(), QString(), entry.command);
             action->setShortcut(KeySequenceFor(entry));
             action->setShortcutContext(Qt::WindowShortcut);
         }
@@ -162,7 +159,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, const CRuntimeClass* pViewClass, CDo
 
     m_pView.reset(dynamic_cast<CView*>(pViewClass->CreateObject()));
     assert(m_pView && "the view class derives from CView");
-    if (!m_pView->Create(window_, pDocument)) return FALSE;
+    if (!m_pView->Create(window_.get(), pDocument)) return FALSE;
     window_->setCentralWidget(m_pView->GetSafeWidget());
     return TRUE;
 }

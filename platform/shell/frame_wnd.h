@@ -2,7 +2,6 @@
 // accelerators, icon and title), and CView, the window inside it that shows the document.
 #pragma once
 
-#include <QPointer>
 #include <memory>
 #include <string>
 
@@ -30,8 +29,6 @@ class CDC {};
 
 class CView : public CWnd, public CObject {
 public:
-    ~CView() override;
-
     CDocument* GetDocument() const { return m_pDocument; }
 
     // May change the creation parameters; FALSE stops the creation.
@@ -39,17 +36,17 @@ public:
     // Paints the view's client area, whose window background is already drawn.
     virtual void OnDraw(CDC* pDC) = 0;
 
-    // Makes the view's widget as a child of parent, showing pDocument. FALSE when
-    // PreCreateWindow refused.
+    // Makes the view's widget as a child of parent, which owns it, showing pDocument. FALSE
+    // when PreCreateWindow refused.
     BOOL Create(QWidget* parent, CDocument* pDocument);
 
 private:
     CDocument* m_pDocument = nullptr;
-    QPointer<QWidget> widget_;
 };
 
 class CFrameWnd : public CWnd, public CObject {
 public:
+    CFrameWnd();
     ~CFrameWnd() override;
 
     // May change the creation parameters; FALSE stops the creation.
@@ -63,7 +60,7 @@ public:
     BOOL LoadFrame(UINT nIDResource, const CRuntimeClass* pViewClass, CDocument* pDocument);
 
     CDocument* GetActiveDocument() const { return m_pView->GetDocument(); }
-    QMainWindow* GetMainWindowWidget() const { return window_; }
+    QMainWindow* GetMainWindowWidget() const { return window_.get(); }
 
     void ShowWindow(int nCmdShow);
     void UpdateWindow();
@@ -83,5 +80,5 @@ private:
     std::string m_strTitle;  // the first field of the document string
     UINT m_dwStyle = 0;
     std::unique_ptr<CView> m_pView;
-    QMainWindow* window_ = nullptr;
+    std::unique_ptr<QMainWindow> window_;  // declared last: goes first, with the view's widget
 };
