@@ -3,16 +3,12 @@
 
 #include "platform/shell/frame_wnd.h"
 
-class CRavuneDoc;
-
 class CRavuneView : public CView {
     DECLARE_DYNCREATE(CRavuneView)
 
 public:
     CRavuneView();
     ~CRavuneView() override;
-
-    CRavuneDoc* GetDocument() const;
 
     // The framework's creation parameters, unchanged.
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
