@@ -1,6 +1,6 @@
 // ravune — the desktop program: the one application object and the framework's main flow.
 #include "app/ravune_app.h"
-#include "platform/shell/app_main.h"
+#include "platform/shell/win_app.h"
 #include "res/shell_resources.h"
 
 // Constructed before main, destroyed after it, as the framework expects of its application.

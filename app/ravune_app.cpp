@@ -9,7 +9,7 @@
 #include "calc/calc_dlg.h"
 #include "platform/shell/com_module.h"
 #include "platform/shell/command_ids.h"
-#include "platform/shell/doc_template.h"
+#include "platform/shell/document.h"
 #include "platform/shell/frame_wnd.h"
 #include "res/shell_resource_ids.h"
 

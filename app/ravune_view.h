@@ -1,9 +1,7 @@
 // CRavuneView — the view: the main window's client area, which shows only its background.
 #pragma once
 
-#include "platform/shell/view.h"
-
-class CRavuneDoc;
+#include "platform/shell/frame_wnd.h"
 
 class CRavuneView : public CView {
     DECLARE_DYNCREATE(CRavuneView)
@@ -11,8 +9,6 @@ class CRavuneView : public CView {
 public:
     CRavuneView();
     ~CRavuneView() override;
-
-    CRavuneDoc* GetDocument() const;
 
     // The framework's creation parameters, unchanged.
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;

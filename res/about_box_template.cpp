@@ -2,7 +2,6 @@
 // of its own and OK.
 #include <iterator>
 
-#include "res/icons.h"
 #include "res/shell_resource_ids.h"
 #include "res/shell_resources.h"
 #include "res/version_numbers.h"

@@ -5,11 +5,12 @@
 #include "platform/shell/module_resources.h"
 
 // Menus, accelerators, strings, icons, the version block and the registrar script, as the
-// framework looks them up (AfxWinMain's HINSTANCE).
+// framework looks them up (AfxWinMain's HINSTANCE). The icons' pictures are Qt resources of
+// the library ravune_icons, which a program that shows them links.
 extern const ModuleResources kRavuneResources;
 
 // Dialog template 100, the About box.
 extern const DialogTemplate kAboutBoxTemplate;
 
-// The version as text, "1.0.0.1": the version block's file version.
-extern const char* const kRavuneVersionText;
+// The path of icon 128's 32x32 picture, which the About box shows.
+#define RAVUNE_PROGRAM_ICON_32 ":/icons/icon128_32.xpm"

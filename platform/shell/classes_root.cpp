@@ -1,23 +1,29 @@
-// The text of the classes-root file.
+// The classes-root file: its text and its reading and writing.
 #include "platform/shell/classes_root.h"
 
+#include <strings.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <algorithm>
 
 namespace {
 
-char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+// The characters a quoted string escapes, and the letters that stand for them after a
+// backslash.
+constexpr std::string_view kEscaped = "\\\"\n\r";
+constexpr std::string_view kEscapeLetters = "\\\"nr";
 
 void AppendQuoted(std::string& out, std::string_view text) {
     out += '"';
     for (const char c : text) {
-        if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else {
-            if (c == '\\' || c == '"') out += '\\';
-            out += c;
-        }
+        const std::size_t escape = kEscaped.find(c);
+        if (escape != std::string_view::npos) out += '\\';
+        out += escape == std::string_view::npos ? c : kEscapeLetters[escape];
     }
     out += '"';
 }
@@ -52,11 +58,10 @@ std::optional<std::string> ReadQuoted(std::string_view text, std::string_view& r
             out += text[i];
             continue;
         }
-        // After a backslash: the letter of an escape, and the character it stands for.
         if (++i == text.size()) return std::nullopt;
-        const std::size_t escape = std::string_view("\\\"nr").find(text[i]);
+        const std::size_t escape = kEscapeLetters.find(text[i]);
         if (escape == std::string_view::npos) return std::nullopt;
-        out += "\\\"\n\r"[escape];
+        out += kEscaped[escape];
     }
     return std::nullopt;
 }
@@ -77,12 +82,16 @@ RegistryKey* CreateKeyPath(RegistryKey& root, std::string_view path) {
     }
 }
 
+QString FilePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' +
+           QCoreApplication::applicationName() + QStringLiteral("/classes-root.ini");
+}
+
 }  // namespace
 
 bool RegistryNameLess::operator()(std::string_view a, std::string_view b) const {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return static_cast<unsigned char>(FoldAscii(x)) < static_cast<unsigned char>(FoldAscii(y));
-    });
+    const int order = strncasecmp(a.data(), b.data(), std::min(a.size(), b.size()));
+    return order < 0 || (order == 0 && a.size() < b.size());
 }
 
 std::string WriteClassesRootText(const RegistryKey& root, std::string_view applicationName) {
@@ -133,4 +142,41 @@ bool ReadClassesRootText(std::string_view text, RegistryKey& root, std::string& 
     }
     root = std::move(tree);
     return true;
+}
+
+bool LoadClassesRoot(RegistryKey& root, std::string& error) {
+    QFile file(FilePath());
+    if (!file.exists()) {
+        root = RegistryKey{};
+        return true;
+    }
+    const std::string path = file.fileName().toStdString();
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = "Cannot read \"" + path + "\": " + file.errorString().toStdString() + ".";
+        return false;
+    }
+    const QByteArray text = file.readAll();
+    std::string message;
+    if (!ReadClassesRootText(std::string_view(text.constData(), text.size()), root, message)) {
+        error = "\"" + path + "\" is malformed: " + message + ".";
+        return false;
+    }
+    return true;
+}
+
+bool SaveClassesRoot(const RegistryKey& root, std::string& error) {
+    QSaveFile file(FilePath());
+    const std::string path = file.fileName().toStdString();
+    if (!QDir().mkpath(QFileInfo(file.fileName()).absolutePath())) {
+        error = "Cannot create the folder of \"" + path + "\".";
+        return false;
+    }
+    const std::string text =
+        WriteClassesRootText(root, QCoreApplication::applicationName().toStdString());
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(text.data(), static_cast<qint64>(text.size()));
+        if (file.commit()) return true;
+    }
+    error = "Cannot write \"" + path + "\": " + file.errorString().toStdString() + ".";
+    return false;
 }

@@ -1,7 +1,8 @@
-// The classes root of the registry, which this platform lacks, as a tree of keys and as the
-// text of the file that keeps it (config_store.h): one section "[path]" per key, "@=" for a
+// The classes root of the registry, which this platform lacks: a tree of keys kept in
+// <config>/<application name>/classes-root.ini, one section "[path]" per key, "@=" for a
 // default value and "\"name\"=" for each named value, strings in double quotes with \\, \", \n
-// and \r escaped.
+// and \r escaped. QSettings would not keep this form as it stands, so it is read and written
+// here.
 #pragma once
 
 #include <map>
@@ -30,3 +31,11 @@ std::string WriteClassesRootText(const RegistryKey& root, std::string_view appli
 // Reads the file's text (LF or CRLF line ends, ';' comments). False with a message naming the
 // line when it is malformed; root is then unchanged.
 bool ReadClassesRootText(std::string_view text, RegistryKey& root, std::string& error);
+
+// Reads the running application's file; a missing file is an empty root. False with a message
+// naming the file when it cannot be read or is malformed.
+bool LoadClassesRoot(RegistryKey& root, std::string& error);
+
+// Writes the file whole through a temporary file renamed over the old one, creating its folder.
+// False with a message naming the file on failure, when the old file is left as it was.
+bool SaveClassesRoot(const RegistryKey& root, std::string& error);

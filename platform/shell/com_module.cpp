@@ -1,4 +1,4 @@
-// COM's start and stop, the module object, and registration through the registry script.
+// COM's start and stop, and registration through the registry script.
 #include "platform/shell/com_module.h"
 
 #include <unistd.h>
@@ -7,9 +7,8 @@
 #include <cassert>
 #include <cstdio>
 #include <filesystem>
-#include <system_error>
 
-#include "platform/shell/config_store.h"
+#include "platform/shell/classes_root.h"
 #include "platform/shell/registry_script.h"
 
 namespace {
@@ -20,29 +19,16 @@ void ReportError(const std::string& text) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), text.c_str());
 }
 
-// No type-library format is read here, and a program file never holds one: a library found
-// beside the program is said aloud, none found (the normal case) is not.
-HRESULT ReportUnreadableTypeLibrary() {
-    const std::string beside =
-        std::filesystem::path(ModuleFileName()).replace_extension(".tlb").string();
-    std::error_code ignored;
-    if (std::filesystem::exists(beside, ignored))
-        ReportError("the type library \"" + beside +
-                    "\" is not read: type libraries are not supported here");
-    return S_OK;
-}
-
 }  // namespace
 
-HRESULT CoInitialize(void* reserved) {
+HRESULT CoInitialize([[maybe_unused]] void* reserved) {
     assert(reserved == nullptr);
-    (void)reserved;
     return initializationCount++ == 0 ? S_OK : S_FALSE;
 }
 
 void CoUninitialize() {
     assert(initializationCount > 0 && "CoUninitialize without a matching CoInitialize");
-    if (initializationCount > 0) --initializationCount;
+    --initializationCount;
 }
 
 DWORD GetCurrentThreadId() { return static_cast<DWORD>(gettid()); }
@@ -60,9 +46,6 @@ HRESULT CComModule::Init(const ComClassEntry* classTable, HINSTANCE instance) {
 }
 
 HRESULT CComModule::UpdateRegistryFromResource(UINT resourceId, BOOL bRegister) {
-    std::string quoted;
-    for (const char c : ModuleFileName())
-        quoted += (c == '\'') ? std::string("''") : std::string(1, c);
     const std::string name = "REGISTRY resource " + std::to_string(resourceId);
     const RawResource* script = FindRawResource(m_hInst, "REGISTRY", resourceId);
     RegistryKey root;
@@ -70,8 +53,11 @@ HRESULT CComModule::UpdateRegistryFromResource(UINT resourceId, BOOL bRegister) 
     if (script == nullptr) {
         error = "the " + name + " is missing";
     } else if (LoadClassesRoot(root, error)) {
+        // The path stands inside an apostrophe-quoted string of the script.
+        std::string modulePath;
+        for (const char c : ModuleFileName()) modulePath += c == '\'' ? "''" : std::string(1, c);
         std::string scriptError;
-        if (!ApplyRegistryScript(script->data, bRegister != FALSE, quoted, root, scriptError))
+        if (!ApplyRegistryScript(script->data, bRegister, modulePath, root, scriptError))
             error = "the " + name + " is malformed: " + scriptError;
         else if (SaveClassesRoot(root, error))
             return S_OK;
@@ -80,10 +66,12 @@ HRESULT CComModule::UpdateRegistryFromResource(UINT resourceId, BOOL bRegister) 
     return E_FAIL;
 }
 
-HRESULT CComModule::RegisterServer(BOOL bRegTypeLib) {
-    return bRegTypeLib ? ReportUnreadableTypeLibrary() : S_OK;
-}
-
-HRESULT CComModule::UnregisterServer(BOOL bUnRegTypeLib) {
-    return bUnRegTypeLib ? ReportUnreadableTypeLibrary() : S_OK;
+HRESULT CComModule::FindNoTypeLibrary() {
+    const std::filesystem::path beside =
+        std::filesystem::path(ModuleFileName()).replace_extension(".tlb");
+    std::error_code ignored;
+    if (std::filesystem::exists(beside, ignored))
+        ReportError("the type library \"" + beside.string() +
+                    "\" is not read: type libraries are not supported here");
+    return S_OK;
 }

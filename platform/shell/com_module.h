@@ -49,24 +49,28 @@ public:
     // Takes the class table and the program's resources. No class object can be served here,
     // so a table with entries is refused with E_NOTIMPL.
     HRESULT Init(const ComClassEntry* classTable, HINSTANCE instance);
-    // Shuts the module down; it holds no class objects, locks or heaps here.
+    // The module holds no class objects, locks or heaps here: nothing to register or free.
     void Term() {}
-
-    // Registers or revokes the class objects of the table, which has none.
     HRESULT RegisterClassObjects(DWORD, DWORD) { return S_OK; }
     HRESULT RevokeClassObjects() { return S_OK; }
 
     // Applies the "REGISTRY" resource of that id to the classes-root file in register (TRUE)
-    // or unregister (FALSE) mode, with "%MODULE%" standing for the program's path, apostrophes
-    // doubled. On failure writes the reason to standard error and returns E_FAIL.
+    // or unregister (FALSE) mode, with "%MODULE%" standing for the program's path. On failure
+    // writes the reason to standard error and returns E_FAIL.
     HRESULT UpdateRegistryFromResource(UINT resourceId, BOOL bRegister);
 
-    // Registers or unregisters the server's classes (none) and, with bRegTypeLib, its type
+    // Registers or unregisters the server's classes (none) and, with the flag, its type
     // library: from the program's file, otherwise from the same path with ".tlb" for its
     // extension. None ships, so normally nothing is found, and that is not reported.
-    HRESULT RegisterServer(BOOL bRegTypeLib);
-    HRESULT UnregisterServer(BOOL bUnRegTypeLib);
+    HRESULT RegisterServer(BOOL bRegTypeLib) { return bRegTypeLib ? FindNoTypeLibrary() : S_OK; }
+    HRESULT UnregisterServer(BOOL bUnRegTypeLib) {
+        return bUnRegTypeLib ? FindNoTypeLibrary() : S_OK;
+    }
 
     HINSTANCE m_hInst = nullptr;
     DWORD m_dwMainThreadID = 0;  // the server's main thread, set by its start-up
+
+private:
+    // No type-library format is read here: a library found beside the program is said aloud.
+    static HRESULT FindNoTypeLibrary();
 };

@@ -1,4 +1,4 @@
-// The framework's standard command and string ids, the same numbers as elsewhere.
+// The framework's standard command and string ids.
 #pragma once
 
 #include "platform/dialog/framework_types.h"

@@ -16,21 +16,14 @@ std::string SwitchName(const std::string& flag) {
     return name;
 }
 
-bool IsKnownSwitch(const std::string& flag) {
-    static const char* const kKnownSwitches[] = {
-        "embedding", "automation", "regserver", "unregserver", "unregister", "p",
-        "pt",        "dde",        "?",         "h",           "help",       "version"};
-    return std::find(std::begin(kKnownSwitches), std::end(kKnownSwitches), SwitchName(flag)) !=
-           std::end(kKnownSwitches);
-}
-
 void Refuse(CCommandLineInfo& info, const std::string& error) {
     info.m_nShellCommand = CCommandLineInfo::BadCommandLine;
     info.m_strError = error;
     info.m_bRunEmbedded = info.m_bRunAutomated = FALSE;
 }
 
-void ReadSwitch(CCommandLineInfo& info, const std::string& flag) {
+// Carries out the switch flag; false, changing nothing, when it names none the framework knows.
+bool ReadSwitch(CCommandLineInfo& info, const std::string& flag) {
     const std::string name = SwitchName(flag);
     if (name == "embedding") {
         info.m_bRunEmbedded = TRUE;
@@ -47,8 +40,9 @@ void ReadSwitch(CCommandLineInfo& info, const std::string& flag) {
             name == "version" ? CCommandLineInfo::ShowVersion : CCommandLineInfo::ShowHelp;
         info.m_bRunEmbedded = info.m_bRunAutomated = FALSE;
     } else if (name != "regserver" && name != "unregserver") {
-        Refuse(info, "unknown option '" + flag + "'");
+        return false;
     }
+    return true;
 }
 
 void ReadFileName(CCommandLineInfo& info, const std::string& param) {
@@ -71,18 +65,16 @@ void ParseCommandLineArguments(const std::vector<std::string>& arguments, CComma
             command == CCommandLineInfo::BadCommandLine)
             return;
         const std::string& argument = arguments[i];
-        if (optionsEnded) {
+        if (optionsEnded || argument.empty() || (argument[0] != '-' && argument[0] != '/')) {
             ReadFileName(info, argument);
         } else if (argument == "--") {
             optionsEnded = true;
-        } else if (argument.size() > 2 && argument.compare(0, 2, "--") == 0) {
-            ReadSwitch(info, argument.substr(2));
-        } else if (!argument.empty() && argument[0] == '-') {
-            ReadSwitch(info, argument.substr(1));
-        } else if (!argument.empty() && argument[0] == '/' && IsKnownSwitch(argument.substr(1))) {
-            ReadSwitch(info, argument.substr(1));
+        } else if (argument[0] == '/') {
+            if (!ReadSwitch(info, argument.substr(1))) ReadFileName(info, argument);
         } else {
-            ReadFileName(info, argument);
+            const std::string flag =
+                argument.substr(argument.size() > 2 && argument[1] == '-' ? 2 : 1);
+            if (!ReadSwitch(info, flag)) Refuse(info, "unknown option '" + flag + "'");
         }
     }
 }

@@ -16,8 +16,8 @@ public:
         AppUnregister,  // remove the program's settings and end
         ShowHelp,       // print the usage and end
         ShowVersion,    // print the version and end
-        BadCommandLine  // m_strError says what is wrong (printing and DDE, which the framework
-                        // offers elsewhere, are refused here too); end with status 2
+        BadCommandLine  // m_strError says what is wrong (printing and DDE are refused too);
+                        // end with status 2
     };
 
     ShellCommand m_nShellCommand = FileNew;

@@ -1,7 +1,9 @@
-// CDocument: what a frame and its view show, with its title and its file; Save (ID_FILE_SAVE)
-// is its own command. The documents here have no contents, so the file form is empty.
+// The document: CDocument, what the main window shows, with its title, its file and its Save
+// command; CSingleDocTemplate, which makes the program's one document with its frame and view;
+// and the questions and reports about the document's file.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/dialog/message_map.h"
@@ -9,17 +11,9 @@
 
 class CFrameWnd;
 
-// The stream a document's Serialize reads from (load) or writes to (store). The documents here
-// have no contents, so it offers its direction only.
-class CArchive {
-public:
-    enum Mode { load, store };
-    explicit CArchive(Mode mode) : mode_(mode) {}
-    BOOL IsStoring() const { return mode_ == store ? TRUE : FALSE; }
-
-private:
-    Mode mode_;
-};
+// The stream a document's Serialize reads from or writes to. The documents here have no
+// contents, so it carries nothing.
+class CArchive {};
 
 class CDocument : public CCmdTarget, public CObject {
 public:
@@ -53,5 +47,38 @@ private:
 
     std::string m_strTitle;
     std::string m_strPathName;
-    CFrameWnd* m_pFrame = nullptr;  // the frame that shows the document
+    CFrameWnd* m_pFrame = nullptr;  // the frame that shows the document, set by the template
 };
+
+class CSingleDocTemplate {
+public:
+    // The classes must be creatable (DECLARE_DYNCREATE) and derive from CDocument, CFrameWnd
+    // and CView; nIDResource names the frame's resources and the document string.
+    CSingleDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass,
+                       const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass);
+    ~CSingleDocTemplate();
+
+    // Makes the document with its frame and view on the first call, and reuses them on every
+    // later one: a new, empty document titled by the document-name field of string nIDResource
+    // (or "Untitled") when lpszPathName is null, otherwise the document read from that file.
+    // nullptr when that failed; the user was told why, and things are left as they were.
+    CDocument* OpenDocumentFile(const char* lpszPathName);
+
+private:
+    UINT m_nIDResource;
+    const CRuntimeClass* m_pDocClass;
+    const CRuntimeClass* m_pFrameClass;
+    const CRuntimeClass* m_pViewClass;
+    std::unique_ptr<CDocument> m_pOnlyDoc;
+    std::unique_ptr<CFrameWnd> m_pFrame;  // declared last: destroyed before the document
+};
+
+// Shows the framework's file dialog, modal over the main window: for opening an existing
+// file, or for saving (then an existing file is replaced only after the user said yes to a
+// question whose default answer is "No"; "No" brings the dialog back). fileName holds the
+// preselected name and receives the chosen one. FALSE when the user cancelled.
+BOOL PromptForFileName(std::string& fileName, const char* title, BOOL bOpenFileDialog);
+
+// Tells the user that something went wrong, in a message box and as one line on standard
+// error (for a program started from a terminal).
+void ReportFailure(const std::string& text);

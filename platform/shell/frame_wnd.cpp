@@ -1,4 +1,5 @@
-// The frame window: its widget, menu bar, shortcuts, caption, command routing and closing.
+// The main window's widgets: the frame with its menu bar, shortcuts, caption, command routing
+// and closing, and the view in its client area.
 #include "platform/shell/frame_wnd.h"
 
 #include <QAction>
@@ -10,7 +11,6 @@
 #include <cassert>
 
 #include "platform/shell/document.h"
-#include "platform/shell/view.h"
 #include "platform/shell/win_app.h"
 
 namespace {
@@ -33,6 +33,25 @@ private:
     CFrameWnd& frame_;
 };
 
+// The client area: the window background, then whatever the view's OnDraw paints.
+class ViewWidget : public QWidget {
+public:
+    ViewWidget(CView& view, QWidget* parent) : QWidget(parent), view_(view) {
+        setBackgroundRole(QPalette::Base);
+        setAutoFillBackground(true);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        CDC dc;
+        view_.OnDraw(&dc);
+    }
+
+private:
+    CView& view_;
+};
+
 QIcon LoadIcon(const IconResource* resource) {
     QIcon icon;
     if (resource == nullptr) return icon;
@@ -41,8 +60,7 @@ QIcon LoadIcon(const IconResource* resource) {
     return icon;
 }
 
-// The key sequence of a virtual-key accelerator entry: a letter or one of the keys below. Any
-// other entry fails an assertion and gives an empty sequence.
+// The key sequence of a virtual-key accelerator entry: a letter or one of the keys below.
 QKeySequence KeySequenceFor(const AcceleratorEntry& entry) {
     static constexpr struct {
         WORD virtualKey;
@@ -56,7 +74,6 @@ QKeySequence KeySequenceFor(const AcceleratorEntry& entry) {
     for (const auto& known : kKeys)
         if (entry.key == known.virtualKey) key = known.key;
     assert(key != 0 && "a virtual key the framework has no name for");
-    if (key == 0) return {};
     Qt::KeyboardModifiers modifiers;
     if (entry.flags & FCONTROL) modifiers |= Qt::ControlModifier;
     if (entry.flags & FSHIFT) modifiers |= Qt::ShiftModifier;
@@ -66,30 +83,42 @@ QKeySequence KeySequenceFor(const AcceleratorEntry& entry) {
 
 }  // namespace
 
+BOOL CView::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
+
+BOOL CView::Create(QWidget* parent, CDocument* pDocument) {
+    CREATESTRUCT cs;
+    if (!PreCreateWindow(cs)) return FALSE;
+    m_pDocument = pDocument;
+    auto* widget = new ViewWidget(*this, parent);
+    widget->setObjectName(QStringLiteral("view"));
+    AttachWidget(widget, {});
+    return TRUE;
+}
+
 CFrameWnd::CFrameWnd() = default;
 
-CFrameWnd::~CFrameWnd() {
-    m_pView.reset();
-    delete window_;
-}
+CFrameWnd::~CFrameWnd() = default;
 
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, const CRuntimeClass* pViewClass, CDocument* pDocument) {
     const HINSTANCE module = AfxGetInstanceHandle();
-    const MenuResource* menu = FindMenuResource(module, nIDResource);
+    const MenuResource* menu = FindResource(module->menus, nIDResource);
     if (menu == nullptr) return FALSE;
-    m_strTitle = DocumentStringField(FindStringResource(module, nIDResource), 0);
+    // The document string's first field; its fields are separated by line feeds.
+    m_strTitle = QString::fromUtf8(FindStringResource(module, nIDResource))
+                     .section('\n', 0, 0)
+                     .toStdString();
     CREATESTRUCT cs{WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, m_strTitle};
     if (!PreCreateWindow(cs)) return FALSE;
     m_dwStyle = cs.style;
 
-    window_ = new FrameWidget(*this);
+    window_ = std::make_unique<FrameWidget>(*this);
     window_->setObjectName(QStringLiteral("frame%1").arg(nIDResource));
     window_->setWindowTitle(QString::fromStdString(cs.lpszName));
     window_->resize(kDefaultWidth, kDefaultHeight);
-    window_->setWindowIcon(LoadIcon(FindIconResource(module, nIDResource)));
-    AttachWidget(window_, {});
+    window_->setWindowIcon(LoadIcon(FindResource(module->icons, nIDResource)));
+    AttachWidget(window_.get(), {});
 
     // Every menu item and key sends its command through RouteCommand; the action carries the
     // command as its data.
@@ -97,7 +126,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, const CRuntimeClass* pViewClass, CDo
         auto* action = new QAction(text, owner);
         action->setData(command);
         owner->addAction(action);
-        QObject::connect(action, &QAction::triggered, window_,
+        QObject::connect(action, &QAction::triggered, window_.get(),
                          [this, command] { RouteCommand(command); });
         return action;
     };
@@ -120,52 +149,39 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, const CRuntimeClass* pViewClass, CDo
                 addCommand(popup, QString::fromUtf8(entry.text), entry.command);
         }
     }
-    if (const AcceleratorResource* keys = FindAcceleratorResource(module, nIDResource)) {
+    if (const AcceleratorResource* keys = FindResource(module->accelerators, nIDResource)) {
         for (const AcceleratorEntry& entry : keys->entries) {
-            QAction* action = addCommand(window_, QString(), entry.command);
+            QAction* action = addCommand(window_.get(), QString(), entry.command);
             action->setShortcut(KeySequenceFor(entry));
             action->setShortcutContext(Qt::WindowShortcut);
         }
     }
 
-    CObject* object = pViewClass->CreateObject();
-    m_pView.reset(dynamic_cast<CView*>(object));
+    m_pView.reset(dynamic_cast<CView*>(pViewClass->CreateObject()));
     assert(m_pView && "the view class derives from CView");
-    if (!m_pView || !m_pView->Create(window_, pDocument)) return FALSE;
+    if (!m_pView->Create(window_.get(), pDocument)) return FALSE;
     window_->setCentralWidget(m_pView->GetSafeWidget());
     return TRUE;
 }
 
-CDocument* CFrameWnd::GetActiveDocument() const {
-    return m_pView ? m_pView->GetDocument() : nullptr;
-}
+void CFrameWnd::ShowWindow(int nCmdShow) { window_->setVisible(nCmdShow != SW_HIDE); }
 
-void CFrameWnd::ShowWindow(int nCmdShow) {
-    if (window_) window_->setVisible(nCmdShow != SW_HIDE);
-}
-
-void CFrameWnd::UpdateWindow() {
-    if (window_) window_->update();
-}
+void CFrameWnd::UpdateWindow() { window_->update(); }
 
 void CFrameWnd::OnUpdateFrameTitle() {
-    if (window_ == nullptr) return;
     std::string caption = m_strTitle;
-    if (const CDocument* document = GetActiveDocument(); document && (m_dwStyle & FWS_ADDTOTITLE))
-        caption = document->GetTitle() + " - " + m_strTitle;
+    if (m_dwStyle & FWS_ADDTOTITLE) caption = GetActiveDocument()->GetTitle() + " - " + m_strTitle;
     window_->setWindowTitle(QString::fromStdString(caption));
 }
 
 BOOL CFrameWnd::RouteCommand(int nID) {
-    if (m_pView && m_pView->OnCmdMsg(nID, BN_CLICKED)) return TRUE;
-    if (CDocument* document = GetActiveDocument(); document && document->OnCmdMsg(nID, BN_CLICKED))
-        return TRUE;
-    if (OnCmdMsg(nID, BN_CLICKED)) return TRUE;
-    if (CWinApp* app = AfxGetApp(); app && app->OnCmdMsg(nID, BN_CLICKED)) return TRUE;
+    CCmdTarget* const targets[] = {m_pView.get(), GetActiveDocument(), this, AfxGetApp()};
+    for (CCmdTarget* target : targets)
+        if (target->OnCmdMsg(nID, BN_CLICKED)) return TRUE;
     return FALSE;
 }
 
 void CFrameWnd::OnClose() {
     ShowWindow(SW_HIDE);
-    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) QCoreApplication::exit(0);
+    if (AfxGetMainWnd() == this) QCoreApplication::exit(0);
 }

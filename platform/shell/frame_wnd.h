@@ -1,6 +1,5 @@
-// CFrameWnd: a top-level window made from one resource id (menu, accelerators, icon and
-// title), holding one view in its client area and routing commands to the view, its
-// document, itself and the application.
+// The main window: CFrameWnd, a top-level window made from one resource id (menu,
+// accelerators, icon and title), and CView, the window inside it that shows the document.
 #pragma once
 
 #include <memory>
@@ -8,11 +7,42 @@
 
 #include "platform/dialog/wnd.h"
 #include "platform/shell/runtime_class.h"
-#include "platform/shell/window_creation.h"
 
 class CDocument;
-class CView;
 class QMainWindow;
+
+inline constexpr UINT WS_OVERLAPPEDWINDOW = 0x00CF0000;  // caption, frame, system menu, boxes
+inline constexpr UINT FWS_ADDTOTITLE = 0x00008000;       // the document's title in the caption
+
+// ShowWindow's commands.
+inline constexpr int SW_HIDE = 0;
+inline constexpr int SW_SHOW = 5;
+
+// The parameters a frame or view is created with.
+struct CREATESTRUCT {
+    UINT style = 0;
+    std::string lpszName;  // the window's title, UTF-8
+};
+
+// The surface OnDraw paints on. No view here draws, so it offers no drawing calls.
+class CDC {};
+
+class CView : public CWnd, public CObject {
+public:
+    CDocument* GetDocument() const { return m_pDocument; }
+
+    // May change the creation parameters; FALSE stops the creation.
+    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+    // Paints the view's client area, whose window background is already drawn.
+    virtual void OnDraw(CDC* pDC) = 0;
+
+    // Makes the view's widget as a child of parent, which owns it, showing pDocument. FALSE
+    // when PreCreateWindow refused.
+    BOOL Create(QWidget* parent, CDocument* pDocument);
+
+private:
+    CDocument* m_pDocument = nullptr;
+};
 
 class CFrameWnd : public CWnd, public CObject {
 public:
@@ -29,18 +59,17 @@ public:
     // or the menu is missing.
     BOOL LoadFrame(UINT nIDResource, const CRuntimeClass* pViewClass, CDocument* pDocument);
 
-    CDocument* GetActiveDocument() const;
-    QMainWindow* GetMainWindowWidget() const { return window_; }
+    CDocument* GetActiveDocument() const { return m_pView->GetDocument(); }
+    QMainWindow* GetMainWindowWidget() const { return window_.get(); }
 
     void ShowWindow(int nCmdShow);
     void UpdateWindow();
 
-    // Sets the caption: "<document title> - <title>" with FWS_ADDTOTITLE and an active
-    // document (the document's title first), otherwise the title alone.
+    // Sets the caption: "<document title> - <title>" with FWS_ADDTOTITLE, otherwise the title.
     void OnUpdateFrameTitle();
 
-    // Routes a command to the active view, its document, this frame and the application, in
-    // that order; TRUE when one of them handled it. A command that none handles does nothing.
+    // Routes a command to the view, its document, this frame and the application, in that
+    // order; TRUE when one of them handled it. A command that none handles does nothing.
     BOOL RouteCommand(int nID);
 
     // The close box and ID_APP_EXIT: hides the window; closing the application's main window
@@ -51,5 +80,5 @@ private:
     std::string m_strTitle;  // the first field of the document string
     UINT m_dwStyle = 0;
     std::unique_ptr<CView> m_pView;
-    QMainWindow* window_ = nullptr;
+    std::unique_ptr<QMainWindow> window_;  // declared last: goes first, with the view's widget
 };

@@ -1,22 +1,17 @@
-// What a resource compiler builds into a program elsewhere, held here as plain data: menus,
-// accelerator tables, strings, icons, the version block and raw resources such as registrar
-// scripts. A program hands its one table to the framework, which finds resources by id in it.
+// A program's resources as plain data: menus, accelerator tables, strings, icons, the version
+// block and raw resources such as registrar scripts. A program hands its one table to the
+// framework, which finds resources by id in it.
 #pragma once
 
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "platform/dialog/framework_types.h"
 
 using WORD = std::uint16_t;
 
-enum class MenuItemKind {
-    kCommand,    // sends its command when chosen
-    kPopup,      // opens the items of `popup`
-    kSeparator,  // a line between items
-};
+enum class MenuItemKind { kCommand, kPopup, kSeparator };
 
 struct MenuItemResource {
     MenuItemKind kind;
@@ -30,7 +25,7 @@ struct MenuResource {
     std::span<const MenuItemResource> bar;  // the items on the menu bar itself
 };
 
-// Accelerator flags as elsewhere; every entry here is a virtual-key entry.
+// Accelerator flags; every entry here is a virtual-key entry.
 inline constexpr BYTE FVIRTKEY = 0x01;
 inline constexpr BYTE FSHIFT = 0x04;
 inline constexpr BYTE FCONTROL = 0x08;
@@ -81,14 +76,13 @@ struct VersionResource {
     std::span<const VersionString> strings;
 };
 
-// A resource of a named type that the framework hands out as bytes ("REGISTRY" scripts).
+// A resource of a named type, handed out as bytes ("REGISTRY" scripts).
 struct RawResource {
     const char* type;
     UINT id;
     std::string_view data;
 };
 
-// A table names the kinds of resource it has; the others are empty.
 struct ModuleResources {
     std::span<const MenuResource> menus = {};
     std::span<const AcceleratorResource> accelerators = {};
@@ -96,22 +90,31 @@ struct ModuleResources {
     std::span<const IconResource> icons = {};
     std::span<const RawResource> raw = {};
     const VersionResource* version = nullptr;
-    // The name of the desktop entry that describes the program, without ".desktop"; null for
-    // the executable's name.
+    // The desktop entry that describes the program, without ".desktop"; null for the
+    // executable's name.
     const char* desktopEntry = nullptr;
 };
 
 // The handle by which the framework names a program's resources.
 using HINSTANCE = const ModuleResources*;
 
-// Lookups by id in one table; each returns nullptr when the table has no such resource.
-const MenuResource* FindMenuResource(HINSTANCE module, UINT id);
-const AcceleratorResource* FindAcceleratorResource(HINSTANCE module, UINT id);
-const char* FindStringResource(HINSTANCE module, UINT id);
-const IconResource* FindIconResource(HINSTANCE module, UINT id);
-// type compared exactly ("REGISTRY").
-const RawResource* FindRawResource(HINSTANCE module, std::string_view type, UINT id);
+// The resource of that id in one of a table's lists (module->menus, ...); nullptr when absent.
+template <typename Resource>
+const Resource* FindResource(std::span<const Resource> resources, UINT id) {
+    for (const Resource& resource : resources)
+        if (resource.id == id) return &resource;
+    return nullptr;
+}
 
-// Field index (0-based) of a document string, whose fields are separated by line feeds; empty
-// when the string is null or has fewer fields.
-std::string DocumentStringField(const char* documentString, int index);
+// The text of string id; nullptr when the table has none.
+inline const char* FindStringResource(HINSTANCE module, UINT id) {
+    const StringResource* found = FindResource(module->strings, id);
+    return found ? found->text : nullptr;
+}
+
+// The raw resource of that type (compared exactly) and id; nullptr when the table has none.
+inline const RawResource* FindRawResource(HINSTANCE module, std::string_view type, UINT id) {
+    for (const RawResource& resource : module->raw)
+        if (resource.id == id && type == resource.type) return &resource;
+    return nullptr;
+}

@@ -1,6 +1,8 @@
 // Reading registrar scripts and applying them to the classes root.
 #include "platform/shell/registry_script.h"
 
+#include <strings.h>
+
 #include <vector>
 
 namespace {
@@ -10,8 +12,7 @@ std::string AtLine(int line, std::string_view what) {
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-    const RegistryNameLess less;
-    return !less(a, b) && !less(b, a);
+    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
 // Replaces "%MODULE%" by modulePath and "%%" by '%'.
@@ -44,6 +45,7 @@ struct Token {
     std::string text;
     bool quoted = false;
     int line = 0;
+    bool end = false;  // stands after the last token, for the end of the script
 };
 
 // Splits the script at white space; a quoted token keeps blanks and braces as text.
@@ -73,6 +75,7 @@ bool Tokenize(std::string_view text, std::vector<Token>& tokens, std::string& er
         }
         tokens.push_back(std::move(token));
     }
+    tokens.push_back({{}, false, tokens.empty() ? 1 : tokens.back().line, true});
     return true;
 }
 
@@ -83,18 +86,11 @@ public:
     ScriptReader(std::vector<Token> tokens, bool bRegister)
         : tokens_(std::move(tokens)), register_(bRegister) {}
 
+    // (HKCR { key... })...
     bool ReadRoots(RegistryKey& root) {
-        while (!AtEnd()) {
-            const Token& name = Next();
-            if (name.quoted ||
-                !(SameName(name.text, "HKCR") || SameName(name.text, "HKEY_CLASSES_ROOT")))
-                return Fail(name.line, "'" + name.text + "' is not a root key here (only HKCR)");
-            if (!Expect("{")) return false;
-            while (!Peek("}")) {
-                if (AtEnd()) return Fail(LastLine(), "the root key's '{' is not closed");
-                if (!ReadKey(root)) return false;
-            }
-            Next();
+        while (!Current().end) {
+            if (!Accept("HKCR") && !Accept("HKEY_CLASSES_ROOT")) return Refuse("the root key HKCR");
+            if (!ReadBody(root, false)) return false;
         }
         return true;
     }
@@ -102,110 +98,97 @@ public:
     const std::string& Error() const { return error_; }
 
 private:
-    // [NoRemove] name [= s value] [{ (val name = s value | key)... }], applied under parent.
-    bool ReadKey(RegistryKey& parent) {
-        const Token* name = &Next();
-        const bool noRemove = !name->quoted && SameName(name->text, "NoRemove");
-        if (!name->quoted &&
-            (SameName(name->text, "ForceRemove") || SameName(name->text, "Delete")))
-            return Fail(name->line,
-                        "the flag '" + name->text + "' is not supported (only NoRemove)");
-        if (noRemove) {
-            if (AtEnd()) return Fail(name->line, "a key flag is not followed by a name");
-            name = &Next();
+    // { (key | val name = s value)... }, named values only where values is true.
+    bool ReadBody(RegistryKey& key, bool values) {
+        if (!Accept("{")) return Refuse("'{'");
+        while (!Accept("}")) {
+            if (Current().end) return Refuse("'}'");
+            if (!(values && Accept("val") ? ReadNamedValue(key) : ReadKey(key))) return false;
         }
-        if (!ValidName(*name)) return false;
-        if (name->text.find('\\') != std::string::npos)
-            return Fail(name->line, "the key name '" + name->text + "' holds a backslash");
+        return true;
+    }
+
+    // [NoRemove] name [= s value] [body], applied under parent.
+    bool ReadKey(RegistryKey& parent) {
+        if (IsWord(Current(), "ForceRemove") || IsWord(Current(), "Delete"))
+            return Fail(Current(),
+                        "the flag '" + Current().text + "' is not supported (only NoRemove)");
+        const bool noRemove = Accept("NoRemove");
+        const Token& nameToken = Current();
+        std::string name;
+        if (!ReadText(name, "a name")) return false;
+        if (name.find('\\') != std::string::npos)
+            return Fail(nameToken, "the key name '" + name + "' holds a backslash");
 
         RegistryKey scratch;
         RegistryKey* key = &scratch;
-        const auto found = parent.subkeys.find(name->text);
+        const auto found = parent.subkeys.find(name);
         if (register_)
-            key = &parent.subkeys[name->text];
+            key = &parent.subkeys[name];
         else if (noRemove && found != parent.subkeys.end())
             key = &found->second;
-        if (Peek("=")) {
-            Next();
-            std::string value;
+        std::string value;
+        if (Accept("=")) {
             if (!ReadStringValue(value)) return false;
             if (register_) key->defaultValue = std::move(value);
         }
-        if (Peek("{")) {
-            Next();
-            while (!Peek("}")) {
-                if (AtEnd())
-                    return Fail(LastLine(), "the '{' of key '" + name->text + "' is not closed");
-                if (!(Peek("val") ? ReadNamedValue(*key) : ReadKey(*key))) return false;
-            }
-            Next();
-        }
-        if (!register_ && !noRemove) parent.subkeys.erase(name->text);
+        if (IsWord(Current(), "{") && !ReadBody(*key, true)) return false;
+        if (!register_ && !noRemove) parent.subkeys.erase(name);
         return true;
     }
 
-    // val name = s value
+    // (after val) name = s value
     bool ReadNamedValue(RegistryKey& key) {
-        const int line = Next().line;
-        if (AtEnd()) return Fail(line, "'val' is not followed by a name");
-        const Token& name = Next();
+        std::string name;
         std::string value;
-        if (!ValidName(name) || !Expect("=") || !ReadStringValue(value)) return false;
+        if (!ReadText(name, "a name")) return false;
+        if (!Accept("=")) return Refuse("'='");
+        if (!ReadStringValue(value)) return false;
         // The script's spelling of the name replaces an older one.
-        key.values.erase(name.text);
-        if (register_) key.values.emplace(name.text, std::move(value));
+        key.values.erase(name);
+        if (register_) key.values.emplace(name, std::move(value));
         return true;
     }
 
-    // After '=': the type letter, which must be s, and the value.
+    // (after =) s value
     bool ReadStringValue(std::string& value) {
-        if (AtEnd()) return Fail(LastLine(), "'=' is not followed by a value type");
-        const Token& type = Next();
-        if (type.quoted || !SameName(type.text, "s"))
-            return Fail(type.line,
-                        "the value type '" + type.text + "' is not supported (only s, a string)");
-        if (AtEnd()) return Fail(type.line, "a value type is not followed by its value");
-        const Token& data = Next();
-        if (!data.quoted && IsPunctuation(data.text))
-            return Fail(data.line, "'" + data.text + "' stands where a value belongs");
-        value = data.text;
+        return Accept("s") ? ReadText(value, "a value") : Refuse("the value type s");
+    }
+
+    // The current token as a name or a value; a name is neither empty nor spans lines.
+    bool ReadText(std::string& text, std::string_view what) {
+        const Token& token = Current();
+        if (token.end || IsWord(token, "{") || IsWord(token, "}") || IsWord(token, "="))
+            return Refuse(what);
+        if (what == "a name" && token.text.empty()) return Fail(token, "a name is empty");
+        if (what == "a name" && token.text.find_first_of("\r\n") != std::string::npos)
+            return Fail(token, "a name spans lines");
+        text = token.text;
+        ++position_;
         return true;
     }
 
-    bool ValidName(const Token& token) {
-        if (!token.quoted && IsPunctuation(token.text))
-            return Fail(token.line, "'" + token.text + "' stands where a name belongs");
-        if (token.text.empty()) return Fail(token.line, "a name is empty");
-        if (token.text.find_first_of("\r\n") != std::string::npos)
-            return Fail(token.line, "a name spans lines");
+    const Token& Current() const { return tokens_[position_]; }
+    // Moves past the current token when it is word, unquoted, in any case.
+    bool Accept(std::string_view word) {
+        if (!IsWord(Current(), word)) return false;
+        ++position_;
         return true;
     }
-
-    bool Expect(std::string_view punctuation) {
-        if (Peek(punctuation)) {
-            Next();
-            return true;
-        }
-        return Fail(AtEnd() ? LastLine() : tokens_[position_].line,
-                    "'" + std::string(punctuation) + "' is missing");
+    static bool IsWord(const Token& token, std::string_view word) {
+        return !token.quoted && !token.end && SameName(token.text, word);
     }
-
-    static bool IsPunctuation(std::string_view text) {
-        return text == "{" || text == "}" || text == "=";
+    bool Refuse(std::string_view expected) {
+        const Token& token = Current();
+        return Fail(token, (token.end ? "the end of the script" : "'" + token.text + "'") +
+                               " stands where " + std::string(expected) + " belongs");
     }
-    // True when the next token is text, unquoted ("val" in any case).
-    bool Peek(std::string_view text) const {
-        return !AtEnd() && !tokens_[position_].quoted && SameName(tokens_[position_].text, text);
-    }
-    bool AtEnd() const { return position_ == tokens_.size(); }
-    const Token& Next() { return tokens_[position_++]; }
-    int LastLine() const { return tokens_.empty() ? 1 : tokens_.back().line; }
-    bool Fail(int line, std::string_view what) {
-        error_ = AtLine(line, what);
+    bool Fail(const Token& at, std::string_view what) {
+        error_ = AtLine(at.line, what);
         return false;
     }
 
-    std::vector<Token> tokens_;
+    std::vector<Token> tokens_;  // the last one the end
     std::size_t position_ = 0;
     bool register_;
     std::string error_;

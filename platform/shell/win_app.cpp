@@ -1,16 +1,24 @@
-// The application object: its settings, template and shell commands.
+// The application object: the main flow, its settings, template and shell commands.
 #include "platform/shell/win_app.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <cassert>
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QSocketNotifier>
+#include <cassert>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/shell/com_module.h"
 #include "platform/shell/command_ids.h"
-#include "platform/shell/config_store.h"
-#include "platform/shell/doc_template.h"
+#include "platform/shell/document.h"
 #include "platform/shell/frame_wnd.h"
-#include "platform/shell/user_prompts.h"
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
@@ -19,6 +27,38 @@ END_MESSAGE_MAP()
 namespace {
 
 CWinApp* theApplication = nullptr;
+
+const QString kRecentFileList = QStringLiteral("Recent File List");
+const QString kPreviewPages = QStringLiteral("Settings/PreviewPages");
+
+int signalPipe[2] = {-1, -1};
+
+// The handler only writes the signal's number to a pipe (signal context allows no more); the
+// read end's notifier ends the message loop, so that the program still ends in order.
+void QuitOnTerminationSignals() {
+    if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        qFatal("cannot create the pipe for termination signals: %s", strerror(errno));
+    auto* notifier =
+        new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+        unsigned char number = 0;
+        while (read(signalPipe[0], &number, 1) == 1) QCoreApplication::exit(0);
+    });
+    struct sigaction action = {};
+    action.sa_handler = [](int number) {
+        const int savedErrno = errno;
+        const auto byte = static_cast<unsigned char>(number);
+        [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
+        errno = savedErrno;
+    };
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int number : {SIGTERM, SIGINT, SIGHUP}) sigaction(number, &action, nullptr);
+}
+
+QString RecentFileKey(int index) {
+    return kRecentFileList + QStringLiteral("/File%1").arg(index + 1);
+}
 
 }  // namespace
 
@@ -34,7 +74,7 @@ CWinApp::~CWinApp() {
         (void)m_pDocTemplate.release();
         (void)m_pSettings.release();
     }
-    if (theApplication == this) theApplication = nullptr;
+    theApplication = nullptr;
 }
 
 BOOL CWinApp::InitInstance() { return TRUE; }
@@ -46,33 +86,39 @@ int CWinApp::Run() {
 }
 
 int CWinApp::ExitInstance() {
-    const bool endedBeforeItsWork = m_nShellCommand == CCommandLineInfo::ShowHelp ||
-                                    m_nShellCommand == CCommandLineInfo::ShowVersion ||
-                                    m_nShellCommand == CCommandLineInfo::BadCommandLine ||
-                                    m_nShellCommand == CCommandLineInfo::AppUnregister;
-    if (m_bProfileLoaded && !endedBeforeItsWork) SaveStdProfileSettings();
+    if (m_bProfileLoaded && m_bRunsItsWork) SaveStdProfileSettings();
     return m_nExitCode;
 }
 
 void CWinApp::SetRegistryKey(const char* lpszRegistryKey) {
-    assert(m_pszAppName && "the application has no name yet");
-    m_pSettings = std::make_unique<SettingsStore>(lpszRegistryKey, m_pszAppName);
+    m_pSettings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                              QString::fromUtf8(lpszRegistryKey),
+                                              QString::fromUtf8(m_pszAppName));
+    m_pSettings->setAtomicSyncRequired(true);
 }
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
     assert(m_pSettings && "SetRegistryKey must come first");
-    if (!m_pSettings) return;
     m_nMaxMRU = static_cast<int>(nMaxMRU);
-    const StdProfile profile = m_pSettings->Read(m_nMaxMRU);
-    m_recentFiles = profile.recentFiles;
-    m_nNumPreviewPages = profile.previewPages;
+    for (int i = 0; i < m_nMaxMRU; ++i) {
+        const QString entry = m_pSettings->value(RecentFileKey(i)).toString();
+        if (!entry.isEmpty() && !m_recentFiles.contains(entry)) m_recentFiles.append(entry);
+    }
+    m_nNumPreviewPages = static_cast<UINT>(m_pSettings->value(kPreviewPages).toInt());
     m_bProfileLoaded = true;
 }
 
 void CWinApp::SaveStdProfileSettings() {
-    if (!m_pSettings->Write({m_recentFiles, m_nNumPreviewPages}, m_nMaxMRU))
+    if (m_nMaxMRU > 0) {
+        m_pSettings->remove(kRecentFileList);
+        for (int i = 0; i < m_recentFiles.size(); ++i)
+            m_pSettings->setValue(RecentFileKey(i), m_recentFiles[i]);
+    }
+    m_pSettings->setValue(kPreviewPages, static_cast<int>(m_nNumPreviewPages));
+    m_pSettings->sync();
+    if (m_pSettings->status() != QSettings::NoError)
         std::fprintf(stderr, "%s: cannot write the settings to \"%s\"\n", m_strExeName.c_str(),
-                     qPrintable(m_pSettings->FileName()));
+                     qPrintable(m_pSettings->fileName()));
 }
 
 void CWinApp::AddDocTemplate(CSingleDocTemplate* pTemplate) {
@@ -81,7 +127,7 @@ void CWinApp::AddDocTemplate(CSingleDocTemplate* pTemplate) {
 }
 
 CDocument* CWinApp::OpenDocumentFile(const char* lpszFileName) {
-    return m_pDocTemplate ? m_pDocTemplate->OpenDocumentFile(lpszFileName) : nullptr;
+    return m_pDocTemplate->OpenDocumentFile(lpszFileName);
 }
 
 void CWinApp::AddToRecentFileList(const std::string& path) {
@@ -94,41 +140,39 @@ void CWinApp::AddToRecentFileList(const std::string& path) {
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
     ParseCommandLineArguments(m_programArguments, rCmdInfo);
-    m_nShellCommand = rCmdInfo.m_nShellCommand;
-}
-
-bool CWinApp::RequireDisplay() {
-    if (!m_bNoDisplay) return true;
-    std::fprintf(stderr,
-                 "%s: there is no display to open the window on (neither DISPLAY nor "
-                 "WAYLAND_DISPLAY is set)\n",
-                 m_strExeName.c_str());
-    SetExitCode(1);
-    return false;
+    m_bRunsItsWork = rCmdInfo.m_nShellCommand == CCommandLineInfo::FileNew ||
+                     rCmdInfo.m_nShellCommand == CCommandLineInfo::FileOpen;
 }
 
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
     const char* program = m_strExeName.c_str();
-    m_nShellCommand = rCmdInfo.m_nShellCommand;
     switch (rCmdInfo.m_nShellCommand) {
         case CCommandLineInfo::FileNew:
-        case CCommandLineInfo::FileOpen: {
-            if (!RequireDisplay()) return FALSE;
-            const bool isNew = rCmdInfo.m_nShellCommand == CCommandLineInfo::FileNew;
-            if (OpenDocumentFile(isNew ? nullptr : rCmdInfo.m_strFileName.c_str()) == nullptr) {
-                SetExitCode(1);
-                return FALSE;
+        case CCommandLineInfo::FileOpen:
+            if (m_bNoDisplay) {
+                std::fprintf(stderr,
+                             "%s: there is no display to open the window on (neither DISPLAY "
+                             "nor WAYLAND_DISPLAY is set)\n",
+                             program);
+            } else if (OpenDocumentFile(rCmdInfo.m_nShellCommand == CCommandLineInfo::FileNew
+                                            ? nullptr
+                                            : rCmdInfo.m_strFileName.c_str())) {
+                return TRUE;
             }
-            return TRUE;
-        }
-        case CCommandLineInfo::AppUnregister:
-            if (m_pSettings && !m_pSettings->Remove()) {
-                std::fprintf(stderr, "%s: cannot remove the settings \"%s\"\n", program,
-                             qPrintable(m_pSettings->FileName()));
-                SetExitCode(1);
-            }
-            m_pSettings.reset();
+            SetExitCode(1);
             return FALSE;
+        case CCommandLineInfo::AppUnregister: {
+            const QString file = m_pSettings->fileName();
+            // The settings object goes first, so that nothing it holds is written back.
+            m_pSettings.reset();
+            m_bProfileLoaded = false;
+            if (QFile::exists(file) && !QFile::remove(file)) {
+                std::fprintf(stderr, "%s: cannot remove the settings \"%s\"\n", program,
+                             qPrintable(file));
+                SetExitCode(1);
+            }
+            return FALSE;
+        }
         case CCommandLineInfo::ShowHelp:
             std::fputs(CommandLineUsage(program).c_str(), stdout);
             return FALSE;
@@ -151,20 +195,64 @@ void CWinApp::OnFileOpen() {
     if (PromptForFileName(fileName, "Open", TRUE)) OpenDocumentFile(fileName.c_str());
 }
 
-void CWinApp::OnAppExit() {
-    if (m_pMainWnd)
-        m_pMainWnd->OnClose();
-    else
-        QCoreApplication::exit(0);
-}
+void CWinApp::OnAppExit() { m_pMainWnd->OnClose(); }
 
 CWinApp* AfxGetApp() { return theApplication; }
 
-CFrameWnd* AfxGetMainWnd() { return theApplication ? theApplication->m_pMainWnd : nullptr; }
+CFrameWnd* AfxGetMainWnd() { return theApplication->m_pMainWnd; }
 
-HINSTANCE AfxGetInstanceHandle() { return theApplication ? theApplication->m_hInstance : nullptr; }
+HINSTANCE AfxGetInstanceHandle() { return theApplication->m_hInstance; }
 
-const std::vector<std::string>& GetCommandLineArguments() {
-    static const std::vector<std::string> none;
-    return theApplication ? theApplication->m_allArguments : none;
+const std::vector<std::string>& GetCommandLineArguments() { return theApplication->m_allArguments; }
+
+int AfxWinMain(int argc, char** argv, HINSTANCE hInstance) {
+    CWinApp* app = AfxGetApp();
+    assert(app && "the program has no global application object");
+    std::vector<std::string> allArguments(argv, argv + argc);
+
+    const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") &&
+                           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+                           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (noDisplay) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication toolkit(argc, argv);
+    AfxWinInit(hInstance, std::move(allArguments), std::vector<std::string>(argv, argv + argc));
+    app->m_bNoDisplay = noDisplay;
+
+    QuitOnTerminationSignals();
+    const int status = app->InitInstance() ? app->Run() : app->ExitInstance();
+    AfxWinTerm();
+    return status;
+}
+
+void AfxWinInit(HINSTANCE hInstance, std::vector<std::string> allArguments,
+                std::vector<std::string> programArguments) {
+    CWinApp* app = AfxGetApp();
+    std::string path = ModuleFileName();
+    if (path.empty() && !allArguments.empty()) path = allArguments.front();
+    app->m_strExeName = QFileInfo(QString::fromStdString(path)).completeBaseName().toStdString();
+    app->m_allArguments = std::move(allArguments);
+    app->m_programArguments = std::move(programArguments);
+    app->m_hInstance = hInstance;
+    if (app->m_pszAppName == nullptr)
+        app->m_pszAppName = FindStringResource(hInstance, AFX_IDS_APP_TITLE);
+    if (app->m_pszAppName == nullptr) app->m_pszAppName = app->m_strExeName.c_str();
+    QCoreApplication::setApplicationName(QString::fromUtf8(app->m_pszAppName));
+    if (const VersionResource* version = hInstance->version) {
+        const WORD* v = version->fileVersion;
+        QCoreApplication::setApplicationVersion(
+            QStringLiteral("%1.%2.%3.%4").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]));
+    }
+    // Wayland finds the window's icon through the desktop entry of this name.
+    QGuiApplication::setDesktopFileName(hInstance->desktopEntry
+                                            ? QString::fromUtf8(hInstance->desktopEntry)
+                                            : QString::fromStdString(app->m_strExeName));
+    // The message loop ends when the main window closes, not when some last window does.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void AfxWinTerm() {
+    CWinApp* app = AfxGetApp();
+    app->m_pDocTemplate.reset();
+    app->m_pMainWnd = nullptr;
+    app->m_pSettings.reset();
 }

@@ -1,7 +1,9 @@
 // CWinApp: the application object. One global object of a class derived from it exists;
-// AfxWinMain starts it (InitInstance), runs its message loop (Run) and ends it
-// (ExitInstance). It keeps the document template, the settings with the recent-file list,
-// the main window and the application's commands.
+// AfxWinMain, which a program's main calls with its resource table, starts it (InitInstance),
+// runs its message loop (Run) and ends it (ExitInstance). It keeps the document template, the
+// settings with the recent-file list, the main window and the application's commands.
+//
+//     int main(int argc, char** argv) { return AfxWinMain(argc, argv, &kRavuneResources); }
 #pragma once
 
 #include <QStringList>
@@ -13,10 +15,10 @@
 #include "platform/shell/command_line_info.h"
 #include "platform/shell/module_resources.h"
 
-class CDocument;
 class CFrameWnd;
+class CDocument;
 class CSingleDocTemplate;
-class SettingsStore;
+class QSettings;
 
 class CWinApp : public CCmdTarget {
 public:
@@ -30,14 +32,15 @@ public:
     // The message loop, until the main window closes or the process is asked to end; then
     // ExitInstance, whose result it returns.
     virtual int Run();
-    // Writes the settings back (when they were read and the run did not end before its
-    // work) and returns the process's exit status.
+    // Writes the settings back (when they were read and the command line did not end the run
+    // before its work) and returns the process's exit status.
     virtual int ExitInstance();
 
-    // Keeps the settings in <config>/<lpszRegistryKey>/<application name>.ini (config_store.h).
+    // Keeps the settings in <config>/<lpszRegistryKey>/<application name>.ini, QSettings' INI
+    // form, each write replacing the file whole.
     void SetRegistryKey(const char* lpszRegistryKey);
-    // Reads the recent-file list (at most nMaxMRU entries, "Recent File List"/"File1", ...)
-    // and the setting "Settings"/"PreviewPages".
+    // Reads the recent-file list (at most nMaxMRU entries, "Recent File List"/"File1", ...;
+    // empty and repeated ones skipped) and the setting "Settings"/"PreviewPages".
     void LoadStdProfileSettings(UINT nMaxMRU = 4);
 
     // Takes ownership of the one template, which serves New and Open.
@@ -81,25 +84,42 @@ private:
     friend const std::vector<std::string>& GetCommandLineArguments();
     friend HINSTANCE AfxGetInstanceHandle();
 
-    // Window commands need a display; without one the program says so in one line.
-    bool RequireDisplay();
     void SaveStdProfileSettings();
 
     int m_nExitCode = 0;
     HINSTANCE m_hInstance = nullptr;
-    CCommandLineInfo::ShellCommand m_nShellCommand = CCommandLineInfo::FileNew;
     std::string m_strExeName;
     std::vector<std::string> m_allArguments;
     std::vector<std::string> m_programArguments;
     bool m_bNoDisplay = false;
-    std::unique_ptr<SettingsStore> m_pSettings;
+    std::unique_ptr<QSettings> m_pSettings;
     bool m_bProfileLoaded = false;
+    bool m_bRunsItsWork = true;  // false after a command line that ends the run before its work
     int m_nMaxMRU = 0;
-    QStringList m_recentFiles;
+    QStringList m_recentFiles;  // absolute paths, newest first
     std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
 };
 
-// The application object; nullptr when none exists.
+// Starts the toolkit, names the application (string AFX_IDS_APP_TITLE), takes its version
+// from the version block, makes SIGTERM, SIGINT and SIGHUP end the message loop in order,
+// then runs the global application object: InitInstance, Run when it succeeded, ExitInstance
+// in any case. Returns the exit status. Without a display (no DISPLAY, no WAYLAND_DISPLAY, no
+// QT_QPA_PLATFORM) the toolkit runs offscreen, so that the runs that show no window still
+// work, and the window itself is refused.
+int AfxWinMain(int argc, char** argv, HINSTANCE hInstance);
+
+// Hands the application object the program's resources and arguments (all of them for
+// GetCommandLineArguments, those the toolkit left for ParseCommandLine), names the
+// application, sets its version and desktop entry. AfxWinMain calls it once the toolkit runs;
+// a test that runs the toolkit itself calls it before starting the application object.
+void AfxWinInit(HINSTANCE hInstance, std::vector<std::string> allArguments,
+                std::vector<std::string> programArguments);
+
+// Destroys the document template with its windows and closes the settings, while the toolkit
+// still exists; AfxWinMain calls it at the end.
+void AfxWinTerm();
+
+// The application object.
 CWinApp* AfxGetApp();
 // The application's main window; nullptr before it exists.
 CFrameWnd* AfxGetMainWnd();

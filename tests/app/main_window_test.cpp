@@ -22,10 +22,10 @@
 
 #include "app/ravune_app.h"
 #include "modal_script.h"
-#include "platform/shell/app_main.h"
 #include "platform/shell/command_ids.h"
 #include "platform/shell/document.h"
 #include "platform/shell/frame_wnd.h"
+#include "platform/shell/win_app.h"
 #include "res/shell_resources.h"
 
 // The one application object, as the program has it.

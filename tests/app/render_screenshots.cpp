@@ -9,9 +9,9 @@
 #include <cstdio>
 
 #include "app/ravune_app.h"
-#include "platform/shell/app_main.h"
 #include "platform/shell/command_ids.h"
 #include "platform/shell/frame_wnd.h"
+#include "platform/shell/win_app.h"
 #include "res/shell_resources.h"
 
 CRavuneApp theApp;

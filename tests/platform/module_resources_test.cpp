@@ -5,21 +5,15 @@
 
 namespace {
 
-TEST(DocumentStringField, SplitsAtLineFeeds) {
-    const char* documentString = "ravune\n\nRavune\n\n\nRavune.Document\nRavune Document";
-    static const char* const fields[] = {"ravune",          "", "Ravune", "", "", "Ravune.Document",
-                                         "Ravune Document", ""};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(DocumentStringField(documentString, i), fields[i]) << i;
-    EXPECT_EQ(DocumentStringField(nullptr, 0), "");
-}
-
 TEST(FindResource, FindsByIdAndTypeOrGivesNull) {
     static const StringResource strings[] = {{57344, "ravune"}};
     static const RawResource raw[] = {{"REGISTRY", 102, "HKCR { }"}};
-    static const ModuleResources module = {.strings = strings, .raw = raw};
+    static const IconResource icons[] = {{128, {}}, {129, {}}};
+    static const ModuleResources module = {.strings = strings, .icons = icons, .raw = raw};
+    EXPECT_EQ(FindResource(module.icons, 129), &icons[1]);
+    EXPECT_EQ(FindResource(module.menus, 128), nullptr);
     EXPECT_STREQ(FindStringResource(&module, 57344), "ravune");
     EXPECT_EQ(FindStringResource(&module, 57345), nullptr);
-    EXPECT_EQ(FindStringResource(nullptr, 57344), nullptr);
     ASSERT_NE(FindRawResource(&module, "REGISTRY", 102), nullptr);
     EXPECT_EQ(FindRawResource(&module, "REGISTRY", 102)->data, "HKCR { }");
     EXPECT_EQ(FindRawResource(&module, "TYPELIB", 102), nullptr);
