@@ -1,11 +1,12 @@
 // Expressions against the engine's own time for the same operations: one expression of 10,000
 // operations at 1024 digits, and 100,000 lines of 10 operations at 64 digits, in radix 10.
-// Each pair runs the same operations on the same operands, once through EvaluateExpression (the
+// Each pair runs the same operations on the same operands, once through one ExpressionEvaluator (the
 // text read, the stacks, the result shown) and once as bare engine calls on operands read
 // beforehand. With --write-inputs DIR the program writes both inputs as files for timing
 // ravune-calc --expressions (bench/expressions) and exits.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -93,32 +94,39 @@ const std::vector<Chain>& ShortChains() {
 
 void RunExpressions(benchmark::State& state, const std::vector<Chain>& chains,
                     std::int32_t digitLimit) {
-    const ExpressionSettings settings{digitLimit, kRadix, Alphabet::kTable};
+    ExpressionEvaluator evaluator({digitLimit, kRadix, Alphabet::kTable});
     for (auto _ : state) {
         for (const Chain& chain : chains) {
-            ExpressionOutcome outcome = EvaluateExpression(chain.text, settings);
+            ExpressionOutcome outcome = evaluator.Evaluate(chain.text);
             benchmark::DoNotOptimize(outcome);
         }
     }
 }
 
+// The operands are read into records outside the timing, a block of chains at a time, so that
+// the timing holds the operations alone and not the traffic of a million records in memory.
 void RunEngine(benchmark::State& state, const std::vector<Chain>& chains, std::int32_t digitLimit) {
+    constexpr std::size_t kBlock = 1000;
     const RadixArithmetic engine(digitLimit, kRadix);
-    // The operands read beforehand, as bare records.
-    std::vector<RadixNumber> firsts;
-    std::vector<std::vector<RadixNumber>> operands;
-    for (const Chain& chain : chains) {
-        firsts.push_back(ParseOperandText(chain.first, digitLimit));
-        std::vector<RadixNumber> records;
-        for (const Step& step : chain.steps) records.push_back(ParseOperandText(step.operand, digitLimit));
-        operands.push_back(std::move(records));
-    }
+    std::vector<RadixNumber> records;
     for (auto _ : state) {
-        for (std::size_t c = 0; c < chains.size(); ++c) {
-            RadixNumber value = firsts[c];
-            for (std::size_t s = 0; s < chains[c].steps.size(); ++s)
-                value = Operate(engine, chains[c].steps[s].op, value, operands[c][s]);
-            benchmark::DoNotOptimize(value);
+        for (std::size_t from = 0; from < chains.size(); from += kBlock) {
+            const std::size_t to = std::min(chains.size(), from + kBlock);
+            state.PauseTiming();
+            records.clear();
+            for (std::size_t c = from; c < to; ++c) {
+                records.push_back(ParseOperandText(chains[c].first, digitLimit));
+                for (const Step& step : chains[c].steps)
+                    records.push_back(ParseOperandText(step.operand, digitLimit));
+            }
+            state.ResumeTiming();
+            const RadixNumber* operand = records.data();
+            for (std::size_t c = from; c < to; ++c) {
+                RadixNumber value = *operand++;
+                for (const Step& step : chains[c].steps)
+                    value = Operate(engine, step.op, value, *operand++);
+                benchmark::DoNotOptimize(value);
+            }
         }
     }
 }

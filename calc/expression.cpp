@@ -1,7 +1,10 @@
 // Expressions, read by operator precedence with explicit stacks and evaluated by the engine.
 #include "calc/expression.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "calc/calculation.h"
@@ -55,18 +58,37 @@ public:
             if (Starts("\xE2\x88\x92")) return one(TokenKind::kMinus, 3);  // −
         }
         const std::size_t start = at_;
+        const bool table = alphabet_ == Alphabet::kTable;
         const auto& inNumber = NumberCharacters(alphabet_);
-        while (at_ < text_.size() && inNumber[static_cast<unsigned char>(text_[at_])]) ++at_;
-        if (at_ == start) {
-            at_ = start;
-            return one(TokenKind::kOther, CharacterLength(at_));
+        std::size_t characters = 0;
+        while (true) {
+            if (table) characters += SkipPlainDigits();
+            if (at_ == text_.size() || !inNumber[static_cast<unsigned char>(text_[at_])]) break;
+            characters += (static_cast<unsigned char>(text_[at_]) & 0xC0) != 0x80;
+            ++at_;
         }
-        const std::string_view number = text_.substr(start, at_ - start);
-        column_ += CharacterCount(number);
-        return {TokenKind::kNumber, column, number};
+        if (at_ == start) return one(TokenKind::kOther, CharacterLength(at_));
+        column_ += characters;
+        return {TokenKind::kNumber, column, text_.substr(start, at_ - start)};
     }
 
 private:
+    // Passes eight bytes at a time while each is an ASCII character from '0' up, which in the
+    // table are all digits and one character each; long numbers are mostly such runs.
+    // Returns how many it passed.
+    std::size_t SkipPlainDigits() {
+        constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+        constexpr std::uint64_t kFromZero = 0x5050505050505050u;  // lifts 0x30..0x7F to the high bit
+        const std::size_t start = at_;
+        while (at_ + 8 <= text_.size()) {
+            std::uint64_t bytes;
+            std::memcpy(&bytes, text_.data() + at_, 8);
+            if ((bytes & kHighBits) != 0 || ((bytes + kFromZero) & kHighBits) != kHighBits) break;
+            at_ += 8;
+        }
+        return at_ - start;
+    }
+
     bool Starts(std::string_view sign) const { return text_.substr(at_).starts_with(sign); }
 
     // The bytes a number token holds: in the table every character that is no blank, sign or
@@ -86,12 +108,6 @@ private:
             return made;
         }();
         return tables[static_cast<int>(alphabet)];
-    }
-
-    static std::size_t CharacterCount(std::string_view text) {
-        std::size_t count = 0;
-        for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        return count;
     }
 
     std::size_t CharacterLength(std::size_t at) const {
@@ -119,6 +135,40 @@ struct Value {
     RadixNumber record;
     std::optional<bool> quotientCut;
 };
+
+// The operands' stack. Its slots stay when popped, so that a push writes over a record already
+// in memory instead of clearing a fresh one.
+class ValueStack {
+public:
+    void Clear() { depth_ = 0; }
+    Value& Push() {
+        if (depth_ == slots_.size()) slots_.emplace_back();
+        Value& value = slots_[depth_++];
+        value.quotientCut.reset();
+        return value;
+    }
+    void Pop() { --depth_; }
+    Value& Top(std::size_t below = 0) { return slots_[depth_ - 1 - below]; }
+
+private:
+    std::vector<Value> slots_;
+    std::size_t depth_ = 0;
+};
+
+// Copies a record's fields and the digits of its span, which are all of it that is ever read;
+// a short number then costs a short copy.
+void AssignRecord(RadixNumber& to, const RadixNumber& from) {
+    to.sign = from.sign;
+    to.first = from.first;
+    to.last = from.last;
+    to.point = from.point;
+    to.overflow = from.overflow;
+    const std::int32_t first = std::max(from.first, 0);
+    const std::int32_t last = std::min(from.last, kDigitCapacity - 1);
+    if (last >= first) {
+        std::memcpy(to.digits + first, from.digits + first, static_cast<std::size_t>(last - first + 1));
+    }
+}
 
 enum class Operator { kAdd, kSubtract, kMultiply, kDivide, kNegate, kKeep, kOpen };
 
@@ -158,12 +208,17 @@ std::string Refusal(Operator op, std::int32_t overflow) {
     }
 }
 
-class Evaluator {
+}  // namespace
+
+class ExpressionEvaluator::Stacks {
 public:
-    explicit Evaluator(const ExpressionSettings& settings)
+    explicit Stacks(const ExpressionSettings& settings)
         : settings_(settings), engine_(settings.digitLimit, settings.radix) {}
 
     ExpressionOutcome Run(std::string_view expression) {
+        values_.Clear();
+        operators_.clear();
+        problem_.reset();
         Tokenizer tokens(expression, settings_.alphabet);
         bool expectOperand = true;
         while (!problem_) {
@@ -220,6 +275,8 @@ public:
         return {std::nullopt, problem_};
     }
 
+    const ExpressionSettings& Settings() const { return settings_; }
+
 private:
     void Fail(ExpressionProblem::Kind kind, const Token& token, std::string what) {
         if (token.kind == TokenKind::kOther && kind == ExpressionProblem::Kind::kSyntax) {
@@ -229,6 +286,16 @@ private:
     }
 
     void PushNumber(const Token& token) {
+        if (settings_.alphabet == Alphabet::kTable && IsAscii(token.text)) {
+            // Every ASCII character of the table stands for its own byte, so the token is
+            // its own text form.
+            RadixNumber& record = values_.Push().record;
+            if (ReadCompletedTextForm(token.text, settings_.digitLimit, settings_.radix, record)) {
+                if (record.overflow != kNoOverflow) RefuseNumber(token);
+                return;
+            }
+            values_.Pop();  // a digit past the radix: the reading below names it
+        }
         const NumberReading reading = ReadNumber(token.text, settings_.alphabet, settings_.radix);
         if (reading.problem) {
             const std::size_t column = token.column + reading.problem->column - 1;
@@ -243,11 +310,21 @@ private:
         const RadixNumber record =
             ParseWrittenNumber(CompleteWrittenNumber(reading.number), settings_.digitLimit);
         if (record.overflow != kNoOverflow) {
-            problem_ = ExpressionProblem{ExpressionProblem::Kind::kRefused, token.column,
-                                         "the number does not fit the digit count"};
+            RefuseNumber(token);
             return;
         }
-        values_.push_back({record, std::nullopt});
+        AssignRecord(values_.Push().record, record);
+    }
+
+    static bool IsAscii(std::string_view text) {
+        unsigned char any = 0;
+        for (char c : text) any |= static_cast<unsigned char>(c);
+        return any < 0x80;
+    }
+
+    void RefuseNumber(const Token& token) {
+        problem_ = ExpressionProblem{ExpressionProblem::Kind::kRefused, token.column,
+                                     "the number does not fit the digit count"};
     }
 
     // Applies what is pending above an operator of the given precedence (left-associative).
@@ -282,67 +359,77 @@ private:
             Fail(ExpressionProblem::Kind::kSyntax, end, "expected ')'");
             return {std::nullopt, problem_};
         }
-        const Value& value = values_.back();
+        const Value& value = values_.Top();
         const RadixNumber canonical = engine_.Normalize(value.record);
         return {value.quotientCut ? WrittenQuotient(canonical, *value.quotientCut)
                                   : WrittenResult(canonical, false),
                 std::nullopt};
     }
 
+    // The engine's result, returned straight into the caller's record; `cut` is set for a
+    // quotient.
+    RadixNumber Operate(Operator op, const RadixNumber& a, const RadixNumber& b,
+                        std::optional<bool>& cut) const {
+        switch (op) {
+            case Operator::kAdd:
+                return engine_.Add(a, b);
+            case Operator::kSubtract:
+                return engine_.Subtract(a, b);
+            case Operator::kMultiply:
+                return engine_.Multiply(a, b);
+            default: {
+                const RadixArithmetic::Quotient quotient = engine_.DivideWithCut(a, b);
+                cut = quotient.cut;
+                return quotient.value;
+            }
+        }
+    }
+
     void Apply(const PendingOperator& pending) {
         if (pending.op == Operator::kNegate || pending.op == Operator::kKeep) {
             if (pending.op == Operator::kNegate) {
-                RadixNumber& record = values_.back().record;
+                RadixNumber& record = values_.Top().record;
                 record.sign = record.sign == '-' ? '+' : '-';
             }
             return;
         }
-        Value b = std::move(values_.back());
-        values_.pop_back();
-        Value& a = values_.back();
-        RadixNumber result;
+        const Value& b = values_.Top();
+        Value& a = values_.Top(1);
         std::optional<bool> cut;
-        switch (pending.op) {
-            case Operator::kAdd:
-                result = engine_.Add(a.record, b.record);
-                break;
-            case Operator::kSubtract:
-                result = engine_.Subtract(a.record, b.record);
-                break;
-            case Operator::kMultiply:
-                result = engine_.Multiply(a.record, b.record);
-                break;
-            default: {
-                const RadixArithmetic::Quotient quotient =
-                    engine_.DivideWithCut(a.record, b.record);
-                result = quotient.value;
-                cut = quotient.cut;
-                break;
-            }
-        }
+        const RadixNumber result = Operate(pending.op, a.record, b.record, cut);
         if (result.overflow != kNoOverflow) {
             problem_ = ExpressionProblem{ExpressionProblem::Kind::kRefused, pending.column,
                                          Refusal(pending.op, result.overflow)};
             return;
         }
-        a = {result, cut};
+        AssignRecord(a.record, result);
+        a.quotientCut = cut;
+        values_.Pop();
     }
 
-    const ExpressionSettings& settings_;
+    const ExpressionSettings settings_;
     RadixArithmetic engine_;
-    std::vector<Value> values_;
+    ValueStack values_;
     std::vector<PendingOperator> operators_;
     std::optional<ExpressionProblem> problem_;
 };
 
-}  // namespace
+ExpressionEvaluator::ExpressionEvaluator(const ExpressionSettings& settings)
+    : stacks_(std::make_unique<Stacks>(settings)) {}
 
-ExpressionOutcome EvaluateExpression(std::string_view expression,
-                                     const ExpressionSettings& settings) {
+ExpressionEvaluator::~ExpressionEvaluator() = default;
+
+ExpressionOutcome ExpressionEvaluator::Evaluate(std::string_view expression) {
+    const ExpressionSettings& settings = stacks_->Settings();
     if (settings.alphabet == Alphabet::kTable && settings.radix > kLargestTableExpressionRadix) {
         return {std::nullopt,
                 ExpressionProblem{ExpressionProblem::Kind::kSyntax, 1,
                                   "the table alphabet has no operators above radix 240"}};
     }
-    return Evaluator(settings).Run(expression);
+    return stacks_->Run(expression);
+}
+
+ExpressionOutcome EvaluateExpression(std::string_view expression,
+                                     const ExpressionSettings& settings) {
+    return ExpressionEvaluator(settings).Evaluate(expression);
 }

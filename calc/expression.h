@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,3 +47,19 @@ struct ExpressionOutcome {
 // in proportion to the expression's length, and no recursion.
 ExpressionOutcome EvaluateExpression(std::string_view expression,
                                      const ExpressionSettings& settings);
+
+// Evaluates expressions one after another in the same settings, keeping its engine and stacks
+// between them, for a stream of expression lines. Each result is EvaluateExpression's.
+class ExpressionEvaluator {
+public:
+    explicit ExpressionEvaluator(const ExpressionSettings& settings);
+    ~ExpressionEvaluator();
+    ExpressionEvaluator(const ExpressionEvaluator&) = delete;
+    ExpressionEvaluator& operator=(const ExpressionEvaluator&) = delete;
+
+    ExpressionOutcome Evaluate(std::string_view expression);
+
+private:
+    class Stacks;
+    std::unique_ptr<Stacks> stacks_;
+};

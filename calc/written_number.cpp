@@ -68,6 +68,58 @@ RadixNumber ParseWrittenNumber(const WrittenNumber& number, std::int32_t digitLi
     return record;
 }
 
+bool ReadCompletedTextForm(std::string_view text, std::int32_t digitLimit, std::uint8_t radix,
+                           RadixNumber& record) {
+    char sign = 0;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        sign = text[0];
+        text.remove_prefix(1);
+    }
+    const std::size_t pointAt = text.find('.');
+    const bool hasPoint = pointAt != std::string_view::npos;
+    // The digits before and after the point, each range checked and copied in one plain loop.
+    const std::string_view before = text.substr(0, hasPoint ? pointAt : text.size());
+    const std::string_view after = hasPoint ? text.substr(pointAt + 1) : std::string_view();
+    const auto digitOf = [](char c) {
+        return static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) - 48);
+    };
+    std::uint8_t largest = 0;
+    for (char c : before) largest = std::max(largest, digitOf(c));
+    for (char c : after) largest = std::max(largest, digitOf(c));
+    if (largest >= radix) return false;
+
+    // As ParseWrittenNumber counts, with the 0 a completed number has after its point.
+    const auto count = static_cast<std::int64_t>(text.size()) - (hasPoint ? 1 : 0);
+    const std::int64_t completedCount = hasPoint ? count : count + 1;
+    const std::int64_t point = hasPoint ? static_cast<std::int64_t>(pointAt) : count;
+    const std::int64_t limit = std::clamp<std::int64_t>(digitLimit, 0, kMaxDigitLimit);
+    const std::int64_t read = std::clamp<std::int64_t>(
+        std::min(completedCount, limit - (sign != 0 ? 1 : 0)), 0, kMaxDigitLimit);
+    if (point > read) {
+        record = ZeroRecord(kOperandDoesNotFit);
+        return true;
+    }
+    record.sign = sign == '-' ? '-' : '+';
+    record.first = 0;
+    record.overflow = kNoOverflow;
+    if (read == 0) {
+        record.digits[0] = 0;
+        record.last = 0;
+        record.point = 0;
+        return true;
+    }
+    const auto fromBefore = static_cast<std::size_t>(std::min<std::int64_t>(read, point));
+    const auto fromAfter = static_cast<std::size_t>(
+        std::min<std::int64_t>(read - fromBefore, static_cast<std::int64_t>(after.size())));
+    for (std::size_t i = 0; i < fromBefore; ++i) record.digits[i] = digitOf(before[i]);
+    for (std::size_t i = 0; i < fromAfter; ++i) record.digits[fromBefore + i] = digitOf(after[i]);
+    // The completed number's 0 after the point.
+    if (static_cast<std::int64_t>(fromBefore + fromAfter) < read) record.digits[read - 1] = 0;
+    record.last = static_cast<std::int32_t>(read - 1);
+    record.point = static_cast<std::int32_t>(point);
+    return true;
+}
+
 WrittenNumber WrittenResult(const RadixNumber& result, bool dropLast) {
     WrittenNumber number;
     number.sign = result.sign;

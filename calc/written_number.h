@@ -35,6 +35,12 @@ WrittenNumber CompleteWrittenNumber(WrittenNumber number);
 // checked against any radix.
 RadixNumber ParseWrittenNumber(const WrittenNumber& number, std::int32_t digitLimit);
 
+// Reads a text form into `record` as ParseWrittenNumber(CompleteWrittenNumber(ReadTextForm(
+// text))) does, without building the written number on the way. Returns false, with `record`
+// left unspecified, when a digit is at or above the radix.
+bool ReadCompletedTextForm(std::string_view text, std::int32_t digitLimit, std::uint8_t radix,
+                           RadixNumber& record);
+
 // The written form of a canonical result record: its sign, every digit of its span with the
 // point before the digit at `point`, and a 0 for each implied integer position from last + 1 to
 // point - 1. With dropLast the last stored digit is left out (and then no implied zeros follow).

@@ -73,12 +73,33 @@ LineOutcome ConvertLine(std::string_view line, const BatchOptions& options) {
     return {std::move(shown.text), std::nullopt};
 }
 
-LineOutcome ExpressionLine(std::string_view line, const BatchOptions& options) {
+LineOutcome ExpressionLine(std::string_view line, const BatchOptions& options,
+                           ExpressionEvaluator& evaluator) {
     line = WithoutCarriageReturn(line);
-    ShownExpression shown = EvaluateShown(line, options.settings);
+    ShownExpression shown = EvaluateShown(evaluator, line, options.settings);
     if (!shown.problem) return {std::move(shown.text), std::nullopt};
     // A refused operation still shows OVERFLOW on its line.
     return {std::move(shown.text), DescribeExpressionProblem(line, *shown.problem, std::nullopt)};
+}
+
+// What is left to read of a stream that can seek (a file), up to a bound; 0 for a pipe or a
+// terminal.
+std::size_t RemainingSize(std::istream& in) {
+    constexpr std::streamoff kBound = std::streamoff{256} << 20;
+    const std::istream::pos_type here = in.tellg();
+    if (here == std::istream::pos_type(-1)) {
+        in.clear();
+        return 0;
+    }
+    in.seekg(0, std::ios::end);
+    const std::istream::pos_type end = in.tellg();
+    in.seekg(here);
+    if (!in || end == std::istream::pos_type(-1)) {
+        in.clear();
+        in.seekg(here);
+        return 0;
+    }
+    return static_cast<std::size_t>(std::min<std::streamoff>(end - here, kBound));
 }
 
 }  // namespace
@@ -110,9 +131,13 @@ BatchSummary RunBatch(std::istream& in, std::string_view name, std::ostream& out
                       const BatchOptions& options) {
     BatchSummary summary;
     std::string line;  // reused, so that a long stream runs in the memory of its longest line
+    // Room for a file's longest line from the start spares a long line the copies of growing;
+    // the memory is touched only as far as the longest line reaches.
+    line.reserve(RemainingSize(in));
+    ExpressionEvaluator evaluator = EvaluatorFor(options.settings);
     while (std::getline(in, line)) {
         ++summary.lines;
-        LineOutcome outcome = options.expressions ? ExpressionLine(line, options)
+        LineOutcome outcome = options.expressions ? ExpressionLine(line, options, evaluator)
                               : options.convert   ? ConvertLine(line, options)
                                                   : CalculateLine(line, options);
         if (outcome.problem) {

@@ -46,8 +46,9 @@ int EvaluateEach(const CalcToolOptions& options, const CalculationSettings& sett
                  std::ostream& out, std::ostream& err) {
     int status = kExitDone;
     const std::string prefix = std::string(kCalcToolName) + ": ";
+    ExpressionEvaluator evaluator = EvaluatorFor(settings);
     for (const std::string& expression : options.expressions) {
-        const ShownExpression shown = EvaluateShown(expression, settings);
+        const ShownExpression shown = EvaluateShown(evaluator, expression, settings);
         out << shown.text << '\n';
         if (shown.problem) {
             err << prefix << DescribeExpressionProblem(expression, *shown.problem, prefix) << '\n';

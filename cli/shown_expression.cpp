@@ -15,9 +15,13 @@ std::size_t CharacterCount(std::string_view text) {
 
 }  // namespace
 
-ShownExpression EvaluateShown(std::string_view expression, const CalculationSettings& settings) {
-    const ExpressionOutcome outcome =
-        EvaluateExpression(expression, {settings.digitLimit, settings.radix, settings.alphabet});
+ExpressionEvaluator EvaluatorFor(const CalculationSettings& settings) {
+    return ExpressionEvaluator({settings.digitLimit, settings.radix, settings.alphabet});
+}
+
+ShownExpression EvaluateShown(ExpressionEvaluator& evaluator, std::string_view expression,
+                              const CalculationSettings& settings) {
+    const ExpressionOutcome outcome = evaluator.Evaluate(expression);
     if (outcome.value) return {ShowResult(outcome.value, settings, false), std::nullopt};
     return {outcome.Overflow() ? kOverflowText : "", outcome.problem};
 }

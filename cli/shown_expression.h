@@ -13,9 +13,13 @@ struct ShownExpression {
     std::optional<ExpressionProblem> problem;
 };
 
-// Evaluates the expression (EvaluateExpression) and shows its result (ShowResult); a refused
-// operation shows OVERFLOW, a syntax error or a bad number nothing.
-ShownExpression EvaluateShown(std::string_view expression, const CalculationSettings& settings);
+// The evaluator of expressions in the settings' digit count, radix and alphabet.
+ExpressionEvaluator EvaluatorFor(const CalculationSettings& settings);
+
+// Evaluates the expression by an evaluator made for the settings and shows its result
+// (ShowResult); a refused operation shows OVERFLOW, a syntax error or a bad number nothing.
+ShownExpression EvaluateShown(ExpressionEvaluator& evaluator, std::string_view expression,
+                              const CalculationSettings& settings);
 
 // What to tell: "EXPR: division by zero at column 2"; a syntax error, with a caret, as the
 // expression and a second line that puts "^ what" under its column once the first line is

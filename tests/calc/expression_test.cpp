@@ -123,4 +123,27 @@ TEST(EvaluateExpression, NestsDeeperThanAThousandParentheses) {
     EXPECT_EQ(open.problem->column, static_cast<std::size_t>(depth + 1));
 }
 
+// A stream of lines runs through one evaluator: what a line leaves on its stacks, by an error
+// or a refusal part way, must not reach the next.
+TEST(ExpressionEvaluator, StartsEachExpressionAfresh) {
+    ExpressionEvaluator evaluator(Settings(10, Alphabet::kTable, 8));
+    static const struct {
+        const char* expression;
+        const char* shown;
+    } lines[] = {
+        {"(1 + 2 * (3", "(none)"},
+        {"4 - 5", "-1.0"},
+        {"2 * (7 / 0) + 1", "OVERFLOW"},
+        {"3 * 3", "+9.0"},
+        {"1 2", "(none)"},
+        {"-(2 - 9)", "+7.0"},
+        {"1/3", "+.3333"},
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.expression);
+        EXPECT_EQ(Shown(evaluator.Evaluate(line.expression), Alphabet::kTable), line.shown);
+    }
+}
+
 }  // namespace
+

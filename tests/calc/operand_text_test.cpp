@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/operand_text.h"
+#include "calc/written_number.h"
 #include "support/records.h"
 
 namespace {
@@ -166,6 +167,29 @@ TEST(FindInvalidDigit, FindsTheFirstCharacterOutsideTheRadix) {
             EXPECT_EQ(found->code, static_cast<std::uint8_t>(c.text[c.position]));
         }
     }
+}
+
+// The expression reader's short way from a token to a record must read every text as the long
+// way through a written number does, at every digit count.
+TEST(ReadCompletedTextForm, ReadsAsTheWrittenNumberDoes) {
+    static const char* const texts[] = {
+        "", "+", "-", ".", "-.", "7", "-7", "12", "12.", "12.5", "-.05", "+003.140", "1.2.3",
+        "123456", "-99999.9", ".000001", "5.0",
+    };
+    for (const char* text : texts) {
+        for (int digitLimit : {1, 2, 3, 4, 6, 8, 1024}) {
+            SCOPED_TRACE(std::string(text) + " at " + std::to_string(digitLimit));
+            RadixNumber read;
+            ASSERT_TRUE(ReadCompletedTextForm(text, digitLimit, 255, read));
+            EXPECT_TRUE(SameRecord(read, ParseWrittenNumber(
+                                             CompleteWrittenNumber(ReadTextForm(text)), digitLimit)))
+                << Describe(read);
+        }
+    }
+    RadixNumber read;
+    EXPECT_FALSE(ReadCompletedTextForm("12.3", 64, 3, read));
+    EXPECT_FALSE(ReadCompletedTextForm("1.2.3", 64, 200, read));  // the second point is 254
+    EXPECT_TRUE(ReadCompletedTextForm("12.2", 64, 3, read));
 }
 
 }  // namespace
