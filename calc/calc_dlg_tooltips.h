@@ -15,4 +15,4 @@ std::string OperandToolTip(std::optional<std::uint8_t> radix);
 // kToolTipLineLength characters, since a result has no spaces to wrap at.
 std::string WholeTextToolTip(std::string_view shown);
 
-inline constexpr std::size_t kToolTipLineLength = 64;
+inline constexpr std::size_t kToolTipLineLength = 48;
