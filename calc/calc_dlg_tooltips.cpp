@@ -48,7 +48,8 @@ bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC
 std::string OperandToolTip(std::optional<std::uint8_t> radix) {
     if (!radix) return "<p>Enter a radix as the enumeration system to see its digits here.</p>";
     const int count = *radix;
-    std::string html = "<p>The digits of radix " + std::to_string(count) +
+    // The heading keeps to one line; the table sets the tooltip's width otherwise.
+    std::string html = "<p style=\"white-space:pre\">The digits of radix " + std::to_string(count) +
                        ", each over its value:</p><table cellspacing=\"0\" cellpadding=\"2\">";
     for (int first = 0; first < count; first += kDigitsPerRow) {
         const int end = first + kDigitsPerRow < count ? first + kDigitsPerRow : count;
