@@ -66,7 +66,8 @@ private:
     std::string ShowControlText(const CString& text) const override;
     ControlTextReading ReadControlText(int nID, std::string_view shown) const override;
     // A result field's menu copies its number in the values alphabet, and in letters when the
-    // radix it was computed in has no digit past Z.
+    // radix it was computed in has no digit past Z; both are greyed out while the field shows
+    // no number of a run.
     std::vector<ContextMenuCommand> ContextMenuCommands(int nID) const override;
 
     BOOL ExchangeForRun();
