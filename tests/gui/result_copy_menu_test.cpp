@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
+#include <optional>
 
 #include "calc_dialog_driver.h"
 #include "dialog_test_case.h"
@@ -53,11 +54,11 @@ QList<MenuEntry> ContextMenuOf(CWnd& dlg, int id, const QString& trigger = QStri
     return entries;
 }
 
-const MenuEntry* Find(const QList<MenuEntry>& entries, const QString& text) {
+std::optional<MenuEntry> Find(const QList<MenuEntry>& entries, const QString& text) {
     for (const MenuEntry& entry : entries) {
-        if (entry.text == text) return &entry;
+        if (entry.text == text) return entry;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 bool HasStandardEntries(const QList<MenuEntry>& entries) {
@@ -159,13 +160,13 @@ void ResultCopyMenuTest::copiesGiveTheResultInTheOtherAlphabets() {
 
         const QList<MenuEntry> entries = ContextMenuOf(dlg, field);
         QVERIFY(HasStandardEntries(entries));
-        const MenuEntry* asValues = Find(entries, kCopyAsValues);
-        QVERIFY(asValues != nullptr);
+        const std::optional<MenuEntry> asValues = Find(entries, kCopyAsValues);
+        QVERIFY(asValues.has_value());
         QCOMPARE(asValues->enabled, !values.isEmpty());
         if (!values.isEmpty()) QCOMPARE(CopyThrough(dlg, field, kCopyAsValues), values);
 
-        const MenuEntry* withLetters = Find(entries, kCopyWithLetters);
-        QCOMPARE(withLetters != nullptr, lettersOffered);
+        const std::optional<MenuEntry> withLetters = Find(entries, kCopyWithLetters);
+        QCOMPARE(withLetters.has_value(), lettersOffered);
         if (!lettersOffered) return;
         QCOMPARE(withLetters->enabled, !letters.isEmpty());
         if (!letters.isEmpty()) QCOMPARE(CopyThrough(dlg, field, kCopyWithLetters), letters);
@@ -179,8 +180,8 @@ void ResultCopyMenuTest::copiesComeFromTheRunThatWroteTheField() {
     CCalcDlg dlg(nullptr);
     SetOpeningValues(dlg);
     RunModal(dlg, [&] {
-        const MenuEntry* unwritten = Find(ContextMenuOf(dlg, IDC_SUM), kCopyAsValues);
-        QVERIFY(unwritten != nullptr && !unwritten->enabled);
+        const std::optional<MenuEntry> unwritten = Find(ContextMenuOf(dlg, IDC_SUM), kCopyAsValues);
+        QVERIFY(unwritten && !unwritten->enabled);
 
         TypeInto(dlg, IDC_RADIX, QStringLiteral("16"));
         TypeInto(dlg, IDC_A, QStringLiteral("??"));
@@ -195,11 +196,11 @@ void ResultCopyMenuTest::copiesComeFromTheRunThatWroteTheField() {
         QCOMPARE(FieldText(dlg, IDC_PRODUCT), QStringLiteral("+?>01.0"));
         QCOMPARE(CopyThrough(dlg, IDC_PRODUCT, kCopyWithLetters), QStringLiteral("+FE01.0"));
         QCOMPARE(CopyThrough(dlg, IDC_SUM, kCopyAsValues), QStringLiteral("+30:30.0"));
-        QVERIFY(Find(ContextMenuOf(dlg, IDC_SUM), kCopyWithLetters) == nullptr);
+        QVERIFY(!Find(ContextMenuOf(dlg, IDC_SUM), kCopyWithLetters));
 
         const QList<MenuEntry> operandMenu = ContextMenuOf(dlg, IDC_A);
         QVERIFY(HasStandardEntries(operandMenu));
-        QVERIFY(Find(operandMenu, kCopyAsValues) == nullptr);
+        QVERIFY(!Find(operandMenu, kCopyAsValues));
     });
 }
 
