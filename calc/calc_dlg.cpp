@@ -1,12 +1,19 @@
 // CCalcDlg — the calculator dialog and its calculation run.
 #include "calc/calc_dlg.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <map>
 #include <optional>
 
+#include "calc/alphabet.h"
+#include "calc/calc_dlg_tooltips.h"
 #include "calc/calculation.h"
 #include "calc/digit_table.h"
+#include "calc/written_number.h"
 #include "engine/radix_number.h"
+#include "platform/dialog/clipboard.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/dialog/message_box.h"
 #include "platform/number_entry.h"
@@ -22,6 +29,13 @@ constexpr int kOperandTypingLimit = kMaxDigitLimit;
 constexpr int kLongestOperandText = kMaxDigitLimit + 2;
 constexpr int kLongestResultText = 1 + kMaxDigitLimit + 1;
 constexpr int kLongestStatusText = 32;
+constexpr BYTE kSmallestRadix = 1;
+constexpr BYTE kLargestRadix = 255;
+
+constexpr int kResultFields[] = {IDC_SUM, IDC_DIFFERENCE, IDC_PRODUCT, IDC_QUOTIENT};
+
+constexpr const char* kCopyAsValues = "Copy as digit values";
+constexpr const char* kCopyWithLetters = "Copy with letters";
 
 const char* OperandName(int nID) {
     if (nID == IDC_A) return " of A";
@@ -29,15 +43,50 @@ const char* OperandName(int nID) {
     return "";
 }
 
+ContextMenuCommand CopyCommand(const char* text, std::string copied) {
+    return {text, [copied = std::move(copied)] { CopyTextToClipboard(copied); }};
+}
+
 }  // namespace
 
+// A result field's number as the run that wrote the field computed it, with the radix of that
+// run. A field holds none while it shows no number of a run: before the first run that ticks
+// it, and after an OVERFLOW. A run that leaves an operation unticked leaves its entry too.
+struct CCalcDlg::ComputedResults {
+    struct Result {
+        WrittenNumber number;
+        BYTE radix;
+    };
+    std::map<int, Result> byField;
+
+    void Keep(int nID, const std::optional<WrittenNumber>& number, BYTE radix) {
+        if (number) {
+            byField[nID] = {*number, radix};
+        } else {
+            byField.erase(nID);
+        }
+    }
+};
+
+// Enter in a field the user types into runs Calculate, so that a stray Enter never closes
+// the dialog and throws the typed input away. Enter elsewhere still presses Close.
 // clang-format off
 BEGIN_MESSAGE_MAP(CCalcDlg, CDialog)
     ON_BN_CLICKED(IDC_CALCULATE, &CCalcDlg::OnCalculate)
+    ON_EN_ENTER(IDC_DIGITS, &CCalcDlg::OnCalculate)
+    ON_EN_ENTER(IDC_RADIX, &CCalcDlg::OnCalculate)
+    ON_EN_ENTER(IDC_A, &CCalcDlg::OnCalculate)
+    ON_EN_ENTER(IDC_B, &CCalcDlg::OnCalculate)
+    ON_EN_CHANGE(IDC_RADIX, &CCalcDlg::OnRadixChange)
+    ON_EN_CHANGE(IDC_SUM, &CCalcDlg::OnResultChange)
+    ON_EN_CHANGE(IDC_DIFFERENCE, &CCalcDlg::OnResultChange)
+    ON_EN_CHANGE(IDC_PRODUCT, &CCalcDlg::OnResultChange)
+    ON_EN_CHANGE(IDC_QUOTIENT, &CCalcDlg::OnResultChange)
 END_MESSAGE_MAP()
 // clang-format on
 
-CCalcDlg::CCalcDlg(CWnd* pParent) : CDialog(kCalcDialogTemplate, pParent) {}
+CCalcDlg::CCalcDlg(CWnd* pParent)
+    : CDialog(kCalcDialogTemplate, pParent), computed_(std::make_unique<ComputedResults>()) {}
 
 CCalcDlg::~CCalcDlg() = default;
 
@@ -62,7 +111,7 @@ void CCalcDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_DIFFERENCE, m_strDifference);
     DDV_MaxChars(pDX, m_strDifference, kOperandTypingLimit, kLongestResultText);
     DDX_Text(pDX, IDC_RADIX, m_nRadix);
-    DDV_MinMaxByte(pDX, m_nRadix, 1, 255);
+    DDV_MinMaxByte(pDX, m_nRadix, kSmallestRadix, kLargestRadix);
     DDX_Text(pDX, IDC_STATUS, m_strStatus);
     DDV_MaxChars(pDX, m_strStatus, kLongestStatusText);
 }
@@ -78,6 +127,51 @@ ControlTextReading CCalcDlg::ReadControlText(int nID, std::string_view shown) co
             "The character " + EncodeUtf8(reading.badCharacter) + " at position " +
                 std::to_string(*reading.badPosition + 1) + OperandName(nID) +
                 " is not a digit of any radix."};
+}
+
+BOOL CCalcDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    OnRadixChange();
+    OnResultChange();
+    return TRUE;
+}
+
+void CCalcDlg::OnRadixChange() {
+    const std::optional<UINT> typed = ReadUnsignedEntry(GetDlgItemText(IDC_RADIX));
+    std::optional<std::uint8_t> radix;
+    if (typed && *typed >= kSmallestRadix && *typed <= kLargestRadix) {
+        radix = static_cast<std::uint8_t>(*typed);
+    }
+    const std::string tip = OperandToolTip(radix);
+    SetDlgItemToolTip(IDC_A, tip);
+    SetDlgItemToolTip(IDC_B, tip);
+}
+
+void CCalcDlg::OnResultChange() {
+    for (int id : kResultFields) {
+        SetDlgItemToolTip(id, IsDlgItemTextCut(id)
+                                  ? WholeTextToolTip(ShowControlText(GetDlgItemText(id)))
+                                  : std::string());
+    }
+}
+
+std::vector<ContextMenuCommand> CCalcDlg::ContextMenuCommands(int nID) const {
+    if (std::find(std::begin(kResultFields), std::end(kResultFields), nID) ==
+        std::end(kResultFields)) {
+        return {};
+    }
+    // The copies come from the number, not from the field's text: from radix 252 on, a '+' or
+    // a '.' in the text may be a digit.
+    const auto found = computed_->byField.find(nID);
+    if (found == computed_->byField.end()) return {{kCopyAsValues, {}}, {kCopyWithLetters, {}}};
+    const ComputedResults::Result& result = found->second;
+    std::vector<ContextMenuCommand> commands = {
+        CopyCommand(kCopyAsValues, WriteNumber(result.number, Alphabet::kValues))};
+    if (result.radix <= LargestRadixOf(Alphabet::kLetters)) {
+        commands.push_back(
+            CopyCommand(kCopyWithLetters, WriteNumber(result.number, Alphabet::kLetters)));
+    }
+    return commands;
 }
 
 // The exchange that starts a run. A refusal ends the run, except for the one the digit count
@@ -120,10 +214,22 @@ void CCalcDlg::OnCalculate() {
     if (computed) {
         m_strA = outcome.a;
         m_strB = outcome.b;
-        if (outcome.sum) m_strSum = *outcome.sum;
-        if (outcome.difference) m_strDifference = *outcome.difference;
-        if (outcome.product) m_strProduct = *outcome.product;
-        if (outcome.quotient) m_strQuotient = *outcome.quotient;
+        if (outcome.sum) {
+            m_strSum = *outcome.sum;
+            computed_->Keep(IDC_SUM, outcome.sumNumber, m_nRadix);
+        }
+        if (outcome.difference) {
+            m_strDifference = *outcome.difference;
+            computed_->Keep(IDC_DIFFERENCE, outcome.differenceNumber, m_nRadix);
+        }
+        if (outcome.product) {
+            m_strProduct = *outcome.product;
+            computed_->Keep(IDC_PRODUCT, outcome.productNumber, m_nRadix);
+        }
+        if (outcome.quotient) {
+            m_strQuotient = *outcome.quotient;
+            computed_->Keep(IDC_QUOTIENT, outcome.quotientNumber, m_nRadix);
+        }
     }
     m_strStatus = kCalcStatusReady;
     UpdateData(FALSE);

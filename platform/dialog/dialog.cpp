@@ -2,20 +2,24 @@
 #include "platform/dialog/dialog.h"
 
 #include <qdrawutil.h>
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <cassert>
+#include <optional>
 
+#include "platform/dialog/context_menu.h"
+#include "platform/dialog/control_notifications.h"
 #include "platform/dialog/dialog_builder.h"
 
 namespace {
 
 // The Qt side of a dialog: hands Esc and the window's close request to the dialog's message
-// map as IDCANCEL, and draws the modal frame of a dialog without a caption, whose window the
-// system leaves bare.
+// map as IDCANCEL. A dialog without a caption has no frame of the system's to draw or to drag
+// it by: it draws its own modal frame, and dragging its background moves it.
 class DialogWindow final : public QDialog {
 public:
     DialogWindow(CCmdTarget& commands, QWidget* owner) : QDialog(owner), commands_(commands) {}
@@ -26,13 +30,43 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QDialog::paintEvent(event);
-        if (!(windowFlags() & Qt::FramelessWindowHint)) return;
+        if (!isFrameless()) return;
         QPainter painter(this);
         qDrawWinPanel(&painter, rect(), palette(), false);
     }
 
+    // A press that a control passes on (a label's, a group box's) arrives here too; only a
+    // press on the dialog's own background starts a move.
+    void mousePressEvent(QMouseEvent* event) override {
+        if (!isFrameless() || event->button() != Qt::LeftButton ||
+            childAt(event->position().toPoint()) != nullptr) {
+            QDialog::mousePressEvent(event);
+            return;
+        }
+        // The window system moves the window itself where it can (and only it can, on
+        // Wayland); elsewhere the dialog follows the mouse.
+        if (windowHandle() != nullptr && windowHandle()->startSystemMove()) return;
+        dragOffset_ = event->globalPosition().toPoint() - pos();
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (!dragOffset_ || !(event->buttons() & Qt::LeftButton)) {
+            QDialog::mouseMoveEvent(event);
+            return;
+        }
+        move(event->globalPosition().toPoint() - *dragOffset_);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) dragOffset_.reset();
+        QDialog::mouseReleaseEvent(event);
+    }
+
 private:
+    bool isFrameless() const { return (windowFlags() & Qt::FramelessWindowHint) != 0; }
+
     CCmdTarget& commands_;
+    std::optional<QPoint> dragOffset_;  // the mouse from the window's corner, while dragging
 };
 
 QWidget* ApplicationMainWindow() {
@@ -61,13 +95,8 @@ INT_PTR CDialog::DoModal() {
     QWidget* owner = parentWnd_ ? parentWnd_->GetSafeWidget() : ApplicationMainWindow();
     window_ = std::make_unique<DialogWindow>(*this, owner);
     std::vector<DialogControl> controls = BuildDialogControls(*window_, template_);
-    for (const DialogControl& control : controls) {
-        if (auto* button = qobject_cast<QAbstractButton*>(control.widget)) {
-            const int id = control.id;
-            QObject::connect(button, &QAbstractButton::clicked, window_.get(),
-                             [this, id] { OnCmdMsg(id, BN_CLICKED); });
-        }
-    }
+    SendControlNotifications(*this, controls);
+    ExtendEditContextMenus(*this, controls);
     AttachWidget(window_.get(), std::move(controls));
 
     if (OnInitDialog()) FocusFirstTabStop();

@@ -18,7 +18,9 @@ public:
     // Makes the window from the template, runs OnInitDialog and shows it modally until
     // EndDialog; then destroys the window and returns EndDialog's result. The owner is the
     // parent window, or with none the application's main window (its visible top-level
-    // QMainWindow) when there is one; nothing else takes input meanwhile.
+    // QMainWindow) when there is one; nothing else takes input meanwhile. The controls'
+    // notifications go to the message map from the start (control_notifications.h); a dialog
+    // without a caption moves when dragged by its background.
     virtual INT_PTR DoModal();
 
     // Ends the modal loop with nResult as DoModal's result.

@@ -13,6 +13,10 @@ class CCmdTarget;
 
 // Notification codes.
 inline constexpr UINT BN_CLICKED = 0;  // a button was clicked, or its command sent
+inline constexpr UINT EN_CHANGE = 1;   // an edit's text changed, typed or written by the program
+// Enter was pressed in an edit, the Enter a dialog takes as a press of its default button. An
+// edit whose Enter the map binds keeps the key: the default button is not pressed.
+inline constexpr UINT EN_ENTER = 2;
 
 using CommandHandler = void (CCmdTarget::*)();
 
@@ -59,11 +63,14 @@ protected:                                                                      
 
 // The inner cast checks the handler is a void() member of this class; the outer one stores it
 // as a member of the root, which the dispatch calls on an object of this class only.
-#define ON_COMMAND(id, memberFxn)                                                      \
-            {BN_CLICKED, (id),                                                         \
+#define ON_CONTROL(code, id, memberFxn)                                                \
+            {(code), (id),                                                             \
              static_cast<CommandHandler>(static_cast<void (ThisClass::*)()>(memberFxn))},
 
-#define ON_BN_CLICKED(id, memberFxn) ON_COMMAND(id, memberFxn)
+#define ON_COMMAND(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
+#define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
+#define ON_EN_CHANGE(id, memberFxn) ON_CONTROL(EN_CHANGE, id, memberFxn)
+#define ON_EN_ENTER(id, memberFxn) ON_CONTROL(EN_ENTER, id, memberFxn)
 
 #define END_MESSAGE_MAP()                                                              \
             {0, 0, nullptr}};                                                          \

@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <cassert>
 
 #include "platform/dialog/data_exchange.h"
@@ -84,11 +86,38 @@ void CWnd::GotoDlgCtrl(int nID) {
     if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->selectAll();
 }
 
+void CWnd::SetDlgItemToolTip(int nID, const std::string& html) {
+    QWidget* control = GetDlgItem(nID);
+    assert(control && "no control with this id");
+    control->setToolTip(ToQString(html));
+}
+
+BOOL CWnd::IsDlgItemTextCut(int nID) const {
+    auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(nID));
+    assert(edit && "no edit with this id");
+    // The room a line edit gives its text: the style's contents rectangle, less the text
+    // margins and the small margin the edit keeps on each side of the text.
+    constexpr int kEditTextMargin = 2;
+    QStyleOptionFrame frame;
+    frame.initFrom(edit);
+    frame.rect = edit->rect();
+    frame.lineWidth = edit->hasFrame()
+                          ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit)
+                          : 0;
+    const QRect contents = edit->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &frame, edit)
+                               .marginsRemoved(edit->textMargins());
+    const int room = contents.width() - 2 * kEditTextMargin;
+    return edit->fontMetrics().horizontalAdvance(edit->text()) > room ? TRUE : FALSE;
+}
+
 std::string CWnd::ShowControlText(const CString& text) const { return text; }
 
 ControlTextReading CWnd::ReadControlText(int, std::string_view shown) const {
     return {CString(shown), {}};
 }
+
+std::vector<ContextMenuCommand> CWnd::ContextMenuCommands(int) const { return {}; }
 
 void CWnd::AttachWidget(QWidget* widget, std::vector<DialogControl> controls) {
     widget_ = widget;

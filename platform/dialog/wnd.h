@@ -1,6 +1,7 @@
 // CWnd: a window with controls, its data exchange and the text codec of its controls.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,12 @@ class QWidget;
 struct ControlTextReading {
     CString text;
     std::string refusal;  // UTF-8; empty when the text was read
+};
+
+// A command that a control's context menu offers after the control's own entries.
+struct ContextMenuCommand {
+    std::string text;           // UTF-8
+    std::function<void()> run;  // empty: the entry is shown greyed out
 };
 
 class CWnd : public CCmdTarget {
@@ -49,12 +56,20 @@ public:
     void RepaintDlgItem(int nID);
     // Moves the focus to a control and, for an edit, selects its whole text.
     void GotoDlgCtrl(int nID);
+    // Gives a control the tooltip html, in Qt's rich-text subset (UTF-8; the caller escapes
+    // its own text); an empty text takes the tooltip away.
+    void SetDlgItemToolTip(int nID, const std::string& html);
+    // TRUE when an edit's text is wider than the edit shows at once.
+    BOOL IsDlgItemTextCut(int nID) const;
 
     // The UTF-8 text that a control shows for a byte text. This window: the bytes as they are.
     virtual std::string ShowControlText(const CString& text) const;
     // The byte text that control nID's UTF-8 text stands for, or the prompt that refuses it.
     // This window: the text as it is, never refused.
     virtual ControlTextReading ReadControlText(int nID, std::string_view shown) const;
+    // The commands that edit nID's context menu adds after its standard editing entries,
+    // asked each time the menu opens. This window: none.
+    virtual std::vector<ContextMenuCommand> ContextMenuCommands(int nID) const;
 
 protected:
     // Exchanges and validates the members with the controls; the base exchanges nothing.

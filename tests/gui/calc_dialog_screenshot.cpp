@@ -1,46 +1,118 @@
-// Renders the calculator dialog after a run with every operation ticked into a PNG file:
-//     calc_dialog_screenshot docs/calculator-dialog.png
-// It renders off-screen (unless QT_QPA_PLATFORM names another platform), so the picture is the
-// same on every machine and no window opens.
+// Renders the calculator dialog into PNG files, for the documentation:
+//     calc_dialog_screenshot <folder>
+// writes <folder>/calculator-dialog.png, the dialog after a run with every operation ticked,
+// and <folder>/calculator-tooltip.png, the dialog in radix 16 with the tooltip of A showing.
+// It renders off-screen (unless QT_QPA_PLATFORM names another platform), so the pictures are
+// the same on every machine and no window opens. Not a test; run it by hand after a change to
+// the dialog's look.
 #include <QApplication>
+#include <QDir>
+#include <QHelpEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QToolTip>
 #include <cstdio>
 
 #include "calc_dialog_driver.h"
 #include "message_box_answerer.h"
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
-        return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("ravune"));
-    MessageBoxAnswerer answerer;  // a box would mean the run went wrong; it must not hang us
+namespace {
 
+constexpr int kResultTicks[] = {IDC_SELECT_SUM, IDC_SELECT_DIFFERENCE, IDC_SELECT_PRODUCT,
+                                IDC_SELECT_QUOTIENT};
+
+// No focus frame or caret in the picture.
+void FocusClose(CCalcDlg& dlg) {
+    dlg.GetSafeWidget()->setFocus();
+    dlg.GetDlgItem(IDOK)->setFocus();
+}
+
+// The visible tooltip window, which is a top-level window of its own.
+QWidget* ShownToolTip() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible()) return widget;
+    }
+    return nullptr;
+}
+
+// The dialog with the tooltip drawn over it where the toolkit placed it; the picture grows to
+// hold a tooltip that reaches past the dialog's edge.
+QImage DialogWithToolTip(QWidget* dialog, QWidget* tip) {
+    const QRect dialogArea(QPoint(0, 0), dialog->size());
+    const QRect tipArea(tip->pos() - dialog->pos(), tip->size());
+    const QRect area = dialogArea.united(tipArea);
+    QImage image(area.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.drawPixmap(dialogArea.topLeft() - area.topLeft(), dialog->grab());
+    painter.drawPixmap(tipArea.topLeft() - area.topLeft(), tip->grab());
+    return image;
+}
+
+bool Report(bool saved, const QString& path) {
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+bool SaveDialogAfterARun(const QString& path) {
     bool saved = false;
     CCalcDlg dlg(nullptr);
     SetOpeningValues(dlg);
     RunModal(dlg, [&] {
         TypeInto(dlg, IDC_A, QStringLiteral("355"));
         TypeInto(dlg, IDC_B, QStringLiteral("113"));
-        for (int id :
-             {IDC_SELECT_SUM, IDC_SELECT_DIFFERENCE, IDC_SELECT_PRODUCT, IDC_SELECT_QUOTIENT}) {
-            Click(dlg, id);
-        }
+        for (int id : kResultTicks) Click(dlg, id);
         Click(dlg, IDC_CALCULATE);
-        dlg.GetSafeWidget()->setFocus();  // no focus frame or caret in the picture
-        dlg.GetDlgItem(IDOK)->setFocus();
-        saved = dlg.GetSafeWidget()->grab().save(QString::fromLocal8Bit(argv[1]), "PNG");
+        FocusClose(dlg);
+        saved = dlg.GetSafeWidget()->grab().save(path, "PNG");
     });
+    return Report(saved, path);
+}
+
+// 0xFF + 0x1A and 0xFF * 0x1A, typed as the table writes them, with the mouse resting on A.
+bool SaveOperandToolTip(const QString& path) {
+    bool saved = false;
+    CCalcDlg dlg(nullptr);
+    SetOpeningValues(dlg);
+    RunModal(dlg, [&] {
+        TypeInto(dlg, IDC_RADIX, QStringLiteral("16"));
+        TypeInto(dlg, IDC_A, QStringLiteral("??"));
+        TypeInto(dlg, IDC_B, QStringLiteral("1:"));
+        Click(dlg, IDC_SELECT_SUM);
+        Click(dlg, IDC_SELECT_PRODUCT);
+        Click(dlg, IDC_CALCULATE);
+        FocusClose(dlg);
+
+        QLineEdit* a = EditOf(dlg, IDC_A);
+        const QPoint at(a->width() / 4, a->height() / 2);
+        QHelpEvent hover(QEvent::ToolTip, at, a->mapToGlobal(at));
+        QApplication::sendEvent(a, &hover);
+        QWidget* tip = ShownToolTip();
+        if (tip == nullptr) return;
+        saved = DialogWithToolTip(dlg.GetSafeWidget(), tip).save(path, "PNG");
+        QToolTip::hideText();
+    });
+    return Report(saved, path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("ravune"));
+    MessageBoxAnswerer answerer;  // a box would mean a run went wrong; it must not hang us
+
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    bool ok = SaveDialogAfterARun(folder.filePath(QStringLiteral("calculator-dialog.png")));
+    ok = SaveOperandToolTip(folder.filePath(QStringLiteral("calculator-tooltip.png"))) && ok;
     if (!answerer.Take().isEmpty()) {
-        std::fputs("a message box opened during the run\n", stderr);
+        std::fputs("a message box opened during a run\n", stderr);
         return 1;
     }
-    if (!saved) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return ok ? 0 : 1;
 }

@@ -25,8 +25,10 @@ private slots:
     void withoutOpeningValuesTheFieldsAreEmptyAndZero();
     void everyOpeningShowsTheDefaults();
     void enterRightAfterOpeningPressesClose();
-    void enterInAFieldPressesClose_data();
-    void enterInAFieldPressesClose();
+    void enterInAnEditFieldCalculates_data();
+    void enterInAnEditFieldCalculates();
+    void enterOnAResultOrACheckBoxPressesClose_data();
+    void enterOnAResultOrACheckBoxPressesClose();
     void enterOnFocusedCalculatePressesCalculate();
     void escapeEndsAtOnceWithoutAMessage();
     void digitsAndRadixEntry_data();
@@ -93,15 +95,57 @@ void CalcDialogTest::enterRightAfterOpeningPressesClose() {
     QCOMPARE(dlg.m_strA, std::string("0.0"));
 }
 
-void CalcDialogTest::enterInAFieldPressesClose_data() {
+// Enter in a field the user types into runs Calculate on what the fields hold at that moment,
+// the row's field just typed into included, and the dialog stays open with the focus there.
+void CalcDialogTest::enterInAnEditFieldCalculates_data() {
     QTest::addColumn<int>("field");
-    QTest::newRow("edit A") << IDC_A;
-    QTest::newRow("digits edit") << IDC_DIGITS;
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("sum");  // of A 5 and B 7 in radix 10 at 64 digits, but for the row
+
+    QTest::newRow("digits 1: 12 does not fit") << IDC_DIGITS << "1"
+                                               << "OVERFLOW";
+    QTest::newRow("radix 8: 5 + 7 is 14") << IDC_RADIX << "8"
+                                          << "+14.0";
+    QTest::newRow("A 9") << IDC_A << "9"
+                         << "+16.0";
+    QTest::newRow("B 1") << IDC_B << "1"
+                         << "+6.0";
+}
+
+void CalcDialogTest::enterInAnEditFieldCalculates() {
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, sum);
+    CCalcDlg dlg(nullptr);
+    SetOpeningValues(dlg);
+    const INT_PTR result = RunModal(dlg, [&] {
+        TypeInto(dlg, IDC_A, QStringLiteral("5"));
+        TypeInto(dlg, IDC_B, QStringLiteral("7"));
+        Click(dlg, IDC_SELECT_SUM);
+        TypeInto(dlg, field, typed);
+        PressKey(Qt::Key_Return);
+        QVERIFY2(dlg.GetSafeWidget()->isVisible(), "Enter in an edit field closed the dialog");
+        QCOMPARE(FieldText(dlg, IDC_SUM), sum);
+        QCOMPARE(FieldText(dlg, field), field == IDC_A || field == IDC_B ? typed + ".0" : typed);
+        QCOMPARE(FocusedControl(dlg), field);
+        // The keypad's Enter is the same key to the dialog.
+        TypeInto(dlg, IDC_A, QStringLiteral("1"));
+        dlg.GetDlgItem(field)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dlg.GetDlgItem(field), Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY2(dlg.GetSafeWidget()->isVisible(), "keypad Enter closed the dialog");
+        QCOMPARE(FieldText(dlg, IDC_A), QStringLiteral("1.0"));
+    });
+    QCOMPARE(result, INT_PTR{IDCANCEL});  // closed by the driver's Esc, not by Enter
+    QVERIFY(answerer_.Take().isEmpty());
+}
+
+void CalcDialogTest::enterOnAResultOrACheckBoxPressesClose_data() {
+    QTest::addColumn<int>("field");
     QTest::newRow("read-only result edit") << IDC_QUOTIENT;
     QTest::newRow("check box A+B") << IDC_SELECT_SUM;
 }
 
-void CalcDialogTest::enterInAFieldPressesClose() {
+void CalcDialogTest::enterOnAResultOrACheckBoxPressesClose() {
     QFETCH(int, field);
     CCalcDlg dlg(nullptr);
     SetOpeningValues(dlg);
@@ -127,8 +171,8 @@ void CalcDialogTest::enterOnFocusedCalculatePressesCalculate() {
         QVERIFY2(dlg.GetSafeWidget()->isVisible(), "Enter on Calculate closed the dialog");
         QCOMPARE(FieldText(dlg, IDC_SUM), QStringLiteral("+12.0"));
         QCOMPARE(FieldText(dlg, IDC_A), QStringLiteral("12.0"));
-        // Once the focus leaves Calculate for an edit, Enter is Close's again.
-        dlg.GetDlgItem(IDC_B)->setFocus(Qt::TabFocusReason);
+        // Once the focus leaves Calculate for a result field, Enter is Close's again.
+        dlg.GetDlgItem(IDC_SUM)->setFocus(Qt::TabFocusReason);
         PressKey(Qt::Key_Return);
     });
     QCOMPARE(result, INT_PTR{IDOK});

@@ -1,5 +1,5 @@
 // The dialog layer under the calculator: dialog units, template 130 as widgets, the tab order,
-// the modal owner and the message map.
+// the modal owner, the message map and moving the frameless window.
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QMainWindow>
@@ -55,6 +55,8 @@ private slots:
     void tabOrderFollowsTheTemplate();
     void mainWindowOwnsTheDialogAndTakesNoInput();
     void messageMapFindsOwnThenBaseEntries();
+    void draggingTheBackgroundMovesTheDialog_data();
+    void draggingTheBackgroundMovesTheDialog();
 };
 
 void DialogFrameworkTest::dialogUnitsToPixels_data() {
@@ -227,6 +229,51 @@ void DialogFrameworkTest::messageMapFindsOwnThenBaseEntries() {
     QCOMPARE(probe.OnCmdMsg(IDOK, BN_CLICKED), TRUE);  // the base map's entry, the override runs
     QCOMPARE(probe.OnCmdMsg(IDC_SELECT_SUM, BN_CLICKED), FALSE);
     QCOMPARE(probe.calls, (QStringList{QStringLiteral("OnProbe"), QStringLiteral("OnOK")}));
+}
+
+// Where a drag starts, in the window's coordinates: the dialog's own background, or a control
+// that passes the press on to it (a label, a group box) or keeps it (an edit).
+void DialogFrameworkTest::draggingTheBackgroundMovesTheDialog_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("background") << "background" << true;
+    QTest::newRow("label") << "label" << false;
+    QTest::newRow("group box") << "group box" << false;
+    QTest::newRow("edit") << "edit" << false;
+}
+
+void DialogFrameworkTest::draggingTheBackgroundMovesTheDialog() {
+    QFETCH(QString, start);
+    QFETCH(bool, moves);
+    CCalcDlg dlg(nullptr);
+    SetOpeningValues(dlg);
+    RunModal(dlg, [&] {
+        QWidget* window = dlg.GetSafeWidget();
+        QPoint at(window->width() / 2, 8);  // above the digits row, below the frame
+        if (start == QStringLiteral("label")) {
+            at = Geometry(dlg, IDC_STATUS).center();
+        } else if (start == QStringLiteral("group box")) {
+            const QRect box = Geometry(dlg, IDC_STATUS_BOX);
+            at = QPoint(box.left() + 4, box.bottom() - 4);
+        } else if (start == QStringLiteral("edit")) {
+            at = Geometry(dlg, IDC_A).center();
+        }
+        QCOMPARE(window->childAt(at) == nullptr, start == QStringLiteral("background"));
+
+        const QPoint before = window->pos();
+        const QPoint by(40, 25);
+        QWindow* handle = window->windowHandle();
+        // Positions are the window's: once it has followed the mouse, the mouse is over the
+        // press point again, and the release comes there.
+        const QPoint released = moves ? at : at + by;
+        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseMove(handle, at + by);
+        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, released);
+        QCOMPARE(window->pos(), moves ? before + by : before);
+        // Moving the mouse after the release drags nothing.
+        QTest::mouseMove(handle, released + by);
+        QCOMPARE(window->pos(), moves ? before + by : before);
+    });
 }
 
 QTEST_MAIN(DialogFrameworkTest)

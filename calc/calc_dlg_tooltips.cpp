@@ -1,0 +1,81 @@
+// The calculator dialog's tooltips.
+#include "calc/calc_dlg_tooltips.h"
+
+#include "calc/digit_table.h"
+#include "calc/operand_text.h"
+
+namespace {
+
+constexpr int kDigitsPerRow = 16;
+constexpr std::uint8_t kSpaceDigit = 240;  // its character is a blank, which a cell cannot show
+
+// Text made safe to stand between tags.
+std::string Escaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string DigitCell(std::uint8_t value) {
+    if (value == kSpaceDigit) return "<td align=\"center\"><small><i>space</i></small></td>";
+    const std::string character = ToVisibleText(std::string(1, CharacterOfDigit(value)));
+    return "<td align=\"center\"><b>" + Escaped(character) + "</b></td>";
+}
+
+std::string ValueCell(int value) {
+    return "<td align=\"center\"><small>" + std::to_string(value) + "</small></td>";
+}
+
+bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+}  // namespace
+
+std::string OperandToolTip(std::optional<std::uint8_t> radix) {
+    if (!radix) return "<p>Enter a radix as the enumeration system to see its digits here.</p>";
+    const int count = *radix;
+    // The heading keeps to one line; the table sets the tooltip's width otherwise.
+    std::string html = "<p style=\"white-space:pre\">The digits of radix " + std::to_string(count) +
+                       ", each over its value:</p><table cellspacing=\"0\" cellpadding=\"2\">";
+    for (int first = 0; first < count; first += kDigitsPerRow) {
+        const int end = first + kDigitsPerRow < count ? first + kDigitsPerRow : count;
+        html += "<tr>";
+        for (int value = first; value < end; ++value) {
+            html += DigitCell(static_cast<std::uint8_t>(value));
+        }
+        html += "</tr><tr>";
+        for (int value = first; value < end; ++value) html += ValueCell(value);
+        html += "</tr>";
+    }
+    return html + "</table>";
+}
+
+std::string WholeTextToolTip(std::string_view shown) {
+    std::string lines;
+    std::size_t inLine = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (StartsCharacter(shown[i])) {
+            if (inLine == kToolTipLineLength) {
+                lines += '\n';
+                inLine = 0;
+            }
+            ++inLine;
+        }
+        lines += shown[i];
+    }
+    return "<p style=\"white-space:pre\">" + Escaped(lines) + "</p>";
+}
