@@ -37,7 +37,7 @@ struct CalculationOutcome {
     std::optional<std::string> difference;
     std::optional<std::string> product;
     std::optional<std::string> quotient;  // as FormatQuotientText shows it
-    // The same results as written numbers, for showing them in another alphabet; empty for a
+    // The same results in WrittenNumber form, for showing them in another alphabet; empty for a
     // refused or unticked result.
     std::optional<WrittenNumber> sumNumber;
     std::optional<WrittenNumber> differenceNumber;

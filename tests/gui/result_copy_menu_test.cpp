@@ -175,7 +175,7 @@ void ResultCopyMenuTest::copiesGiveTheResultInTheOtherAlphabets() {
 
 // A run that leaves an operation unticked leaves its field, and the field's copies keep the
 // radix the field's result was computed in, whatever the radix field says now. A field that
-// no run has written yet, and an operand field, offer no copy.
+// no run has filled yet, and an operand field, offer no copy.
 void ResultCopyMenuTest::copiesComeFromTheRunThatWroteTheField() {
     CCalcDlg dlg(nullptr);
     SetOpeningValues(dlg);
