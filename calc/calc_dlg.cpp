@@ -214,21 +214,21 @@ void CCalcDlg::OnCalculate() {
     if (computed) {
         m_strA = outcome.a;
         m_strB = outcome.b;
-        if (outcome.sum) {
-            m_strSum = *outcome.sum;
-            computed_->Keep(IDC_SUM, outcome.sumNumber, m_nRadix);
-        }
-        if (outcome.difference) {
-            m_strDifference = *outcome.difference;
-            computed_->Keep(IDC_DIFFERENCE, outcome.differenceNumber, m_nRadix);
-        }
-        if (outcome.product) {
-            m_strProduct = *outcome.product;
-            computed_->Keep(IDC_PRODUCT, outcome.productNumber, m_nRadix);
-        }
-        if (outcome.quotient) {
-            m_strQuotient = *outcome.quotient;
-            computed_->Keep(IDC_QUOTIENT, outcome.quotientNumber, m_nRadix);
+        const struct {
+            const std::optional<std::string>& text;
+            const std::optional<WrittenNumber>& number;
+            CString& field;
+            int id;
+        } results[] = {
+            {outcome.sum, outcome.sumNumber, m_strSum, IDC_SUM},
+            {outcome.difference, outcome.differenceNumber, m_strDifference, IDC_DIFFERENCE},
+            {outcome.product, outcome.productNumber, m_strProduct, IDC_PRODUCT},
+            {outcome.quotient, outcome.quotientNumber, m_strQuotient, IDC_QUOTIENT},
+        };
+        for (const auto& result : results) {
+            if (!result.text) continue;  // an unticked operation leaves its field
+            result.field = *result.text;
+            computed_->Keep(result.id, result.number, m_nRadix);
         }
     }
     m_strStatus = kCalcStatusReady;

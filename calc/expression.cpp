@@ -177,6 +177,21 @@ struct PendingOperator {
     std::size_t column;
 };
 
+std::optional<Operator> BinaryOperatorOf(TokenKind kind) {
+    switch (kind) {
+        case TokenKind::kPlus:
+            return Operator::kAdd;
+        case TokenKind::kMinus:
+            return Operator::kSubtract;
+        case TokenKind::kTimes:
+            return Operator::kMultiply;
+        case TokenKind::kDivide:
+            return Operator::kDivide;
+        default:
+            return std::nullopt;
+    }
+}
+
 int Precedence(Operator op) {
     switch (op) {
         case Operator::kAdd:
@@ -244,23 +259,12 @@ public:
                 }
                 continue;
             }
+            if (const std::optional<Operator> op = BinaryOperatorOf(token.kind)) {
+                Binary(*op, token.column);
+                expectOperand = true;
+                continue;
+            }
             switch (token.kind) {
-                case TokenKind::kPlus:
-                    Binary(Operator::kAdd, token.column);
-                    expectOperand = true;
-                    break;
-                case TokenKind::kMinus:
-                    Binary(Operator::kSubtract, token.column);
-                    expectOperand = true;
-                    break;
-                case TokenKind::kTimes:
-                    Binary(Operator::kMultiply, token.column);
-                    expectOperand = true;
-                    break;
-                case TokenKind::kDivide:
-                    Binary(Operator::kDivide, token.column);
-                    expectOperand = true;
-                    break;
                 case TokenKind::kClose:
                     Close(token);
                     break;
