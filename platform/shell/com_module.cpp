@@ -47,7 +47,7 @@ HRESULT CComModule::Init(const ComClassEntry* classTable, HINSTANCE instance) {
 
 HRESULT CComModule::UpdateRegistryFromResource(UINT resourceId, BOOL bRegister) {
     const std::string name = "REGISTRY resource " + std::to_string(resourceId);
-    const RawResource* script = FindRawResource(m_hInst, "REGISTRY", resourceId);
+    const RegistryScriptResource* script = FindResource(m_hInst->registryScripts, resourceId);
     RegistryKey root;
     std::string error;
     if (script == nullptr) {
@@ -57,7 +57,7 @@ HRESULT CComModule::UpdateRegistryFromResource(UINT resourceId, BOOL bRegister) 
         std::string modulePath;
         for (const char c : ModuleFileName()) modulePath += c == '\'' ? "''" : std::string(1, c);
         std::string scriptError;
-        if (!ApplyRegistryScript(script->data, bRegister, modulePath, root, scriptError))
+        if (!ApplyRegistryScript(script->text, bRegister, modulePath, root, scriptError))
             error = "the " + name + " is malformed: " + scriptError;
         else if (SaveClassesRoot(root, error))
             return S_OK;

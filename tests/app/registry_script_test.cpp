@@ -9,8 +9,9 @@
 namespace {
 
 std::string_view ProgramScript() {
-    const RawResource* script = FindRawResource(&kRavuneResources, "REGISTRY", IDR_RAVUNE);
-    return script ? script->data : std::string_view();
+    const RegistryScriptResource* script =
+        FindResource(kRavuneResources.registryScripts, IDR_RAVUNE);
+    return script ? script->text : std::string_view();
 }
 
 // The classes root written as its file's text (without the file's comment), after script was
