@@ -25,6 +25,9 @@ struct ContextMenuCommand {
     std::function<void()> run;  // empty: the entry is shown greyed out
 };
 
+// Puts text (UTF-8) on the clipboard as plain text, for a command that copies a text of its own.
+void CopyTextToClipboard(const std::string& text);
+
 class CWnd : public CCmdTarget {
 public:
     CWnd() = default;
