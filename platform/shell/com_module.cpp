@@ -53,11 +53,8 @@ HRESULT CComModule::UpdateRegistryFromResource(UINT resourceId, BOOL bRegister) 
     if (script == nullptr) {
         error = "the " + name + " is missing";
     } else if (LoadClassesRoot(root, error)) {
-        // The path stands inside an apostrophe-quoted string of the script.
-        std::string modulePath;
-        for (const char c : ModuleFileName()) modulePath += c == '\'' ? "''" : std::string(1, c);
         std::string scriptError;
-        if (!ApplyRegistryScript(script->text, bRegister, modulePath, root, scriptError))
+        if (!ApplyRegistryScript(script->text, bRegister, ModuleFileName(), root, scriptError))
             error = "the " + name + " is malformed: " + scriptError;
         else if (SaveClassesRoot(root, error))
             return S_OK;

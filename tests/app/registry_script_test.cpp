@@ -89,7 +89,7 @@ TEST(RegistryScript, QuotedNamesAndTheModuleReplacement) {
     const char script[] =
         "HKCR { 'a b' = s 'it''s { }' { val 'c d' = s '' val path = s '%MODULE%' "
         "val share = s '100%%' } }";
-    EXPECT_EQ(Applied(script, true, "", "/home/o''neil/bin/ravune"),
+    EXPECT_EQ(Applied(script, true, "", "/home/o'neil/bin/ravune"),
               "[a b]\n@=\"it's { }\"\n\"c d\"=\"\"\n\"path\"=\"/home/o'neil/bin/ravune\"\n"
               "\"share\"=\"100%\"\n");
 }
