@@ -13,7 +13,6 @@
 #include "calc/digit_table.h"
 #include "calc/written_number.h"
 #include "engine/radix_number.h"
-#include "platform/dialog/clipboard.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/dialog/message_box.h"
 #include "platform/number_entry.h"

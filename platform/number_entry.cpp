@@ -1,4 +1,4 @@
-// The framework's reading of numbers typed into edit fields, and its validation prompts.
+// The framework's reading of numbers typed into edit fields.
 #include "platform/number_entry.h"
 
 namespace {
@@ -21,18 +21,4 @@ std::optional<std::uint32_t> ReadUnsignedEntry(std::string_view text) {
     while (i < text.size() && IsBlank(text[i])) ++i;
     if (i != text.size()) return std::nullopt;
     return value > UINT32_MAX ? UINT32_MAX : static_cast<std::uint32_t>(value);
-}
-
-std::string FormatPrompt(std::string_view prompt, std::uint64_t first, std::uint64_t second) {
-    std::string text;
-    for (std::size_t i = 0; i < prompt.size(); ++i) {
-        if (prompt[i] == '%' && i + 1 < prompt.size() &&
-            (prompt[i + 1] == '1' || prompt[i + 1] == '2')) {
-            text += std::to_string(prompt[i + 1] == '1' ? first : second);
-            ++i;
-        } else {
-            text += prompt[i];
-        }
-    }
-    return text;
 }

@@ -22,25 +22,21 @@ constexpr MenuItemResource kMenuBar[] = {
     {MenuItemKind::kCommand, "&About ravune...", ID_APP_ABOUT},
 };
 
-constexpr BYTE kCtrl = FVIRTKEY | FCONTROL;
-constexpr BYTE kShift = FVIRTKEY | FSHIFT;
-constexpr BYTE kAlt = FVIRTKEY | FALT;
-
 // clang-format off
 constexpr AcceleratorEntry kMainKeys[] = {
-    {kCtrl,    'N',       ID_FILE_NEW},
-    {kCtrl,    'O',       ID_FILE_OPEN},
-    {kCtrl,    'S',       ID_FILE_SAVE},
-    {kCtrl,    'Z',       ID_EDIT_UNDO},
-    {kCtrl,    'X',       ID_EDIT_CUT},
-    {kCtrl,    'C',       ID_EDIT_COPY},
-    {kCtrl,    'V',       ID_EDIT_PASTE},
-    {kAlt,     VK_BACK,   ID_EDIT_UNDO},
-    {kShift,   VK_DELETE, ID_EDIT_CUT},
-    {kCtrl,    VK_INSERT, ID_EDIT_COPY},
-    {kShift,   VK_INSERT, ID_EDIT_PASTE},
-    {FVIRTKEY, VK_F6,     ID_NEXT_PANE},
-    {kShift,   VK_F6,     ID_PREV_PANE},
+    {"Ctrl+N",        ID_FILE_NEW},
+    {"Ctrl+O",        ID_FILE_OPEN},
+    {"Ctrl+S",        ID_FILE_SAVE},
+    {"Ctrl+Z",        ID_EDIT_UNDO},
+    {"Ctrl+X",        ID_EDIT_CUT},
+    {"Ctrl+C",        ID_EDIT_COPY},
+    {"Ctrl+V",        ID_EDIT_PASTE},
+    {"Alt+Backspace", ID_EDIT_UNDO},
+    {"Shift+Del",     ID_EDIT_CUT},
+    {"Ctrl+Ins",      ID_EDIT_COPY},
+    {"Shift+Ins",     ID_EDIT_PASTE},
+    {"F6",            ID_NEXT_PANE},
+    {"Shift+F6",      ID_PREV_PANE},
 };
 // clang-format on
 
@@ -143,7 +139,7 @@ constexpr VersionResource kVersionBlock = {
 
 const MenuResource kMenus[] = {{IDR_MAINFRAME, kMenuBar}};
 const AcceleratorResource kAccelerators[] = {{IDR_MAINFRAME, kMainKeys}};
-const RawResource kRaw[] = {{"REGISTRY", IDR_RAVUNE, kRavuneRegistryScript}};
+const RegistryScriptResource kRegistryScripts[] = {{IDR_RAVUNE, kRavuneRegistryScript}};
 
 }  // namespace
 
@@ -152,7 +148,7 @@ const ModuleResources kRavuneResources = {
     .accelerators = kAccelerators,
     .strings = kStrings,
     .icons = kIcons,
-    .raw = kRaw,
+    .registryScripts = kRegistryScripts,
     .version = &kVersionBlock,
     .desktopEntry = "org.ravune.Ravune",
 };

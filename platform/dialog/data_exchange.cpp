@@ -35,6 +35,11 @@ void CDataExchange::Refuse(const std::string& prompt) {
 
 namespace {
 
+std::string IntegerRangePrompt(UINT minVal, UINT maxVal) {
+    return "Please enter an integer between " + std::to_string(minVal) + " and " +
+           std::to_string(maxVal) + ".";
+}
+
 // Loading writes value in unsigned decimal; saving reads the edit's number and stores it when it
 // is at most largest, and otherwise refuses it with prompt and leaves value alone.
 template <typename Number>
@@ -75,13 +80,12 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
 
 void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value) {
     ExchangeNumber(pDX, nIDC, value, std::numeric_limits<UINT>::max(),
-                   std::string(kPromptPositiveInteger));
+                   "Please enter a positive integer.");
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, BYTE& value) {
     constexpr UINT kLargestByte = std::numeric_limits<BYTE>::max();
-    ExchangeNumber(pDX, nIDC, value, kLargestByte,
-                   FormatPrompt(kPromptIntegerRange, 0, kLargestByte));
+    ExchangeNumber(pDX, nIDC, value, kLargestByte, IntegerRangePrompt(0, kLargestByte));
 }
 
 void DDX_Check(CDataExchange* pDX, int nIDC, BOOL& value) {
@@ -109,14 +113,14 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nTypedChars, int
         return;
     }
     if (value.size() > static_cast<std::size_t>(nStoredChars)) {
-        pDX->Refuse(FormatPrompt(kPromptMaxChars, static_cast<std::uint64_t>(nStoredChars)));
+        pDX->Refuse("Please enter no more than " + std::to_string(nStoredChars) + " characters.");
     }
 }
 
 void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal) {
     if (pDX->HasFailed() || !pDX->m_bSaveAndValidate) return;
     if (value < minVal || value > maxVal) {
-        pDX->Refuse(FormatPrompt(kPromptIntegerRange, minVal, maxVal));
+        pDX->Refuse(IntegerRangePrompt(minVal, maxVal));
     }
 }
 

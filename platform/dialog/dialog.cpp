@@ -11,9 +11,7 @@
 #include <cassert>
 #include <optional>
 
-#include "platform/dialog/context_menu.h"
-#include "platform/dialog/control_notifications.h"
-#include "platform/dialog/dialog_builder.h"
+#include "platform/dialog/control_events.h"
 
 namespace {
 
@@ -95,8 +93,7 @@ INT_PTR CDialog::DoModal() {
     QWidget* owner = parentWnd_ ? parentWnd_->GetSafeWidget() : ApplicationMainWindow();
     window_ = std::make_unique<DialogWindow>(*this, owner);
     std::vector<DialogControl> controls = BuildDialogControls(*window_, template_);
-    SendControlNotifications(*this, controls);
-    ExtendEditContextMenus(*this, controls);
+    ConnectControlEvents(*this, controls);
     AttachWidget(window_.get(), std::move(controls));
 
     if (OnInitDialog()) FocusFirstTabStop();

@@ -19,7 +19,7 @@ public:
     // EndDialog; then destroys the window and returns EndDialog's result. The owner is the
     // parent window, or with none the application's main window (its visible top-level
     // QMainWindow) when there is one; nothing else takes input meanwhile. The controls'
-    // notifications go to the message map from the start (control_notifications.h); a dialog
+    // notifications go to the message map from the start (control_events.h); a dialog
     // without a caption moves when dragged by its background.
     virtual INT_PTR DoModal();
 

@@ -1,8 +1,9 @@
-// Turns a dialog template into widgets.
+// Turns a dialog template into widgets, and dialog units into pixels.
 #include "platform/dialog/dialog_builder.h"
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -10,11 +11,16 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstring>
 
-#include "platform/dialog/dialog_units.h"
-
 namespace {
+
+// value * numerator / denominator to the nearest integer; denominator is 4 or 8, so the
+// quotient is exact in a double.
+int ScaleRounded(int value, int numerator, int denominator) {
+    return static_cast<int>(std::lround(double(value) * numerator / denominator));
+}
 
 QString Utf8(const char* text) { return QString::fromUtf8(text ? text : ""); }
 
@@ -140,4 +146,19 @@ std::vector<DialogControl> BuildDialogControls(QDialog& window,
         controls.push_back({item.id, widget, tabStop});
     }
     return controls;
+}
+
+DialogBaseUnits MeasureDialogBaseUnits(const QFont& font) {
+    // The width is measured over all 52 letters rather than taken from the font's own average,
+    // which for proportional fonts leans on a few glyphs and makes layouts drift.
+    static const QString kLetters =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const QFontMetrics metrics(font);
+    const int letters = static_cast<int>(kLetters.size());
+    return {(metrics.horizontalAdvance(kLetters) + letters / 2) / letters, metrics.height()};
+}
+
+QRect DialogUnitsToPixels(const DialogUnitRect& units, DialogBaseUnits base) {
+    return QRect(ScaleRounded(units.x, base.x, 4), ScaleRounded(units.y, base.y, 8),
+                 ScaleRounded(units.width, base.x, 4), ScaleRounded(units.height, base.y, 8));
 }

@@ -1,6 +1,8 @@
-// Turns a dialog template into widgets.
+// Turns a dialog template into widgets, placed by the dialog units of the template's font.
 #pragma once
 
+#include <QFont>
+#include <QRect>
 #include <vector>
 
 #include "platform/dialog/dialog_template.h"
@@ -16,8 +18,18 @@ struct DialogControl {
 };
 
 // Makes one child of window per template item, in template order (which is also the tab
-// order), placed by the dialog units of the template's font, and gives window that font, its
-// client size and its frame. Returns the controls in template order. An item style the layer
-// does not support fails an assertion.
+// order), and gives window the template's font, client size and frame. Returns the controls in
+// template order. An item style the layer does not support fails an assertion.
 std::vector<DialogControl> BuildDialogControls(QDialog& window,
                                                const DialogTemplate& dialogTemplate);
+
+// The font's average width of the letters A-Z and a-z, rounded, and its height, in pixels.
+struct DialogBaseUnits {
+    int x;
+    int y;
+};
+
+DialogBaseUnits MeasureDialogBaseUnits(const QFont& font);
+
+// Horizontal values times x / 4, vertical values times y / 8, each rounded to the nearest pixel.
+QRect DialogUnitsToPixels(const DialogUnitRect& units, DialogBaseUnits base);

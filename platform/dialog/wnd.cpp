@@ -1,8 +1,6 @@
 // CWnd: a window with controls.
 #include "platform/dialog/wnd.h"
 
-#include <QAbstractButton>
-#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -10,12 +8,6 @@
 
 #include "platform/dialog/data_exchange.h"
 #include "platform/dialog/typing_limit.h"
-
-namespace {
-
-QString ToQString(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-}  // namespace
 
 BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
     assert(widget_ && "UpdateData needs an open window");
@@ -35,20 +27,17 @@ QWidget* CWnd::GetDlgItem(int nID) const {
     return nullptr;
 }
 
-ControlTextReading CWnd::ReadDlgItemText(int nID) const {
+QWidget& CWnd::DlgItem(int nID) const {
     QWidget* control = GetDlgItem(nID);
     assert(control && "no control with this id");
-    QString shown;
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        shown = edit->text();
-    } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        shown = label->text();
-    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        shown = button->text();
-    } else {
-        assert(false && "this control holds no text");
-    }
-    return ReadControlText(nID, shown.toStdString());
+    return *control;
+}
+
+// Edits, labels and buttons hold their text in the property "text".
+ControlTextReading CWnd::ReadDlgItemText(int nID) const {
+    const QVariant shown = DlgItem(nID).property("text");
+    assert(shown.isValid() && "this control holds no text");
+    return ReadControlText(nID, shown.toString().toStdString());
 }
 
 CString CWnd::GetDlgItemText(int nID) const {
@@ -57,44 +46,31 @@ CString CWnd::GetDlgItemText(int nID) const {
 }
 
 void CWnd::SetDlgItemText(int nID, const CString& text) {
-    QWidget* control = GetDlgItem(nID);
-    assert(control && "no control with this id");
-    const QString shown = ToQString(ShowControlText(text));
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    const QString shown = QString::fromStdString(ShowControlText(text));
+    if (auto* edit = qobject_cast<QLineEdit*>(&DlgItem(nID))) {
         WriteEditText(*edit, shown);
-    } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->setText(shown);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        button->setText(shown);
     } else {
-        assert(false && "this control holds no text");
+        [[maybe_unused]] const bool written = DlgItem(nID).setProperty("text", shown);
+        assert(written && "this control holds no text");
     }
 }
 
 void CWnd::SetDlgItemInt(int nID, UINT value) { SetDlgItemText(nID, std::to_string(value)); }
 
-void CWnd::RepaintDlgItem(int nID) {
-    QWidget* control = GetDlgItem(nID);
-    assert(control && "no control with this id");
-    control->repaint();
-}
+void CWnd::RepaintDlgItem(int nID) { DlgItem(nID).repaint(); }
 
 void CWnd::GotoDlgCtrl(int nID) {
-    QWidget* control = GetDlgItem(nID);
-    assert(control && "no control with this id");
-    control->setFocus(Qt::OtherFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->selectAll();
+    DlgItem(nID).setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(&DlgItem(nID))) edit->selectAll();
 }
 
 void CWnd::SetDlgItemToolTip(int nID, const std::string& html) {
-    QWidget* control = GetDlgItem(nID);
-    assert(control && "no control with this id");
-    control->setToolTip(ToQString(html));
+    DlgItem(nID).setToolTip(QString::fromStdString(html));
 }
 
 BOOL CWnd::IsDlgItemTextCut(int nID) const {
-    auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(nID));
-    assert(edit && "no edit with this id");
+    auto* edit = qobject_cast<QLineEdit*>(&DlgItem(nID));
+    assert(edit && "this control is no edit");
     // The room a line edit gives its text: the style's contents rectangle, less the text
     // margins and the small margin the edit keeps on each side of the text.
     constexpr int kEditTextMargin = 2;

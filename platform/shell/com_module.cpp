@@ -47,17 +47,14 @@ HRESULT CComModule::Init(const ComClassEntry* classTable, HINSTANCE instance) {
 
 HRESULT CComModule::UpdateRegistryFromResource(UINT resourceId, BOOL bRegister) {
     const std::string name = "REGISTRY resource " + std::to_string(resourceId);
-    const RawResource* script = FindRawResource(m_hInst, "REGISTRY", resourceId);
+    const RegistryScriptResource* script = FindResource(m_hInst->registryScripts, resourceId);
     RegistryKey root;
     std::string error;
     if (script == nullptr) {
         error = "the " + name + " is missing";
     } else if (LoadClassesRoot(root, error)) {
-        // The path stands inside an apostrophe-quoted string of the script.
-        std::string modulePath;
-        for (const char c : ModuleFileName()) modulePath += c == '\'' ? "''" : std::string(1, c);
         std::string scriptError;
-        if (!ApplyRegistryScript(script->data, bRegister, modulePath, root, scriptError))
+        if (!ApplyRegistryScript(script->text, bRegister, ModuleFileName(), root, scriptError))
             error = "the " + name + " is malformed: " + scriptError;
         else if (SaveClassesRoot(root, error))
             return S_OK;

@@ -1,5 +1,5 @@
 // COM on this platform, which has none: a balanced start and stop, and the module object of a
-// server that offers no classes, whose registration applies its registry script to the
+// server that offers no classes, whose registration applies its registrar script to the
 // classes-root file.
 #pragma once
 
@@ -17,17 +17,14 @@ inline constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
 inline constexpr HRESULT E_NOTIMPL = static_cast<HRESULT>(0x80004001u);
 inline constexpr bool FAILED(HRESULT hr) { return hr < 0; }
 
-// COM's class-context and registration flags.
 inline constexpr DWORD CLSCTX_LOCAL_SERVER = 0x4;
 inline constexpr DWORD REGCLS_MULTIPLEUSE = 0x1;
 
-// Starts COM for the calling thread: S_OK on the first call, S_FALSE on every further one
-// before the matching CoUninitialize. reserved must be null.
+// S_OK on the first call, S_FALSE on every further one before the matching CoUninitialize.
 HRESULT CoInitialize(void* reserved);
-// Ends one CoInitialize; more calls than CoInitialize had are a programming error (asserted).
+// More calls than CoInitialize had are a programming error (asserted).
 void CoUninitialize();
 
-// The kernel's identifier of the calling thread.
 DWORD GetCurrentThreadId();
 
 // The running program's full path; empty when the system does not tell it.
@@ -46,31 +43,29 @@ struct ComClassEntry {
 
 class CComModule {
 public:
-    // Takes the class table and the program's resources. No class object can be served here,
-    // so a table with entries is refused with E_NOTIMPL.
+    // No class object can be served here: a table with entries is refused with E_NOTIMPL.
     HRESULT Init(const ComClassEntry* classTable, HINSTANCE instance);
-    // The module holds no class objects, locks or heaps here: nothing to register or free.
+    // Without class objects, locks or heaps there is nothing to register or free.
     void Term() {}
     HRESULT RegisterClassObjects(DWORD, DWORD) { return S_OK; }
     HRESULT RevokeClassObjects() { return S_OK; }
 
-    // Applies the "REGISTRY" resource of that id to the classes-root file in register (TRUE)
-    // or unregister (FALSE) mode, with "%MODULE%" standing for the program's path. On failure
-    // writes the reason to standard error and returns E_FAIL.
+    // Applies the registrar script of that id to the classes-root file, registering (TRUE) or
+    // unregistering, with "%MODULE%" standing for the program's path. On failure writes the
+    // reason to standard error and returns E_FAIL.
     HRESULT UpdateRegistryFromResource(UINT resourceId, BOOL bRegister);
 
-    // Registers or unregisters the server's classes (none) and, with the flag, its type
-    // library: from the program's file, otherwise from the same path with ".tlb" for its
-    // extension. None ships, so normally nothing is found, and that is not reported.
+    // The server's classes (none) and, with the flag, its type library, which none ships.
     HRESULT RegisterServer(BOOL bRegTypeLib) { return bRegTypeLib ? FindNoTypeLibrary() : S_OK; }
     HRESULT UnregisterServer(BOOL bUnRegTypeLib) {
         return bUnRegTypeLib ? FindNoTypeLibrary() : S_OK;
     }
 
     HINSTANCE m_hInst = nullptr;
-    DWORD m_dwMainThreadID = 0;  // the server's main thread, set by its start-up
+    DWORD m_dwMainThreadID = 0;
 
 private:
-    // No type-library format is read here: a library found beside the program is said aloud.
+    // No type-library format is read here: a library found beside the program, with the
+    // extension ".tlb", is said aloud.
     static HRESULT FindNoTypeLibrary();
 };

@@ -1,6 +1,6 @@
-// The document: CDocument, what the main window shows, with its title, its file and its Save
-// command; CSingleDocTemplate, which makes the program's one document with its frame and view;
-// and the questions and reports about the document's file.
+// CDocument, what the main window shows, with its title, file and Save command;
+// CSingleDocTemplate, which makes the program's one document with its frame and view; and the
+// file dialog and failure report they share.
 #pragma once
 
 #include <memory>
@@ -11,32 +11,29 @@
 
 class CFrameWnd;
 
-// The stream a document's Serialize reads from or writes to. The documents here have no
-// contents, so it carries nothing.
+// The stream Serialize reads or writes; the documents here have no contents for it.
 class CArchive {};
 
 class CDocument : public CCmdTarget, public CObject {
 public:
     const std::string& GetTitle() const { return m_strTitle; }
-    // Sets the title and shows it in the caption of the document's frame.
+    // Shows the title in the caption of the document's frame too.
     void SetTitle(const std::string& title);
     const std::string& GetPathName() const { return m_strPathName; }
-    // Takes path (made absolute) as the document's file, its file name as the title, and enters
-    // it at the top of the application's recent-file list.
+    // Takes path, made absolute, as the file and its file name as the title, and enters it at
+    // the top of the recent-file list.
     void SetPathName(const std::string& path);
 
-    // Makes the document a new one, without a file. TRUE.
     virtual BOOL OnNewDocument();
-    // Reads the file at path through Serialize; the file is only read. When it cannot be
-    // opened, tells the user (naming the file and the reason), changes nothing, returns FALSE.
+    // Reads the file through Serialize. When it cannot be opened, tells the user why, changes
+    // nothing and returns FALSE.
     virtual BOOL OnOpenDocument(const char* lpszPathName);
-    // Writes the document to path through Serialize, into a temporary file renamed over the
-    // old one. When that fails, tells the user, leaves the old file as it was, returns FALSE.
+    // Writes through Serialize into a temporary file renamed over the old one. When that fails,
+    // tells the user, leaves the old file as it was and returns FALSE.
     virtual BOOL OnSaveDocument(const char* lpszPathName);
     virtual void Serialize(CArchive& ar);
 
-    // ID_FILE_SAVE: asks for a file name (the document's file or title preselected), with a
-    // question before an existing file is replaced, saves there and takes it as the file.
+    // ID_FILE_SAVE: asks for the file name, saves there and takes it as the file.
     void OnFileSave();
 
 protected:
@@ -47,21 +44,21 @@ private:
 
     std::string m_strTitle;
     std::string m_strPathName;
-    CFrameWnd* m_pFrame = nullptr;  // the frame that shows the document, set by the template
+    CFrameWnd* m_pFrame = nullptr;
 };
 
 class CSingleDocTemplate {
 public:
-    // The classes must be creatable (DECLARE_DYNCREATE) and derive from CDocument, CFrameWnd
-    // and CView; nIDResource names the frame's resources and the document string.
+    // The classes derive from CDocument, CFrameWnd and CView; nIDResource names the frame's
+    // resources and the document string.
     CSingleDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass,
                        const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass);
     ~CSingleDocTemplate();
 
-    // Makes the document with its frame and view on the first call, and reuses them on every
-    // later one: a new, empty document titled by the document-name field of string nIDResource
-    // (or "Untitled") when lpszPathName is null, otherwise the document read from that file.
-    // nullptr when that failed; the user was told why, and things are left as they were.
+    // Makes the document with its frame and view on the first call and reuses them later: a
+    // new document titled by the document string's name field (or "Untitled") without a path,
+    // otherwise the document read from that file. nullptr, with things as they were, when that
+    // failed.
     CDocument* OpenDocumentFile(const char* lpszPathName);
 
 private:
@@ -73,12 +70,10 @@ private:
     std::unique_ptr<CFrameWnd> m_pFrame;  // declared last: destroyed before the document
 };
 
-// Shows the framework's file dialog, modal over the main window: for opening an existing
-// file, or for saving (then an existing file is replaced only after the user said yes to a
-// question whose default answer is "No"; "No" brings the dialog back). fileName holds the
-// preselected name and receives the chosen one. FALSE when the user cancelled.
+// The file dialog, modal over the main window, for opening an existing file or for saving
+// (replacing a file only after a question whose default answer is "No"; "No" asks again).
+// fileName holds the preselected name and receives the chosen one. FALSE when cancelled.
 BOOL PromptForFileName(std::string& fileName, const char* title, BOOL bOpenFileDialog);
 
-// Tells the user that something went wrong, in a message box and as one line on standard
-// error (for a program started from a terminal).
+// A failure, in a message box and as one line on standard error.
 void ReportFailure(const std::string& text);

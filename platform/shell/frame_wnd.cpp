@@ -60,27 +60,6 @@ QIcon LoadIcon(const IconResource* resource) {
     return icon;
 }
 
-// The key sequence of a virtual-key accelerator entry: a letter or one of the keys below.
-QKeySequence KeySequenceFor(const AcceleratorEntry& entry) {
-    static constexpr struct {
-        WORD virtualKey;
-        Qt::Key key;
-    } kKeys[] = {{VK_BACK, Qt::Key_Backspace},
-                 {VK_INSERT, Qt::Key_Insert},
-                 {VK_DELETE, Qt::Key_Delete},
-                 {VK_F6, Qt::Key_F6}};
-    assert((entry.flags & FVIRTKEY) && "only virtual-key accelerators are read");
-    int key = entry.key >= 'A' && entry.key <= 'Z' ? Qt::Key_A + (entry.key - 'A') : 0;
-    for (const auto& known : kKeys)
-        if (entry.key == known.virtualKey) key = known.key;
-    assert(key != 0 && "a virtual key the framework has no name for");
-    Qt::KeyboardModifiers modifiers;
-    if (entry.flags & FCONTROL) modifiers |= Qt::ControlModifier;
-    if (entry.flags & FSHIFT) modifiers |= Qt::ShiftModifier;
-    if (entry.flags & FALT) modifiers |= Qt::AltModifier;
-    return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
-}
-
 }  // namespace
 
 BOOL CView::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
@@ -152,7 +131,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, const CRuntimeClass* pViewClass, CDo
     if (const AcceleratorResource* keys = FindResource(module->accelerators, nIDResource)) {
         for (const AcceleratorEntry& entry : keys->entries) {
             QAction* action = addCommand(window_.get(), QString(), entry.command);
-            action->setShortcut(KeySequenceFor(entry));
+            action->setShortcut(QKeySequence(QString::fromUtf8(entry.keys)));
+            assert(!action->shortcut().isEmpty() && "a key the toolkit has no name for");
             action->setShortcutContext(Qt::WindowShortcut);
         }
     }

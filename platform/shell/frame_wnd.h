@@ -1,5 +1,5 @@
-// The main window: CFrameWnd, a top-level window made from one resource id (menu,
-// accelerators, icon and title), and CView, the window inside it that shows the document.
+// CFrameWnd, the main window made from one resource id (menu, accelerators, icon and title),
+// and CView, the window inside it that shows the document.
 #pragma once
 
 #include <memory>
@@ -11,33 +11,30 @@
 class CDocument;
 class QMainWindow;
 
-inline constexpr UINT WS_OVERLAPPEDWINDOW = 0x00CF0000;  // caption, frame, system menu, boxes
-inline constexpr UINT FWS_ADDTOTITLE = 0x00008000;       // the document's title in the caption
+inline constexpr UINT WS_OVERLAPPEDWINDOW = 0x00CF0000;
+inline constexpr UINT FWS_ADDTOTITLE = 0x00008000;  // the document's title in the caption
 
-// ShowWindow's commands.
 inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOW = 5;
 
-// The parameters a frame or view is created with.
 struct CREATESTRUCT {
     UINT style = 0;
     std::string lpszName;  // the window's title, UTF-8
 };
 
-// The surface OnDraw paints on. No view here draws, so it offers no drawing calls.
+// The surface OnDraw paints on; no view here draws.
 class CDC {};
 
 class CView : public CWnd, public CObject {
 public:
     CDocument* GetDocument() const { return m_pDocument; }
 
-    // May change the creation parameters; FALSE stops the creation.
+    // FALSE stops the creation.
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
-    // Paints the view's client area, whose window background is already drawn.
+    // Paints over the window background.
     virtual void OnDraw(CDC* pDC) = 0;
 
-    // Makes the view's widget as a child of parent, which owns it, showing pDocument. FALSE
-    // when PreCreateWindow refused.
+    // The view's widget as a child of parent, which owns it. FALSE when PreCreateWindow refused.
     BOOL Create(QWidget* parent, CDocument* pDocument);
 
 private:
@@ -49,14 +46,12 @@ public:
     CFrameWnd();
     ~CFrameWnd() override;
 
-    // May change the creation parameters; FALSE stops the creation.
+    // FALSE stops the creation.
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
 
-    // Creates the (hidden) window with the style WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE: menu
-    // nIDResource as its menu bar, accelerator table nIDResource as its shortcuts, icon
-    // nIDResource, the first field of string nIDResource as its title, and a view of
-    // pViewClass showing pDocument. FALSE when PreCreateWindow or the view's creation refused,
-    // or the menu is missing.
+    // Creates the hidden window, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, with menu, accelerators
+    // and icon nIDResource, the first field of string nIDResource as its title, and a view of
+    // pViewClass showing pDocument. FALSE when a PreCreateWindow refused or the menu is missing.
     BOOL LoadFrame(UINT nIDResource, const CRuntimeClass* pViewClass, CDocument* pDocument);
 
     CDocument* GetActiveDocument() const { return m_pView->GetDocument(); }
@@ -65,15 +60,14 @@ public:
     void ShowWindow(int nCmdShow);
     void UpdateWindow();
 
-    // Sets the caption: "<document title> - <title>" with FWS_ADDTOTITLE, otherwise the title.
+    // "<document title> - <title>" with FWS_ADDTOTITLE, otherwise the title.
     void OnUpdateFrameTitle();
 
-    // Routes a command to the view, its document, this frame and the application, in that
-    // order; TRUE when one of them handled it. A command that none handles does nothing.
+    // Offers the command to the view, its document, this frame and the application, in that
+    // order; TRUE when one of them handled it.
     BOOL RouteCommand(int nID);
 
-    // The close box and ID_APP_EXIT: hides the window; closing the application's main window
-    // ends its message loop.
+    // The close box and ID_APP_EXIT: hides the window; the main window's close ends the loop.
     void OnClose();
 
 private:

@@ -1,6 +1,6 @@
-// A program's resources as plain data: menus, accelerator tables, strings, icons, the version
-// block and raw resources such as registrar scripts. A program hands its one table to the
-// framework, which finds resources by id in it.
+// A program's resources as plain data, each list searched by id: menus, accelerator tables,
+// strings, icons and registrar scripts, with the version block. A program hands its one table
+// to the framework.
 #pragma once
 
 #include <cstdint>
@@ -22,24 +22,11 @@ struct MenuItemResource {
 
 struct MenuResource {
     UINT id;
-    std::span<const MenuItemResource> bar;  // the items on the menu bar itself
+    std::span<const MenuItemResource> bar;
 };
 
-// Accelerator flags; every entry here is a virtual-key entry.
-inline constexpr BYTE FVIRTKEY = 0x01;
-inline constexpr BYTE FSHIFT = 0x04;
-inline constexpr BYTE FCONTROL = 0x08;
-inline constexpr BYTE FALT = 0x10;
-
-// The virtual-key codes the accelerator tables use besides letters ('A' .. 'Z').
-inline constexpr WORD VK_BACK = 0x08;
-inline constexpr WORD VK_INSERT = 0x2D;
-inline constexpr WORD VK_DELETE = 0x2E;
-inline constexpr WORD VK_F6 = 0x75;
-
 struct AcceleratorEntry {
-    BYTE flags;
-    WORD key;
+    const char* keys;  // QKeySequence's portable text: "Ctrl+N", "Shift+Del"
     int command;
 };
 
@@ -64,6 +51,12 @@ struct IconResource {
     std::span<const IconImage> images;
 };
 
+// A script of resource type "REGISTRY".
+struct RegistryScriptResource {
+    UINT id;
+    std::string_view text;
+};
+
 struct VersionString {
     const char* name;  // "FileVersion", "ProductName", ...
     const char* value;
@@ -76,29 +69,20 @@ struct VersionResource {
     std::span<const VersionString> strings;
 };
 
-// A resource of a named type, handed out as bytes ("REGISTRY" scripts).
-struct RawResource {
-    const char* type;
-    UINT id;
-    std::string_view data;
-};
-
 struct ModuleResources {
     std::span<const MenuResource> menus = {};
     std::span<const AcceleratorResource> accelerators = {};
     std::span<const StringResource> strings = {};
     std::span<const IconResource> icons = {};
-    std::span<const RawResource> raw = {};
+    std::span<const RegistryScriptResource> registryScripts = {};
     const VersionResource* version = nullptr;
-    // The desktop entry that describes the program, without ".desktop"; null for the
-    // executable's name.
-    const char* desktopEntry = nullptr;
+    const char* desktopEntry = nullptr;  // without ".desktop"; null for the executable's name
 };
 
 // The handle by which the framework names a program's resources.
 using HINSTANCE = const ModuleResources*;
 
-// The resource of that id in one of a table's lists (module->menus, ...); nullptr when absent.
+// nullptr when the list has no resource of that id.
 template <typename Resource>
 const Resource* FindResource(std::span<const Resource> resources, UINT id) {
     for (const Resource& resource : resources)
@@ -106,15 +90,7 @@ const Resource* FindResource(std::span<const Resource> resources, UINT id) {
     return nullptr;
 }
 
-// The text of string id; nullptr when the table has none.
 inline const char* FindStringResource(HINSTANCE module, UINT id) {
     const StringResource* found = FindResource(module->strings, id);
     return found ? found->text : nullptr;
-}
-
-// The raw resource of that type (compared exactly) and id; nullptr when the table has none.
-inline const RawResource* FindRawResource(HINSTANCE module, std::string_view type, UINT id) {
-    for (const RawResource& resource : module->raw)
-        if (resource.id == id && type == resource.type) return &resource;
-    return nullptr;
 }

@@ -15,32 +15,6 @@ bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
-// Replaces "%MODULE%" by modulePath and "%%" by '%'.
-bool Expand(std::string_view script, std::string_view modulePath, std::string& expanded,
-            std::string& error) {
-    int line = 1;
-    for (std::size_t i = 0; i < script.size(); ++i) {
-        if (script[i] == '\n') ++line;
-        if (script[i] != '%') {
-            expanded += script[i];
-            continue;
-        }
-        const std::size_t close = script.find('%', i + 1);
-        if (close == std::string_view::npos) {
-            error = AtLine(line, "a '%' is not closed");
-            return false;
-        }
-        const std::string_view name = script.substr(i + 1, close - i - 1);
-        if (!name.empty() && !SameName(name, "MODULE")) {
-            error = AtLine(line, "the replacement %" + std::string(name) + "% is unknown");
-            return false;
-        }
-        expanded += name.empty() ? std::string_view("%") : modulePath;
-        i = close;
-    }
-    return true;
-}
-
 struct Token {
     std::string text;
     bool quoted = false;
@@ -48,30 +22,42 @@ struct Token {
     bool end = false;  // stands after the last token, for the end of the script
 };
 
-// Splits the script at white space; a quoted token keeps blanks and braces as text.
-bool Tokenize(std::string_view text, std::vector<Token>& tokens, std::string& error) {
+// Splits the script at white space; a quoted token keeps blanks and braces as text, and two
+// apostrophes in it stand for one. "%MODULE%" becomes modulePath and "%%" one '%'.
+bool Tokenize(std::string_view text, std::string_view modulePath, std::vector<Token>& tokens,
+              std::string& error) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     int line = 1;
+    const auto fail = [&](int at, std::string_view what) {
+        error = AtLine(at, what);
+        return false;
+    };
     for (std::size_t i = 0; i < text.size();) {
         if (blank(text[i])) {
             if (text[i++] == '\n') ++line;
             continue;
         }
         Token token{{}, text[i] == '\'', line};
-        if (!token.quoted) {
-            while (i < text.size() && !blank(text[i])) token.text += text[i++];
-        } else {
-            for (++i;; ++i) {
-                if (i == text.size()) {
-                    error = AtLine(token.line, "a quoted name or value is not closed");
-                    return false;
-                }
-                if (text[i] == '\'' && (i + 1 == text.size() || text[i + 1] != '\'')) break;
-                if (text[i] == '\'') ++i;  // two apostrophes stand for one
-                if (text[i] == '\n') ++line;
-                token.text += text[i];
+        if (token.quoted) ++i;
+        while (token.quoted || (i < text.size() && !blank(text[i]))) {
+            if (i == text.size()) return fail(token.line, "a quoted name or value is not closed");
+            if (token.quoted && text[i] == '\'' && text.substr(i, 2) != "''") {
+                ++i;
+                break;
             }
-            ++i;
+            if (text[i] == '%') {
+                const std::size_t close = text.find('%', i + 1);
+                if (close == std::string_view::npos) return fail(line, "a '%' is not closed");
+                const std::string_view name = text.substr(i + 1, close - i - 1);
+                if (!name.empty() && !SameName(name, "MODULE"))
+                    return fail(line, "the replacement %" + std::string(name) + "% is unknown");
+                token.text += name.empty() ? std::string_view("%") : modulePath;
+                i = close + 1;
+                continue;
+            }
+            if (token.quoted && text[i] == '\'') ++i;
+            if (text[i] == '\n') ++line;
+            token.text += text[i++];
         }
         tokens.push_back(std::move(token));
     }
@@ -198,10 +184,8 @@ private:
 
 bool ApplyRegistryScript(std::string_view script, bool bRegister, std::string_view modulePath,
                          RegistryKey& root, std::string& error) {
-    std::string expanded;
     std::vector<Token> tokens;
-    if (!Expand(script, modulePath, expanded, error) || !Tokenize(expanded, tokens, error))
-        return false;
+    if (!Tokenize(script, modulePath, tokens, error)) return false;
     ScriptReader reader(std::move(tokens), bRegister);
     RegistryKey applied = root;
     if (!reader.ReadRoots(applied)) {

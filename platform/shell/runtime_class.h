@@ -1,5 +1,5 @@
-// Run-time classes: the record through which the framework creates a program's document,
-// frame and view without knowing their types.
+// Run-time classes: how the document template creates a program's document, frame and view
+// without knowing their types.
 //
 //     class CMainFrame : public CFrameWnd { DECLARE_DYNCREATE(CMainFrame) ... };
 //     IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
@@ -15,21 +15,15 @@ public:
 };
 
 struct CRuntimeClass {
-    const char* m_lpszClassName;
-    CObject* (*m_pfnCreateObject)();
-
-    // A new object of the class on the heap, owned by the caller.
-    CObject* CreateObject() const { return m_pfnCreateObject(); }
+    CObject* (*CreateObject)();  // a new object of the class on the heap, owned by the caller
 };
 
-#define RUNTIME_CLASS(className) (&className::class##className)
+template <typename T>
+inline constexpr CRuntimeClass kRuntimeClassOf = {[]() -> CObject* { return new T; }};
 
-#define DECLARE_DYNCREATE(className)             \
-public:                                          \
-    static const CRuntimeClass class##className; \
-    static CObject* CreateObject();
+#define RUNTIME_CLASS(className) (&kRuntimeClassOf<className>)
 
-#define IMPLEMENT_DYNCREATE(className, baseClassName)            \
-    static_assert(std::is_base_of_v<baseClassName, className>);  \
-    CObject* className::CreateObject() { return new className; } \
-    const CRuntimeClass className::class##className = {#className, &className::CreateObject};
+// The run-time class is made where RUNTIME_CLASS names it, so the class declares nothing.
+#define DECLARE_DYNCREATE(className)
+#define IMPLEMENT_DYNCREATE(className, baseClassName) \
+    static_assert(std::is_base_of_v<baseClassName, className>);

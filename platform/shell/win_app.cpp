@@ -62,7 +62,7 @@ QString RecentFileKey(int index) {
 
 }  // namespace
 
-CWinApp::CWinApp(const char* lpszAppName) : m_pszAppName(lpszAppName) {
+CWinApp::CWinApp() {
     assert(theApplication == nullptr && "only one application object may exist");
     theApplication = this;
 }
@@ -93,7 +93,7 @@ int CWinApp::ExitInstance() {
 void CWinApp::SetRegistryKey(const char* lpszRegistryKey) {
     m_pSettings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
                                               QString::fromUtf8(lpszRegistryKey),
-                                              QString::fromUtf8(m_pszAppName));
+                                              QCoreApplication::applicationName());
     m_pSettings->setAtomicSyncRequired(true);
 }
 
@@ -233,10 +233,9 @@ void AfxWinInit(HINSTANCE hInstance, std::vector<std::string> allArguments,
     app->m_allArguments = std::move(allArguments);
     app->m_programArguments = std::move(programArguments);
     app->m_hInstance = hInstance;
-    if (app->m_pszAppName == nullptr)
-        app->m_pszAppName = FindStringResource(hInstance, AFX_IDS_APP_TITLE);
-    if (app->m_pszAppName == nullptr) app->m_pszAppName = app->m_strExeName.c_str();
-    QCoreApplication::setApplicationName(QString::fromUtf8(app->m_pszAppName));
+    const char* title = FindStringResource(hInstance, AFX_IDS_APP_TITLE);
+    QCoreApplication::setApplicationName(title ? QString::fromUtf8(title)
+                                               : QString::fromStdString(app->m_strExeName));
     if (const VersionResource* version = hInstance->version) {
         const WORD* v = version->fileVersion;
         QCoreApplication::setApplicationVersion(

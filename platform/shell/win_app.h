@@ -1,7 +1,6 @@
 // CWinApp: the application object. One global object of a class derived from it exists;
-// AfxWinMain, which a program's main calls with its resource table, starts it (InitInstance),
-// runs its message loop (Run) and ends it (ExitInstance). It keeps the document template, the
-// settings with the recent-file list, the main window and the application's commands.
+// AfxWinMain starts it (InitInstance), runs its message loop (Run) and ends it (ExitInstance).
+// It keeps the document template, the settings with the recent-file list and the main window.
 //
 //     int main(int argc, char** argv) { return AfxWinMain(argc, argv, &kRavuneResources); }
 #pragma once
@@ -22,54 +21,49 @@ class QSettings;
 
 class CWinApp : public CCmdTarget {
 public:
-    // lpszAppName names the application; null takes the program's string AFX_IDS_APP_TITLE
-    // when the framework starts it. Registers the object as AfxGetApp (one at a time).
-    explicit CWinApp(const char* lpszAppName = nullptr);
+    // Registers the object as AfxGetApp; it takes its name from string AFX_IDS_APP_TITLE.
+    CWinApp();
     ~CWinApp() override;
 
-    // Start-up: FALSE ends the program at once (ExitInstance still runs).
+    // FALSE ends the program at once (ExitInstance still runs).
     virtual BOOL InitInstance();
     // The message loop, until the main window closes or the process is asked to end; then
     // ExitInstance, whose result it returns.
     virtual int Run();
-    // Writes the settings back (when they were read and the command line did not end the run
-    // before its work) and returns the process's exit status.
+    // Writes the settings back, unless they were never read or the command line ended the run
+    // before its work, and returns the exit status.
     virtual int ExitInstance();
 
-    // Keeps the settings in <config>/<lpszRegistryKey>/<application name>.ini, QSettings' INI
-    // form, each write replacing the file whole.
+    // Keeps the settings in <config>/<lpszRegistryKey>/<application name>.ini, each write
+    // replacing the file whole.
     void SetRegistryKey(const char* lpszRegistryKey);
-    // Reads the recent-file list (at most nMaxMRU entries, "Recent File List"/"File1", ...;
-    // empty and repeated ones skipped) and the setting "Settings"/"PreviewPages".
+    // Reads the recent-file list ("Recent File List"/"File1" .. nMaxMRU; empty and repeated
+    // entries skipped) and "Settings"/"PreviewPages".
     void LoadStdProfileSettings(UINT nMaxMRU = 4);
 
     // Takes ownership of the one template, which serves New and Open.
     void AddDocTemplate(CSingleDocTemplate* pTemplate);
-    // Opens a document through the template; nullptr when it failed (the user was told).
+    // nullptr when the document could not be opened (the user was told).
     CDocument* OpenDocumentFile(const char* lpszFileName);
-    // Puts path first in the recent-file list, dropping an older entry of the same file and the
-    // entries past the list's size.
+    // Puts path first in the list, dropping an older entry of the same file and those past its
+    // size.
     void AddToRecentFileList(const std::string& path);
 
-    // Fills rCmdInfo from the program's arguments (ParseCommandLineArguments).
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
-    // Carries out the record's shell command: a new document, the file opened, the settings
-    // removed, the usage or version printed, or a refused command line reported. FALSE when
-    // the program is to end; the exit status says whether that is a failure.
+    // A new document, the file opened, the settings removed, the usage or version printed, or
+    // a refused command line reported. FALSE when the program is to end; the exit status says
+    // whether that is a failure.
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
 
-    // Three-dimensional dialog controls are all there is here: nothing to do, TRUE.
+    // Three-dimensional controls are all there is here.
     BOOL Enable3dControlsStatic() { return TRUE; }
 
-    // The standard commands.
     void OnFileNew();
     void OnFileOpen();
     void OnAppExit();
 
-    // The exit status ExitInstance returns.
     void SetExitCode(int code) { m_nExitCode = code; }
 
-    const char* m_pszAppName = nullptr;
     CFrameWnd* m_pMainWnd = nullptr;
     UINT m_nNumPreviewPages = 0;
 
@@ -100,35 +94,29 @@ private:
     std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
 };
 
-// Starts the toolkit, names the application (string AFX_IDS_APP_TITLE), takes its version
-// from the version block, makes SIGTERM, SIGINT and SIGHUP end the message loop in order,
-// then runs the global application object: InitInstance, Run when it succeeded, ExitInstance
-// in any case. Returns the exit status. Without a display (no DISPLAY, no WAYLAND_DISPLAY, no
-// QT_QPA_PLATFORM) the toolkit runs offscreen, so that the runs that show no window still
-// work, and the window itself is refused.
+// Starts the toolkit, then the application object: InitInstance, Run when it succeeded,
+// ExitInstance in any case; returns the exit status. SIGTERM, SIGINT and SIGHUP end the
+// message loop in order. Without a display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM) the
+// toolkit runs offscreen, so that the runs that show no window still work, and the window
+// itself is refused.
 int AfxWinMain(int argc, char** argv, HINSTANCE hInstance);
 
 // Hands the application object the program's resources and arguments (all of them for
-// GetCommandLineArguments, those the toolkit left for ParseCommandLine), names the
-// application, sets its version and desktop entry. AfxWinMain calls it once the toolkit runs;
-// a test that runs the toolkit itself calls it before starting the application object.
+// GetCommandLineArguments, those the toolkit left for ParseCommandLine), and names the
+// application, its version and desktop entry. A test that runs the toolkit itself calls it
+// before starting the application object.
 void AfxWinInit(HINSTANCE hInstance, std::vector<std::string> allArguments,
                 std::vector<std::string> programArguments);
 
-// Destroys the document template with its windows and closes the settings, while the toolkit
-// still exists; AfxWinMain calls it at the end.
+// Destroys the template with its windows and closes the settings while the toolkit exists.
 void AfxWinTerm();
 
-// The application object.
 CWinApp* AfxGetApp();
-// The application's main window; nullptr before it exists.
-CFrameWnd* AfxGetMainWnd();
-// The program's resource table, as handed to AfxWinMain.
+CFrameWnd* AfxGetMainWnd();  // nullptr before it exists
 HINSTANCE AfxGetInstanceHandle();
 
-// Dialogs may host ActiveX controls: there are none here, so there is nothing to enable.
+// Dialogs could host ActiveX controls; there are none here.
 inline void AfxEnableControlContainer() {}
 
-// The process's arguments as main received them, the program's path first, before the
-// toolkit took out the options it reads itself.
+// The process's arguments as main received them, the program's path first.
 const std::vector<std::string>& GetCommandLineArguments();

@@ -51,7 +51,6 @@ class Circle : public Shape {
 IMPLEMENT_DYNCREATE(Circle, Shape)
 
 TEST(RuntimeClass, CreatesAnObjectOfItsOwnClass) {
-    EXPECT_STREQ(RUNTIME_CLASS(Circle)->m_lpszClassName, "Circle");
     const std::unique_ptr<CObject> circle(RUNTIME_CLASS(Circle)->CreateObject());
     EXPECT_NE(dynamic_cast<Circle*>(circle.get()), nullptr);
     const std::unique_ptr<CObject> shape(RUNTIME_CLASS(Shape)->CreateObject());

@@ -9,8 +9,9 @@
 namespace {
 
 std::string_view ProgramScript() {
-    const RawResource* script = FindRawResource(&kRavuneResources, "REGISTRY", IDR_RAVUNE);
-    return script ? script->data : std::string_view();
+    const RegistryScriptResource* script =
+        FindResource(kRavuneResources.registryScripts, IDR_RAVUNE);
+    return script ? script->text : std::string_view();
 }
 
 // The classes root written as its file's text (without the file's comment), after script was
@@ -88,7 +89,7 @@ TEST(RegistryScript, QuotedNamesAndTheModuleReplacement) {
     const char script[] =
         "HKCR { 'a b' = s 'it''s { }' { val 'c d' = s '' val path = s '%MODULE%' "
         "val share = s '100%%' } }";
-    EXPECT_EQ(Applied(script, true, "", "/home/o''neil/bin/ravune"),
+    EXPECT_EQ(Applied(script, true, "", "/home/o'neil/bin/ravune"),
               "[a b]\n@=\"it's { }\"\n\"c d\"=\"\"\n\"path\"=\"/home/o'neil/bin/ravune\"\n"
               "\"share\"=\"100%\"\n");
 }

@@ -9,7 +9,7 @@
 
 #include "calc_dialog_driver.h"
 #include "dialog_test_case.h"
-#include "platform/dialog/dialog_units.h"
+#include "platform/dialog/dialog_builder.h"
 
 namespace {
 

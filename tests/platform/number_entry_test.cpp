@@ -41,14 +41,4 @@ TEST(ReadUnsignedEntry, TakesADecimalIntegerWithBlanksAroundAndAPlus) {
     }
 }
 
-TEST(FormatPrompt, PutsTheNumbersInThePlaceholders) {
-    EXPECT_EQ(FormatPrompt(kPromptIntegerRange, 1, 1024),
-              "Please enter an integer between 1 and 1024.");
-    EXPECT_EQ(FormatPrompt(kPromptIntegerRange, 0, 255),
-              "Please enter an integer between 0 and 255.");
-    EXPECT_EQ(FormatPrompt(kPromptMaxChars, 1026), "Please enter no more than 1026 characters.");
-    EXPECT_EQ(FormatPrompt(kPromptPositiveInteger, 5), "Please enter a positive integer.");
-    EXPECT_EQ(FormatPrompt("100% of %3, %1%", 7), "100% of %3, 7%");
-}
-
 }  // namespace
