@@ -3,36 +3,44 @@
 
 #include <algorithm>
 
+namespace {
+
+std::uint8_t DigitOfCode(char c) {
+    return static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) - 48);
+}
+
+char CodeOfDigit(std::uint8_t digit) { return static_cast<char>(static_cast<std::uint8_t>(digit + 48)); }
+
+}  // namespace
+
+// Both directions run one plain loop on each side of the point, which the compiler vectorises.
 WrittenNumber ReadTextForm(std::string_view text) {
     WrittenNumber number;
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
         number.sign = text[0];
         text.remove_prefix(1);
     }
-    const std::size_t point = text.find('.');
-    const auto digitOf = [](char c) {
-        return static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) - 48);
-    };
-    number.digits.resize(text.size() - (point == std::string_view::npos ? 0 : 1));
+    const std::size_t point = std::min(text.find('.'), text.size());
+    const std::size_t after = point < text.size() ? point + 1 : text.size();
+    number.digits.resize(point + (text.size() - after));
     std::uint8_t* out = number.digits.data();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i == point) continue;
-        *out++ = digitOf(text[i]);
-    }
-    if (point != std::string_view::npos) number.point = point;
+    for (std::size_t i = 0; i < point; ++i) out[i] = DigitOfCode(text[i]);
+    out += point;
+    for (std::size_t i = after; i < text.size(); ++i) *out++ = DigitOfCode(text[i]);
+    if (point < text.size()) number.point = point;
     return number;
 }
 
 std::string TextFormOf(const WrittenNumber& number) {
     const std::size_t count = number.digits.size();
+    const std::size_t point = std::min(number.point.value_or(count), count);
     std::string text((number.sign != 0 ? 1 : 0) + count + (number.point ? 1 : 0), '.');
     char* out = text.data();
     if (number.sign != 0) *out++ = number.sign;
-    const std::size_t point = number.point.value_or(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i == point) ++out;  // the '.' the text was made of
-        *out++ = static_cast<char>(static_cast<std::uint8_t>(number.digits[i] + 48));
-    }
+    const std::uint8_t* digits = number.digits.data();
+    for (std::size_t i = 0; i < point; ++i) out[i] = CodeOfDigit(digits[i]);
+    out += point + (number.point ? 1 : 0);  // past the '.' the text was made of
+    for (std::size_t i = point; i < count; ++i) *out++ = CodeOfDigit(digits[i]);
     return text;
 }
 
@@ -80,12 +88,9 @@ bool ReadCompletedTextForm(std::string_view text, std::int32_t digitLimit, std::
     // The digits before and after the point, each range checked and copied in one plain loop.
     const std::string_view before = text.substr(0, hasPoint ? pointAt : text.size());
     const std::string_view after = hasPoint ? text.substr(pointAt + 1) : std::string_view();
-    const auto digitOf = [](char c) {
-        return static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) - 48);
-    };
     std::uint8_t largest = 0;
-    for (char c : before) largest = std::max(largest, digitOf(c));
-    for (char c : after) largest = std::max(largest, digitOf(c));
+    for (char c : before) largest = std::max(largest, DigitOfCode(c));
+    for (char c : after) largest = std::max(largest, DigitOfCode(c));
     if (largest >= radix) return false;
 
     // As ParseWrittenNumber counts, with the 0 a completed number has after its point.
@@ -111,8 +116,8 @@ bool ReadCompletedTextForm(std::string_view text, std::int32_t digitLimit, std::
     const auto fromBefore = static_cast<std::size_t>(std::min<std::int64_t>(read, point));
     const auto fromAfter = static_cast<std::size_t>(
         std::min<std::int64_t>(read - fromBefore, static_cast<std::int64_t>(after.size())));
-    for (std::size_t i = 0; i < fromBefore; ++i) record.digits[i] = digitOf(before[i]);
-    for (std::size_t i = 0; i < fromAfter; ++i) record.digits[fromBefore + i] = digitOf(after[i]);
+    for (std::size_t i = 0; i < fromBefore; ++i) record.digits[i] = DigitOfCode(before[i]);
+    for (std::size_t i = 0; i < fromAfter; ++i) record.digits[fromBefore + i] = DigitOfCode(after[i]);
     // The completed number's 0 after the point.
     if (static_cast<std::int64_t>(fromBefore + fromAfter) < read) record.digits[read - 1] = 0;
     record.last = static_cast<std::int32_t>(read - 1);
