@@ -1,7 +1,7 @@
 // Expressions against the engine's own time for the same operations: one expression of 10,000
 // operations at 1024 digits, and 100,000 lines of 10 operations at 64 digits, in radix 10.
-// Each pair runs the same operations on the same operands, once through one ExpressionEvaluator (the
-// text read, the stacks, the result shown) and once as bare engine calls on operands read
+// Each pair runs the same operations on the same operands, once through one ExpressionEvaluator
+// (the text read, the stacks, the result shown) and once as bare engine calls on operands read
 // beforehand. With --write-inputs DIR the program writes both inputs as files for timing
 // ravune-calc --expressions (bench/expressions) and exits.
 #include <benchmark/benchmark.h>
@@ -131,9 +131,13 @@ void RunEngine(benchmark::State& state, const std::vector<Chain>& chains, std::i
     }
 }
 
-void BM_ExpressionOf10000Operations(benchmark::State& state) { RunExpressions(state, LongChain(), 1024); }
+void BM_ExpressionOf10000Operations(benchmark::State& state) {
+    RunExpressions(state, LongChain(), 1024);
+}
 void BM_EngineOf10000Operations(benchmark::State& state) { RunEngine(state, LongChain(), 1024); }
-void BM_Expressions100000LinesOf10(benchmark::State& state) { RunExpressions(state, ShortChains(), 64); }
+void BM_Expressions100000LinesOf10(benchmark::State& state) {
+    RunExpressions(state, ShortChains(), 64);
+}
 void BM_Engine100000LinesOf10(benchmark::State& state) { RunEngine(state, ShortChains(), 64); }
 
 BENCHMARK(BM_ExpressionOf10000Operations)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 
 #include "calc/digit_table.h"
 #include "calc/operand_text.h"
+#include "calc/utf8_text.h"
 
 namespace {
 
@@ -58,18 +59,12 @@ std::optional<std::uint8_t> LetterValue(char c) {
 
 // The character at byte i of a UTF-8 text, whole, for a message.
 std::string CharacterAt(std::string_view text, std::size_t i) {
-    std::size_t end = i + 1;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-    return std::string(text.substr(i, end - i));
+    return std::string(text.substr(i, CharacterEnd(text, i) - i));
 }
 
 // The column (in characters, from 1) of byte i of a UTF-8 text.
 std::size_t ColumnOf(std::string_view text, std::size_t i) {
-    std::size_t column = 1;
-    for (std::size_t j = 0; j < i; ++j) {
-        if ((static_cast<unsigned char>(text[j]) & 0xC0) != 0x80) ++column;
-    }
-    return column;
+    return 1 + CharacterCount(text.substr(0, i));
 }
 
 NumberReading ReadLetters(std::string_view text, std::uint8_t radix) {

@@ -3,6 +3,7 @@
 
 #include "calc/digit_table.h"
 #include "calc/operand_text.h"
+#include "calc/utf8_text.h"
 
 namespace {
 
@@ -40,8 +41,6 @@ std::string DigitCell(std::uint8_t value) {
 std::string ValueCell(int value) {
     return "<td align=\"center\"><small>" + std::to_string(value) + "</small></td>";
 }
-
-bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/calculation.h"
+#include "calc/utf8_text.h"
 #include "engine/radix_arithmetic.h"
 
 namespace {
@@ -64,10 +65,10 @@ public:
         while (true) {
             if (table) characters += SkipPlainDigits();
             if (at_ == text_.size() || !inNumber[static_cast<unsigned char>(text_[at_])]) break;
-            characters += (static_cast<unsigned char>(text_[at_]) & 0xC0) != 0x80;
+            characters += StartsCharacter(text_[at_]);
             ++at_;
         }
-        if (at_ == start) return one(TokenKind::kOther, CharacterLength(at_));
+        if (at_ == start) return one(TokenKind::kOther, CharacterEnd(text_, at_) - at_);
         column_ += characters;
         return {TokenKind::kNumber, column, text_.substr(start, at_ - start)};
     }
@@ -78,7 +79,8 @@ private:
     // Returns how many it passed.
     std::size_t SkipPlainDigits() {
         constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-        constexpr std::uint64_t kFromZero = 0x5050505050505050u;  // lifts 0x30..0x7F to the high bit
+        constexpr std::uint64_t kFromZero =
+            0x5050505050505050u;  // lifts 0x30..0x7F to the high bit
         const std::size_t start = at_;
         while (at_ + 8 <= text_.size()) {
             std::uint64_t bytes;
@@ -110,16 +112,8 @@ private:
         return tables[static_cast<int>(alphabet)];
     }
 
-    std::size_t CharacterLength(std::size_t at) const {
-        std::size_t end = at + 1;
-        while (end < text_.size() && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80) ++end;
-        return end - at;
-    }
-
     void Advance(std::size_t bytes) {
-        for (std::size_t i = at_; i < at_ + bytes && i < text_.size(); ++i) {
-            if ((static_cast<unsigned char>(text_[i]) & 0xC0) != 0x80) ++column_;
-        }
+        column_ += CharacterCount(text_.substr(at_, bytes));
         at_ += bytes;
     }
 
@@ -166,7 +160,8 @@ void AssignRecord(RadixNumber& to, const RadixNumber& from) {
     const std::int32_t first = std::max(from.first, 0);
     const std::int32_t last = std::min(from.last, kDigitCapacity - 1);
     if (last >= first) {
-        std::memcpy(to.digits + first, from.digits + first, static_cast<std::size_t>(last - first + 1));
+        std::memcpy(to.digits + first, from.digits + first,
+                    static_cast<std::size_t>(last - first + 1));
     }
 }
 

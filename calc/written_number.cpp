@@ -9,7 +9,9 @@ std::uint8_t DigitOfCode(char c) {
     return static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) - 48);
 }
 
-char CodeOfDigit(std::uint8_t digit) { return static_cast<char>(static_cast<std::uint8_t>(digit + 48)); }
+char CodeOfDigit(std::uint8_t digit) {
+    return static_cast<char>(static_cast<std::uint8_t>(digit + 48));
+}
 
 }  // namespace
 
@@ -52,27 +54,52 @@ WrittenNumber CompleteWrittenNumber(WrittenNumber number) {
     return number;
 }
 
-RadixNumber ParseWrittenNumber(const WrittenNumber& number, std::int32_t digitLimit) {
-    // The text form takes one position for the sign and one for the point; the reader runs over
-    // one character fewer than the text has, so without a point the last digit stays unread.
-    const std::int64_t signWidth = number.sign != 0 ? 1 : 0;
-    const std::int64_t limit = std::clamp<std::int64_t>(digitLimit, 0, kMaxDigitLimit);
-    const auto count = static_cast<std::int64_t>(number.digits.size());
-    const std::int64_t available = number.point ? count : count - 1;
-    const std::int64_t read =
-        std::clamp<std::int64_t>(std::min(available, limit - signWidth), 0, kMaxDigitLimit);
-    const std::int64_t point = number.point ? static_cast<std::int64_t>(*number.point) : count;
-    if (point > read) return ZeroRecord(kOperandDoesNotFit);  // an integer digit was cut
+namespace {
 
-    RadixNumber record = ZeroRecord();
-    record.sign = number.sign == '-' ? '-' : '+';
-    if (read == 0) {
-        record.point = 0;
-        return record;
+// How many digits the reader takes in of `available` readable ones: the text form gives one
+// position of the digit count to the sign (the point takes none), and no more than the largest
+// digit limit is ever read.
+std::int64_t DigitsRead(std::int64_t available, bool hasSign, std::int32_t digitLimit) {
+    const std::int64_t limit = std::clamp<std::int64_t>(digitLimit, 0, kMaxDigitLimit);
+    return std::clamp<std::int64_t>(std::min(available, limit - (hasSign ? 1 : 0)), 0,
+                                    kMaxDigitLimit);
+}
+
+// Sets every field of the record of `read` digits with its point at `point`, leaving the digits
+// to the caller. When an integer digit was cut (point > read) the record is the refusal and the
+// answer false: there are no digits to write.
+bool FrameRecord(RadixNumber& record, char sign, std::int64_t read, std::int64_t point) {
+    if (point > read) {
+        record = ZeroRecord(kOperandDoesNotFit);
+        return false;
     }
-    std::copy(number.digits.begin(), number.digits.begin() + read, record.digits);
+    record.sign = sign == '-' ? '-' : '+';
+    record.first = 0;
+    record.overflow = kNoOverflow;
+    if (read == 0) {  // no digit read: zero, with its sign
+        record.digits[0] = 0;
+        record.last = 0;
+        record.point = 0;
+        return false;
+    }
     record.last = static_cast<std::int32_t>(read - 1);
     record.point = static_cast<std::int32_t>(point);
+    return true;
+}
+
+}  // namespace
+
+RadixNumber ParseWrittenNumber(const WrittenNumber& number, std::int32_t digitLimit) {
+    // The reader runs over one character fewer than the text has, so without a point the last
+    // digit stays unread.
+    const auto count = static_cast<std::int64_t>(number.digits.size());
+    const std::int64_t read =
+        DigitsRead(number.point ? count : count - 1, number.sign != 0, digitLimit);
+    const std::int64_t point = number.point ? static_cast<std::int64_t>(*number.point) : count;
+    RadixNumber record;
+    if (FrameRecord(record, number.sign, read, point)) {
+        std::copy(number.digits.begin(), number.digits.begin() + read, record.digits);
+    }
     return record;
 }
 
@@ -93,35 +120,19 @@ bool ReadCompletedTextForm(std::string_view text, std::int32_t digitLimit, std::
     for (char c : after) largest = std::max(largest, DigitOfCode(c));
     if (largest >= radix) return false;
 
-    // As ParseWrittenNumber counts, with the 0 a completed number has after its point.
-    const auto count = static_cast<std::int64_t>(text.size()) - (hasPoint ? 1 : 0);
-    const std::int64_t completedCount = hasPoint ? count : count + 1;
-    const std::int64_t point = hasPoint ? static_cast<std::int64_t>(pointAt) : count;
-    const std::int64_t limit = std::clamp<std::int64_t>(digitLimit, 0, kMaxDigitLimit);
-    const std::int64_t read = std::clamp<std::int64_t>(
-        std::min(completedCount, limit - (sign != 0 ? 1 : 0)), 0, kMaxDigitLimit);
-    if (point > read) {
-        record = ZeroRecord(kOperandDoesNotFit);
-        return true;
-    }
-    record.sign = sign == '-' ? '-' : '+';
-    record.first = 0;
-    record.overflow = kNoOverflow;
-    if (read == 0) {
-        record.digits[0] = 0;
-        record.last = 0;
-        record.point = 0;
-        return true;
-    }
-    const auto fromBefore = static_cast<std::size_t>(std::min<std::int64_t>(read, point));
+    // A completed number has its point, and a 0 after it where none was written.
+    const auto point = static_cast<std::int64_t>(before.size());
+    const std::int64_t completedCount =
+        point + (hasPoint ? static_cast<std::int64_t>(after.size()) : 1);
+    const std::int64_t read = DigitsRead(completedCount, sign != 0, digitLimit);
+    if (!FrameRecord(record, sign, read, point)) return true;
+    // The whole integer part is read (FrameRecord refused the number otherwise), then as much
+    // of the fraction as the digit count takes.
     const auto fromAfter = static_cast<std::size_t>(
-        std::min<std::int64_t>(read - fromBefore, static_cast<std::int64_t>(after.size())));
-    for (std::size_t i = 0; i < fromBefore; ++i) record.digits[i] = DigitOfCode(before[i]);
-    for (std::size_t i = 0; i < fromAfter; ++i) record.digits[fromBefore + i] = DigitOfCode(after[i]);
-    // The completed number's 0 after the point.
-    if (static_cast<std::int64_t>(fromBefore + fromAfter) < read) record.digits[read - 1] = 0;
-    record.last = static_cast<std::int32_t>(read - 1);
-    record.point = static_cast<std::int32_t>(point);
+        std::min<std::int64_t>(read - point, static_cast<std::int64_t>(after.size())));
+    for (std::size_t i = 0; i < before.size(); ++i) record.digits[i] = DigitOfCode(before[i]);
+    for (std::size_t i = 0; i < fromAfter; ++i) record.digits[point + i] = DigitOfCode(after[i]);
+    if (!hasPoint && read > point) record.digits[point] = 0;  // the completed number's 0
     return true;
 }
 

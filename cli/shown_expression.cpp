@@ -2,18 +2,8 @@
 #include "cli/shown_expression.h"
 
 #include "calc/calculation.h"
+#include "calc/utf8_text.h"
 #include "cli/operand_input.h"
-
-namespace {
-
-// The number of characters of a UTF-8 text.
-std::size_t CharacterCount(std::string_view text) {
-    std::size_t count = 0;
-    for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return count;
-}
-
-}  // namespace
 
 ExpressionEvaluator EvaluatorFor(const CalculationSettings& settings) {
     return ExpressionEvaluator({settings.digitLimit, settings.radix, settings.alphabet});
