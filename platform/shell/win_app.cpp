@@ -9,8 +9,10 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QSocketNotifier>
+#include <algorithm>
 #include <cassert>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +21,7 @@
 #include "platform/shell/command_ids.h"
 #include "platform/shell/document.h"
 #include "platform/shell/frame_wnd.h"
+#include "platform/shell/settings_file.h"
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
@@ -60,6 +63,23 @@ QString RecentFileKey(int index) {
     return kRecentFileList + QStringLiteral("/File%1").arg(index + 1);
 }
 
+// An absolute path of text: the list holds nothing else, so anything else is dropped.
+bool IsRecentFileEntry(const QVariant& entry) {
+    if (entry.typeId() != QMetaType::QString) return false;
+    const QString path = entry.toString();
+    if (!path.startsWith('/') || path.size() > PATH_MAX) return false;
+    return std::none_of(path.begin(), path.end(), [](QChar c) {
+        return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F) ||
+               c == QChar::ReplacementCharacter;
+    });
+}
+
+UINT PreviewPages(const QVariant& value) {
+    bool isNumber = false;
+    const UINT pages = value.toString().toUInt(&isNumber);
+    return isNumber ? pages : 0;
+}
+
 }  // namespace
 
 CWinApp::CWinApp() {
@@ -70,10 +90,7 @@ CWinApp::CWinApp() {
 CWinApp::~CWinApp() {
     // Windows belong to the toolkit, which is gone once the program's main has returned;
     // AfxWinTerm destroyed them before. Without it they are left to the process's end.
-    if (QCoreApplication::instance() == nullptr) {
-        (void)m_pDocTemplate.release();
-        (void)m_pSettings.release();
-    }
+    if (QCoreApplication::instance() == nullptr) (void)m_pDocTemplate.release();
     theApplication = nullptr;
 }
 
@@ -91,34 +108,63 @@ int CWinApp::ExitInstance() {
 }
 
 void CWinApp::SetRegistryKey(const char* lpszRegistryKey) {
-    m_pSettings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                              QString::fromUtf8(lpszRegistryKey),
-                                              QCoreApplication::applicationName());
-    m_pSettings->setAtomicSyncRequired(true);
+    m_strSettingsFile =
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QString::fromUtf8(lpszRegistryKey),
+                  QCoreApplication::applicationName())
+            .fileName();
 }
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
-    assert(m_pSettings && "SetRegistryKey must come first");
+    assert(!m_strSettingsFile.isEmpty() && "SetRegistryKey must come first");
     m_nMaxMRU = static_cast<int>(nMaxMRU);
-    for (int i = 0; i < m_nMaxMRU; ++i) {
-        const QString entry = m_pSettings->value(RecentFileKey(i)).toString();
-        if (!entry.isEmpty() && !m_recentFiles.contains(entry)) m_recentFiles.append(entry);
-    }
-    m_nNumPreviewPages = static_cast<UINT>(m_pSettings->value(kPreviewPages).toInt());
     m_bProfileLoaded = true;
+    if (!CheckSettingsFile(m_strSettingsFile).EntriesCanBeRead()) return;
+    const QSettings settings(m_strSettingsFile, QSettings::IniFormat);
+    for (int i = 0; i < m_nMaxMRU; ++i) {
+        const QVariant entry = settings.value(RecentFileKey(i));
+        if (IsRecentFileEntry(entry) && !m_recentFiles.contains(entry.toString()))
+            m_recentFiles.append(entry.toString());
+    }
+    m_nNumPreviewPages = PreviewPages(settings.value(kPreviewPages));
 }
 
+// The file is checked again here, where it is about to be replaced: a damaged one is kept aside
+// first, and one that cannot be read is left alone, as nothing of it could be kept.
 void CWinApp::SaveStdProfileSettings() {
-    if (m_nMaxMRU > 0) {
-        m_pSettings->remove(kRecentFileList);
-        for (int i = 0; i < m_recentFiles.size(); ++i)
-            m_pSettings->setValue(RecentFileKey(i), m_recentFiles[i]);
+    const char* program = m_strExeName.c_str();
+    const QByteArray file = m_strSettingsFile.toLocal8Bit();
+    const SettingsFileCheck check = CheckSettingsFile(m_strSettingsFile);
+    if (check.kind == SettingsFileCheck::Unreadable) {
+        std::fprintf(stderr, "%s: cannot read the settings file \"%s\" (%s); it is left as it is\n",
+                     program, file.constData(), check.detail.c_str());
+        return;
     }
-    m_pSettings->setValue(kPreviewPages, static_cast<int>(m_nNumPreviewPages));
-    m_pSettings->sync();
-    if (m_pSettings->status() != QSettings::NoError)
-        std::fprintf(stderr, "%s: cannot write the settings to \"%s\"\n", m_strExeName.c_str(),
-                     qPrintable(m_pSettings->fileName()));
+    const QByteArray copy = DamagedSettingsCopy(m_strSettingsFile).toLocal8Bit();
+    std::string error;
+    if (check.IsDamaged() && !KeepDamagedSettingsFile(m_strSettingsFile, error)) {
+        std::fprintf(stderr,
+                     "%s: the settings file \"%s\" is damaged (%s) and cannot be kept as \"%s\" "
+                     "(%s); it is left as it is\n",
+                     program, file.constData(), check.detail.c_str(), copy.constData(),
+                     error.c_str());
+        return;
+    }
+    const bool written = ReplaceSettingsFile(
+        m_strSettingsFile,
+        [this](QSettings& settings) {
+            for (int i = 0; i < m_recentFiles.size(); ++i)
+                settings.setValue(RecentFileKey(i), m_recentFiles[i]);
+            settings.setValue(kPreviewPages, m_nNumPreviewPages);
+        },
+        error);
+    if (check.IsDamaged())
+        std::fprintf(stderr,
+                     "%s: the settings file \"%s\" was damaged (%s); it is kept as \"%s\"%s\n",
+                     program, file.constData(), check.detail.c_str(), copy.constData(),
+                     written ? " and a clean one is written" : "");
+    if (!written)
+        std::fprintf(stderr, "%s: cannot write the settings to \"%s\": %s\n", program,
+                     file.constData(), error.c_str());
 }
 
 void CWinApp::AddDocTemplate(CSingleDocTemplate* pTemplate) {
@@ -162,9 +208,8 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
             SetExitCode(1);
             return FALSE;
         case CCommandLineInfo::AppUnregister: {
-            const QString file = m_pSettings->fileName();
-            // The settings object goes first, so that nothing it holds is written back.
-            m_pSettings.reset();
+            const QString file = m_strSettingsFile;
+            // Nothing read is written back.
             m_bProfileLoaded = false;
             if (QFile::exists(file) && !QFile::remove(file)) {
                 std::fprintf(stderr, "%s: cannot remove the settings \"%s\"\n", program,
@@ -253,5 +298,4 @@ void AfxWinTerm() {
     CWinApp* app = AfxGetApp();
     app->m_pDocTemplate.reset();
     app->m_pMainWnd = nullptr;
-    app->m_pSettings.reset();
 }

@@ -5,6 +5,7 @@
 //     int main(int argc, char** argv) { return AfxWinMain(argc, argv, &kRavuneResources); }
 #pragma once
 
+#include <QString>
 #include <QStringList>
 #include <memory>
 #include <string>
@@ -17,7 +18,6 @@
 class CFrameWnd;
 class CDocument;
 class CSingleDocTemplate;
-class QSettings;
 
 class CWinApp : public CCmdTarget {
 public:
@@ -31,14 +31,17 @@ public:
     // ExitInstance, whose result it returns.
     virtual int Run();
     // Writes the settings back, unless they were never read or the command line ended the run
-    // before its work, and returns the exit status.
+    // before its work, and returns the exit status, which a settings file that cannot be written
+    // leaves alone (the message says so).
     virtual int ExitInstance();
 
     // Keeps the settings in <config>/<lpszRegistryKey>/<application name>.ini, each write
-    // replacing the file whole.
+    // replacing the file whole with only the program's own entries. A damaged file is kept aside
+    // whole as <name>.ini.damaged before it is replaced.
     void SetRegistryKey(const char* lpszRegistryKey);
-    // Reads the recent-file list ("Recent File List"/"File1" .. nMaxMRU; empty and repeated
-    // entries skipped) and "Settings"/"PreviewPages".
+    // Reads the recent-file list ("Recent File List"/"File1" .. nMaxMRU: absolute paths; others,
+    // and repeated ones, skipped) and "Settings"/"PreviewPages" (0 unless an unsigned number).
+    // What is well formed is read from a damaged file too; a file over 1 MiB is not read.
     void LoadStdProfileSettings(UINT nMaxMRU = 4);
 
     // Takes ownership of the one template, which serves New and Open.
@@ -86,7 +89,7 @@ private:
     std::vector<std::string> m_allArguments;
     std::vector<std::string> m_programArguments;
     bool m_bNoDisplay = false;
-    std::unique_ptr<QSettings> m_pSettings;
+    QString m_strSettingsFile;
     bool m_bProfileLoaded = false;
     bool m_bRunsItsWork = true;  // false after a command line that ends the run before its work
     int m_nMaxMRU = 0;
@@ -108,7 +111,7 @@ int AfxWinMain(int argc, char** argv, HINSTANCE hInstance);
 void AfxWinInit(HINSTANCE hInstance, std::vector<std::string> allArguments,
                 std::vector<std::string> programArguments);
 
-// Destroys the template with its windows and closes the settings while the toolkit exists.
+// Destroys the template with its windows while the toolkit exists.
 void AfxWinTerm();
 
 CWinApp* AfxGetApp();

@@ -3,6 +3,7 @@
 // run to the next, a file that cannot be opened, and the command line a Linux user types.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -223,5 +224,139 @@ TEST_F(ProgramTest, UnregisterRemovesTheSettings) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_FALSE(fs::exists(Settings()));
 }
+
+// A settings file (or what stands in its place) put there before a server run, and what the run
+// is to leave: "{file}" in a message stands for the settings file's path.
+struct SettingsFileCase {
+    const char* name;
+    enum Setup { File, Directory, FileInReadOnlyFolder, UnreadableFile, FileInPlaceOfFolder } setup;
+    std::string contents;
+    const char* message;  // standard error, or for a file kept aside only what is damaged
+    const char* written;  // the clean file, or nullptr when the old one is to be left as it was
+    bool keptAside;       // the damaged copy replaces the older one
+};
+
+void PrintTo(const SettingsFileCase& c, std::ostream* out) { *out << c.name; }
+
+std::string RandomBytes(std::size_t count) {
+    std::mt19937 bits(14);
+    std::string bytes(count, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(bits() & 0xFF);
+    return bytes;
+}
+
+std::string Repeated(std::string_view text, std::size_t bytes) {
+    std::string out;
+    while (out.size() < bytes) out += text;
+    out.resize(bytes);
+    return out;
+}
+
+const char kDefaults[] = "[Settings]\nPreviewPages=0\n";
+const char kOneFile[] =
+    "[Recent%20File%20List]\nFile1=/home/ann/sums.rvn\n\n[Settings]\nPreviewPages=2\n";
+const char kDamaged[] =
+    "ravune: the settings file \"{file}\" was damaged (%s); it is kept as \"{file}.damaged\" and a "
+    "clean one is written\n";
+
+const SettingsFileCase kSettingsFileCases[] = {
+    {"RandomBytes", SettingsFileCase::File, RandomBytes(100'000), "line 1: bytes that are not text",
+     kDefaults, true},
+    {"ATruncatedLine", SettingsFileCase::File,
+     "[Recent%20File%20List]\nFile1=/home/ann/sums.rvn\n\n[Sett",
+     "line 4: \"[Sett\" is a section without its closing ']'",
+     "[Recent%20File%20List]\nFile1=/home/ann/sums.rvn\n\n[Settings]\nPreviewPages=0\n", true},
+    {"AByteOrderMark", SettingsFileCase::File, std::string("\xEF\xBB\xBF") + kOneFile, "", kOneFile,
+     false},
+    {"ValuesOutOfRange", SettingsFileCase::File,
+     "[Recent%20File%20List]\nFile1=sums.rvn\nFile2=/home/ann/sums.rvn\n\n[Settings]\n"
+     "PreviewPages=-1\n",
+     "", "[Recent%20File%20List]\nFile1=/home/ann/sums.rvn\n\n[Settings]\nPreviewPages=0\n", false},
+    {"EntriesOfNoUse", SettingsFileCase::File,
+     std::string("[General]\nstray=1\n\n") + kOneFile + "Other=x\n", "", kOneFile, false},
+    {"TenMebibytes", SettingsFileCase::File, Repeated("[Settings]\nPreviewPages=7\n", 10 << 20),
+     "10485760 bytes, more than the 1 MiB a settings file may have", kDefaults, true},
+    {"ADirectoryInItsPlace", SettingsFileCase::Directory, "",
+     "ravune: cannot write the settings to \"{file}\": Is a directory\n", nullptr, false},
+    {"AReadOnlyFolder", SettingsFileCase::FileInReadOnlyFolder, kOneFile,
+     "ravune: cannot write the settings to \"{file}\": Permission denied\n", nullptr, false},
+    {"AnUnreadableFile", SettingsFileCase::UnreadableFile, kOneFile,
+     "ravune: cannot read the settings file \"{file}\" (Permission denied); it is left as it is\n",
+     nullptr, false},
+    {"AFileInPlaceOfItsFolder", SettingsFileCase::FileInPlaceOfFolder, "not a folder",
+     "ravune: cannot write the settings to \"{file}\": its folder cannot be created\n", nullptr,
+     false},
+    {"AnEmptyFile", SettingsFileCase::File, "", "", kDefaults, false},
+};
+
+class SettingsFileRunTest : public ProgramTest,
+                            public testing::WithParamInterface<SettingsFileCase> {
+protected:
+    std::string Message(const SettingsFileCase& c) const {
+        std::string message = c.message;
+        if (c.keptAside) {
+            message = kDamaged;
+            message.replace(message.find("%s"), 2, c.message);
+        }
+        for (std::size_t at; (at = message.find("{file}")) != std::string::npos;)
+            message.replace(at, 6, Settings().string());
+        return message;
+    }
+    // A server writes the settings at its end.
+    ProgramRun RunServerUntilSigterm() const {
+        ProgramProcess server(kProgram, {"-Embedding"}, Headless());
+        if (server.WaitUntilCatchingSigterm()) server.Signal(SIGTERM);
+        return server.Finish();
+    }
+};
+
+TEST_P(SettingsFileRunTest, LeavesATrueMessageAndLosesNothing) {
+    const SettingsFileCase& c = GetParam();
+    const bool needsPermissions = c.setup == SettingsFileCase::FileInReadOnlyFolder ||
+                                  c.setup == SettingsFileCase::UnreadableFile;
+    if (needsPermissions && geteuid() == 0)
+        GTEST_SKIP() << "root reads and writes past permissions; run as another user to see this";
+
+    const fs::path folder = Settings().parent_path();
+    const fs::path copy = Settings().string() + ".damaged";
+    if (c.setup == SettingsFileCase::FileInPlaceOfFolder) {
+        std::ofstream(folder) << c.contents;
+        const ProgramRun run = RunServerUntilSigterm();
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, Message(c));
+        EXPECT_EQ(ReadText(folder), c.contents);
+        return;
+    }
+    fs::create_directories(folder);
+    std::ofstream(copy, std::ios::binary) << "an older copy";
+    if (c.setup == SettingsFileCase::Directory) {
+        fs::create_directories(Settings());
+        std::ofstream(Settings() / "inside") << "kept";
+    } else {
+        std::ofstream(Settings(), std::ios::binary) << c.contents;
+    }
+    if (c.setup == SettingsFileCase::UnreadableFile) fs::permissions(Settings(), fs::perms::none);
+    if (c.setup == SettingsFileCase::FileInReadOnlyFolder)
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+
+    const ProgramRun run = RunServerUntilSigterm();
+    fs::permissions(folder, fs::perms::owner_all);
+    if (!fs::is_directory(Settings())) fs::permissions(Settings(), fs::perms::owner_all);
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, Message(c));
+    if (c.setup == SettingsFileCase::Directory)
+        EXPECT_EQ(ReadText(Settings() / "inside"), "kept");
+    else
+        EXPECT_TRUE(ReadText(Settings()) == (c.written ? c.written : c.contents))
+            << ReadText(Settings()).substr(0, 200);
+    EXPECT_TRUE(ReadText(copy) == (c.keptAside ? c.contents : "an older copy"))
+        << "the damaged copy holds " << fs::file_size(copy) << " bytes";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2)
+        << "no temporary file is left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingsFiles, SettingsFileRunTest, testing::ValuesIn(kSettingsFileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
