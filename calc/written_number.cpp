@@ -120,7 +120,7 @@ bool ReadCompletedTextForm(std::string_view text, std::int32_t digitLimit, std::
     for (char c : after) largest = std::max(largest, DigitOfCode(c));
     if (largest >= radix) return false;
 
-    // A completed number has its point, and a 0 after it where none was written.
+    // A completed number has its point, and a 0 after it when the text has no point.
     const auto point = static_cast<std::int64_t>(before.size());
     const std::int64_t completedCount =
         point + (hasPoint ? static_cast<std::int64_t>(after.size()) : 1);
