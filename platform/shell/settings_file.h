@@ -22,7 +22,7 @@ std::optional<std::string> FindSettingsDamage(std::string_view text);
 
 struct SettingsFileCheck {
     enum Kind {
-        Absent,      // no file, or something other than a file (which the write then refuses)
+        Absent,      // no file, or something else in its place (a folder there fails the write)
         Sound,       // every line parses
         Damaged,     // a line does not parse
         TooLarge,    // more than kMaxSettingsFileBytes, not read
