@@ -171,6 +171,24 @@ TEST_F(ProgramTest, SettingsAreWrittenAtTheEndAndReadAtTheNextStart) {
     EXPECT_EQ(ReadText(Settings()), written);
 }
 
+// Dotfile managers keep the file elsewhere and link to it; the link stays.
+TEST_F(ProgramTest, SettingsAreWrittenThroughALinkInTheirPlace) {
+    const fs::path kept = home_ / "dotfiles/ravune.ini";
+    fs::create_directories(kept.parent_path());
+    fs::create_directories(Settings().parent_path());
+    std::ofstream(kept) << "[Settings]\nPreviewPages=2\nstray=1\n";
+    fs::create_symlink(kept, Settings());
+
+    ProgramProcess server(kProgram, {"-Embedding"}, Headless());
+    ASSERT_TRUE(server.WaitUntilCatchingSigterm());
+    server.Signal(SIGTERM);
+    const ProgramRun run = server.Finish();
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(fs::is_symlink(Settings()));
+    EXPECT_EQ(ReadText(kept), "[Settings]\nPreviewPages=2\n");
+}
+
 TEST_F(ProgramTest, AFileThatCannotBeOpenedIsNamedAndTheProgramEndsWithStatus1) {
     const std::string missing = (home_ / "missing.rvn").string();
     ProgramProcess program(kProgram, {missing}, WithWindows());
