@@ -96,32 +96,20 @@ SettingsFileCheck CheckSettingsFile(const QString& path) {
 QString DamagedSettingsCopy(const QString& path) { return path + QStringLiteral(".damaged"); }
 
 bool KeepDamagedSettingsFile(const QString& path, std::string& error) {
+    const auto failed = [&error](const QIODevice& device) {
+        error = device.errorString().toStdString();
+        return false;
+    };
     QFile original(path);
-    if (!original.open(QIODevice::ReadOnly)) {
-        error = original.errorString().toStdString();
-        return false;
-    }
+    if (!original.open(QIODevice::ReadOnly)) return failed(original);
     QSaveFile copy(DamagedSettingsCopy(path));
-    if (!copy.open(QIODevice::WriteOnly)) {
-        error = copy.errorString().toStdString();
-        return false;
-    }
+    if (!copy.open(QIODevice::WriteOnly)) return failed(copy);
     char piece[64 * 1024];
     for (qint64 got; (got = original.read(piece, sizeof piece)) != 0;) {
-        if (got < 0) {
-            error = original.errorString().toStdString();
-            return false;
-        }
-        if (copy.write(piece, got) != got) {
-            error = copy.errorString().toStdString();
-            return false;
-        }
+        if (got < 0) return failed(original);
+        if (copy.write(piece, got) != got) return failed(copy);
     }
-    if (!copy.commit()) {
-        error = copy.errorString().toStdString();
-        return false;
-    }
-    return true;
+    return copy.commit() || failed(copy);
 }
 
 bool ReplaceSettingsFile(const QString& path, const std::function<void(QSettings&)>& write,

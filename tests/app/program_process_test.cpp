@@ -63,6 +63,13 @@ protected:
         return environment;
     }
 
+    // A server writes the settings at its end.
+    ProgramRun RunServerUntilSigterm() const {
+        ProgramProcess server(kProgram, {"-Embedding"}, Headless());
+        if (server.WaitUntilCatchingSigterm()) server.Signal(SIGTERM);
+        return server.Finish();
+    }
+
     fs::path ClassesRoot() const { return home_ / "config/ravune/classes-root.ini"; }
     fs::path Settings() const {
         return home_ / "config/Local AppWizard-Generated Applications/ravune.ini";
@@ -179,10 +186,7 @@ TEST_F(ProgramTest, SettingsAreWrittenThroughALinkInTheirPlace) {
     std::ofstream(kept) << "[Settings]\nPreviewPages=2\nstray=1\n";
     fs::create_symlink(kept, Settings());
 
-    ProgramProcess server(kProgram, {"-Embedding"}, Headless());
-    ASSERT_TRUE(server.WaitUntilCatchingSigterm());
-    server.Signal(SIGTERM);
-    const ProgramRun run = server.Finish();
+    const ProgramRun run = RunServerUntilSigterm();
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(fs::is_symlink(Settings()));
@@ -319,12 +323,6 @@ protected:
         for (std::size_t at; (at = message.find("{file}")) != std::string::npos;)
             message.replace(at, 6, Settings().string());
         return message;
-    }
-    // A server writes the settings at its end.
-    ProgramRun RunServerUntilSigterm() const {
-        ProgramProcess server(kProgram, {"-Embedding"}, Headless());
-        if (server.WaitUntilCatchingSigterm()) server.Signal(SIGTERM);
-        return server.Finish();
     }
 };
 
