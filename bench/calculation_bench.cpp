@@ -10,6 +10,8 @@
 #include "calc/calculation.h"
 #include "random_operands.h"
 
+namespace ravune {
+
 namespace {
 
 constexpr std::size_t kPairs = 8;
@@ -54,3 +56,5 @@ BENCHMARK(BM_Calculation)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace ravune

@@ -18,6 +18,8 @@
 #include "engine/radix_arithmetic.h"
 #include "random_operands.h"
 
+namespace ravune {
+
 namespace {
 
 constexpr std::uint8_t kRadix = 10;
@@ -153,7 +155,10 @@ void WriteInputs(const std::string& dir) {
 
 }  // namespace
 
+}  // namespace ravune
+
 int main(int argc, char** argv) {
+    using namespace ravune;
     if (argc == 3 && std::strcmp(argv[1], "--write-inputs") == 0) {
         WriteInputs(argv[2]);
         return 0;

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 
+namespace ravune {
+
 namespace {
 
 // value = sign x digits x 10^-scale
@@ -94,7 +96,10 @@ void Write(const mpz_t value, long scale, std::string& out, std::string& digits)
 
 }  // namespace
 
+}  // namespace ravune
+
 int main(int argc, char** argv) {
+    using namespace ravune;
     long limit = 1024;
     if (argc == 3 && std::strcmp(argv[1], "--digits") == 0) limit = std::atol(argv[2]);
     Decimal a;

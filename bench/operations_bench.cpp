@@ -9,6 +9,8 @@
 #include "engine/radix_arithmetic.h"
 #include "random_operands.h"
 
+namespace ravune {
+
 namespace {
 
 // A few different operand pairs, taken in turn, so that no single pair's digits decide.
@@ -59,3 +61,5 @@ BENCHMARK(BM_Multiply)->Apply(Sizes);
 BENCHMARK(BM_Divide)->Apply(Sizes);
 
 }  // namespace
+
+}  // namespace ravune

@@ -5,6 +5,8 @@
 
 #include "calc/operand_text.h"
 
+namespace ravune {
+
 std::string FullLengthOperand(std::mt19937_64& random, std::int32_t digitLimit,
                               std::uint8_t radix) {
     std::uniform_int_distribution<int> digit(0, radix - 1);
@@ -30,3 +32,5 @@ std::vector<std::pair<std::string, std::string>> FullLengthPairs(std::int32_t di
     }
     return pairs;
 }
+
+}  // namespace ravune

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace ravune {
+
 // The seed of every benchmark's operands, so that runs compare like with like.
 inline constexpr std::uint64_t kBenchmarkSeed = 20240611;
 
@@ -19,3 +21,5 @@ std::string FullLengthOperand(std::mt19937_64& random, std::int32_t digitLimit, 
 std::vector<std::pair<std::string, std::string>> FullLengthPairs(std::int32_t digitLimit,
                                                                  std::uint8_t radix,
                                                                  std::size_t count);
+
+}  // namespace ravune

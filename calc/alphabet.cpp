@@ -9,6 +9,8 @@
 #include "calc/operand_text.h"
 #include "calc/utf8_text.h"
 
+namespace ravune {
+
 namespace {
 
 constexpr int kLettersRadix = 36;
@@ -243,3 +245,5 @@ std::string DigitsOfRadixText(std::uint8_t radix, Alphabet alphabet) {
     }
     return text;
 }
+
+}  // namespace ravune

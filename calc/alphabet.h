@@ -13,6 +13,8 @@
 
 #include "calc/written_number.h"
 
+namespace ravune {
+
 enum class Alphabet { kTable, kLetters, kValues };
 
 // The alphabet a name stands for ("table", "letters", "values"), and the name of one.
@@ -54,3 +56,5 @@ std::string WriteNumber(const WrittenNumber& number, Alphabet alphabet);
 // The digits of the radix as the alphabet writes them, for messages: "0 1 2 ... ?" in the table
 // for radix 16; for a large radix the first sixteen and the last three with their values.
 std::string DigitsOfRadixText(std::uint8_t radix, Alphabet alphabet);
+
+}  // namespace ravune

@@ -15,8 +15,10 @@
 #include "engine/radix_number.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/dialog/message_box.h"
-#include "platform/number_entry.h"
+#include "calc/number_entry.h"
 #include "res/calc_dialog_template.h"
+
+using namespace ravune;
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "calc/operand_text.h"
 #include "calc/utf8_text.h"
 
+using namespace ravune;
+
 namespace {
 
 constexpr int kDigitsPerRow = 16;

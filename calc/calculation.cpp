@@ -5,6 +5,8 @@
 #include "calc/digit_table.h"
 #include "engine/radix_arithmetic.h"
 
+namespace ravune {
+
 std::optional<WrittenNumber> CalculateWritten(const RadixArithmetic& engine, Operation operation,
                                               const RadixNumber& a, const RadixNumber& b) {
     if (operation == Operation::kQuotient) {
@@ -62,3 +64,5 @@ std::string DescribeInvalidDigit(const InvalidOperandDigit& invalid, std::uint8_
            invalid.operand + " is not a digit of radix " + r + ". The digits of radix " + r +
            " are " + DigitsOfRadixText(radix, Alphabet::kTable);
 }
+
+}  // namespace ravune

@@ -11,6 +11,8 @@
 #include "calc/written_number.h"
 #include "engine/radix_arithmetic.h"
 
+namespace ravune {
+
 struct CalculationRequest {
     std::string a;  // operand texts, byte strings as typed
     std::string b;
@@ -61,3 +63,5 @@ CalculationOutcome RunCalculation(const CalculationRequest& request);
 // "The character X at position N of A is not a digit of radix R. The digits of radix R are
 // 0 1 ...", X shown through the visible digit table (UTF-8) and N counted from 1.
 std::string DescribeInvalidDigit(const InvalidOperandDigit& invalid, std::uint8_t radix);
+
+}  // namespace ravune

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cassert>
 
+namespace ravune {
+
 namespace {
 
 // The largest power of the radix and its exponent with power x 256 below 2^56, so that a
@@ -100,3 +102,5 @@ WrittenNumber ConvertRadix(const WrittenNumber& number, std::uint8_t from, std::
     }
     return converted;
 }
+
+}  // namespace ravune

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+namespace ravune {
+
 namespace {
 
 // Stand-ins for 128..160: Windows-1252's printable characters where it has one, and otherwise
@@ -163,3 +165,5 @@ VisibleTextReading ReadVisibleText(std::string_view utf8) {
     }
     return reading;
 }
+
+}  // namespace ravune

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace ravune {
+
 // The visible character of a code: ASCII for 32..126, the control pictures U+2400..U+241F and
 // U+2421 for 0..31 and 127, Latin-1 for 161..255 but 173, and distinct stand-ins for 128..160
 // and 173.
@@ -35,3 +37,5 @@ struct VisibleTextReading {
 // Reads a UTF-8 text through the table. A character outside the table, or malformed UTF-8,
 // stops the reading and is reported with its position.
 VisibleTextReading ReadVisibleText(std::string_view utf8);
+
+}  // namespace ravune

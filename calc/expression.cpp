@@ -11,6 +11,8 @@
 #include "calc/utf8_text.h"
 #include "engine/radix_arithmetic.h"
 
+namespace ravune {
+
 namespace {
 
 enum class TokenKind { kNumber, kPlus, kMinus, kTimes, kDivide, kOpen, kClose, kEnd, kOther };
@@ -432,3 +434,5 @@ ExpressionOutcome EvaluateExpression(std::string_view expression,
                                      const ExpressionSettings& settings) {
     return ExpressionEvaluator(settings).Evaluate(expression);
 }
+
+}  // namespace ravune

@@ -12,6 +12,8 @@
 #include "calc/alphabet.h"
 #include "calc/written_number.h"
 
+namespace ravune {
+
 struct ExpressionSettings {
     std::int32_t digitLimit;  // 1 to 1024
     std::uint8_t radix;       // 2 to 255; the table alphabet only up to 240
@@ -63,3 +65,5 @@ private:
     class Stacks;
     std::unique_ptr<Stacks> stacks_;
 };
+
+}  // namespace ravune

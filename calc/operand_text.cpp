@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace ravune {
+
 std::string CompleteOperandText(std::string_view text) {
     std::string completed(text);
     if (completed.find('.') == std::string::npos) completed += ".0";
@@ -47,3 +49,5 @@ std::optional<InvalidCharacter> FindInvalidDigit(std::string_view text, std::uin
     }
     return std::nullopt;
 }
+
+}  // namespace ravune

@@ -10,6 +10,8 @@
 
 #include "engine/radix_number.h"
 
+namespace ravune {
+
 // The digit value a character stands for, and the character of a digit value.
 constexpr std::uint8_t DigitValueOf(char c) {
     return static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) - 48);
@@ -45,3 +47,5 @@ struct InvalidCharacter {
     std::uint8_t code;     // the character's code
 };
 std::optional<InvalidCharacter> FindInvalidDigit(std::string_view text, std::uint8_t radix);
+
+}  // namespace ravune

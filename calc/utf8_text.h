@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace ravune {
+
 // Whether a byte begins a character, that is, is no continuation byte.
 inline bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 
@@ -20,3 +22,5 @@ inline std::size_t CharacterEnd(std::string_view text, std::size_t i) {
     while (end < text.size() && !StartsCharacter(text[end])) ++end;
     return end;
 }
+
+}  // namespace ravune

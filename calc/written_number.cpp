@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace ravune {
+
 namespace {
 
 std::uint8_t DigitOfCode(char c) {
@@ -160,3 +162,5 @@ WrittenNumber WrittenQuotient(const RadixNumber& quotient, bool cut) {
     if (number.digits.empty()) number.digits.push_back(0);
     return number;
 }
+
+}  // namespace ravune

@@ -11,6 +11,8 @@
 
 #include "engine/radix_number.h"
 
+namespace ravune {
+
 struct WrittenNumber {
     char sign = 0;                     // '+', '-', or 0 when none is written
     std::vector<std::uint8_t> digits;  // digit values, most significant first
@@ -49,3 +51,5 @@ WrittenNumber WrittenResult(const RadixNumber& result, bool dropLast);
 // The written form of a canonical quotient record: its last digit left out when the quotient
 // is cut (a remainder is left after it) or when that digit is 0; with no digit left, the digit 0.
 WrittenNumber WrittenQuotient(const RadixNumber& quotient, bool cut);
+
+}  // namespace ravune

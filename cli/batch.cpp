@@ -10,6 +10,8 @@
 #include "cli/shown_calculation.h"
 #include "cli/shown_expression.h"
 
+namespace ravune {
+
 namespace {
 
 bool SplitsALine(std::string_view text) {
@@ -153,3 +155,5 @@ BatchSummary RunBatch(std::istream& in, std::string_view name, std::ostream& out
     }
     return summary;
 }
+
+}  // namespace ravune

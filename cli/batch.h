@@ -12,6 +12,8 @@
 #include "cli/options.h"
 #include "cli/settings_check.h"
 
+namespace ravune {
+
 struct BatchLineFields {
     std::string_view a;
     std::string_view b;
@@ -46,3 +48,5 @@ struct BatchSummary {
 // has a name, a file's; N counted from 1). Holds one line at a time.
 BatchSummary RunBatch(std::istream& in, std::string_view name, std::ostream& out, std::ostream& err,
                       const BatchOptions& options);
+
+}  // namespace ravune

@@ -15,6 +15,8 @@
 #include "cli/shown_calculation.h"
 #include "cli/shown_expression.h"
 
+namespace ravune {
+
 namespace {
 
 void ShowMessage(std::ostream& err, std::string_view message) {
@@ -134,3 +136,5 @@ int RunCalcTool(std::span<const std::string_view> arguments, std::istream& in, s
     }
     return status;
 }
+
+}  // namespace ravune

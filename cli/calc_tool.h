@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+namespace ravune {
+
 enum CalcToolExitStatus : int {
     kExitDone = 0,
     kExitBadOperand = 1,  // a number could not be used (any batch line), or a file could not be
@@ -22,3 +24,5 @@ struct StandardStreams {
 // message to `err`, batch lines from `in` (and from the -f files). Returns the exit status.
 int RunCalcTool(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
                 std::ostream& err, StandardStreams streams);
+
+}  // namespace ravune

@@ -1,6 +1,8 @@
 // The texts of ravune-calc's --help and --version.
 #include "cli/help_text.h"
 
+namespace ravune {
+
 #ifndef RAVUNE_VERSION
 #error "the build passes the project version as RAVUNE_VERSION"
 #endif
@@ -90,3 +92,5 @@ could not be read, or the output could not be written; 2 a usage error or a refu
 setting.
 )";
 }
+
+}  // namespace ravune

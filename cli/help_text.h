@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+namespace ravune {
+
 inline constexpr std::string_view kCalcToolName = "ravune-calc";
 
 // "ravune-calc <version>".
@@ -13,3 +15,5 @@ std::string_view HelpText();
 
 // The hint that follows a usage error.
 inline constexpr std::string_view kHelpHint = "Try 'ravune-calc --help' for more information.";
+
+}  // namespace ravune

@@ -8,6 +8,8 @@
 
 #include "cli/calc_tool.h"
 
+namespace ravune {
+
 namespace {
 
 // A reader on a terminal or a pipe may wait for each line; a file only needs the whole.
@@ -18,10 +20,12 @@ bool StandardOutputWantsEachLine() {
 
 }  // namespace
 
+}  // namespace ravune
+
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);  // reading a batch line need not flush the results written so far
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return RunCalcTool(arguments, std::cin, std::cout, std::cerr,
-                       {StandardOutputWantsEachLine(), isatty(STDIN_FILENO) == 1});
+    return ravune::RunCalcTool(arguments, std::cin, std::cout, std::cerr,
+                       {ravune::StandardOutputWantsEachLine(), isatty(STDIN_FILENO) == 1});
 }

@@ -5,6 +5,8 @@
 #include "calc/calculation.h"
 #include "calc/conversion.h"
 
+namespace ravune {
+
 OperandReading ReadOperand(std::string_view given, std::string_view name,
                            const CalculationSettings& settings, bool raw) {
     NumberReading reading = raw ? ReadTextFormNumber(given, settings.radix)
@@ -30,3 +32,5 @@ std::string ShowResult(const std::optional<WrittenNumber>& result,
             : *result;
     return raw ? TextFormOf(shown) : WriteNumber(shown, settings.alphabet);
 }
+
+}  // namespace ravune

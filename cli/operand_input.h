@@ -9,6 +9,8 @@
 #include "calc/written_number.h"
 #include "cli/settings_check.h"
 
+namespace ravune {
+
 struct OperandReading {
     WrittenNumber number;                // valid when no problem is set
     std::optional<std::string> problem;  // why the number cannot be used, for a person
@@ -24,3 +26,5 @@ OperandReading ReadOperand(std::string_view given, std::string_view name,
 // radix when one is set, then in the alphabet, or with --raw as the table's bytes.
 std::string ShowResult(const std::optional<WrittenNumber>& result,
                        const CalculationSettings& settings, bool raw);
+
+}  // namespace ravune

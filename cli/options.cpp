@@ -3,6 +3,8 @@
 
 #include <optional>
 
+namespace ravune {
+
 namespace {
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -193,3 +195,5 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
                           std::to_string(count));
     return parsed;
 }
+
+}  // namespace ravune

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace ravune {
+
 // Which operations to run. Their results always come in the order sum, difference, product,
 // quotient, whatever order they were asked for in.
 struct OperationChoice {
@@ -51,3 +53,5 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 // Reads an --ops value: any of "+-*/", repeats allowed, at least one. Returns false for an
 // empty text or any other character.
 bool ReadOperationChoice(std::string_view text, OperationChoice& choice);
+
+}  // namespace ravune

@@ -5,7 +5,9 @@
 
 #include "calc/expression.h"
 #include "engine/radix_number.h"
-#include "platform/number_entry.h"
+#include "calc/number_entry.h"
+
+namespace ravune {
 
 namespace {
 
@@ -76,3 +78,5 @@ SettingsCheck CheckSettings(const CalcToolOptions& options) {
     check.settings = settings;
     return check;
 }
+
+}  // namespace ravune

@@ -10,6 +10,8 @@
 #include "calc/alphabet.h"
 #include "cli/options.h"
 
+namespace ravune {
+
 struct CalculationSettings {
     std::int32_t digitLimit;  // 1 to 1024
     std::uint8_t radix;       // 2 to 255
@@ -28,3 +30,5 @@ struct SettingsCheck {
 // the calculator reads its fields (blanks around them and a '+' allowed). The first refusal
 // ends the check; its message names the option and the value as given.
 SettingsCheck CheckSettings(const CalcToolOptions& options);
+
+}  // namespace ravune

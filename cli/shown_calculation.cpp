@@ -7,6 +7,8 @@
 #include "cli/operand_input.h"
 #include "engine/radix_arithmetic.h"
 
+namespace ravune {
+
 ShownCalculation CalculateShown(std::string_view a, std::string_view b,
                                 const CalculationSettings& settings,
                                 const OperationChoice& operations, bool raw) {
@@ -57,3 +59,5 @@ ShownConversion ConvertShown(std::string_view x, const CalculationSettings& sett
         ConvertRadix(number.number, settings.radix, to, settings.digitLimit);
     return {raw ? TextFormOf(converted) : WriteNumber(converted, settings.alphabet), std::nullopt};
 }
+
+}  // namespace ravune

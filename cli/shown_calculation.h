@@ -10,6 +10,8 @@
 #include "cli/options.h"
 #include "cli/settings_check.h"
 
+namespace ravune {
+
 struct ShownResult {
     std::string_view label;  // "A+B=", "A-B=", "A*B=" or "A/B="
     std::string text;        // as the dialog's field shows it, in the chosen alphabet and radix
@@ -37,3 +39,5 @@ struct ShownConversion {
 // Reads X in the radix (every digit it is written with, at most kMostDigitsToConvert) and
 // writes it in the output radix, or in the same radix when none is set (ConvertRadix).
 ShownConversion ConvertShown(std::string_view x, const CalculationSettings& settings, bool raw);
+
+}  // namespace ravune

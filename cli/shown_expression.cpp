@@ -5,6 +5,8 @@
 #include "calc/utf8_text.h"
 #include "cli/operand_input.h"
 
+namespace ravune {
+
 ExpressionEvaluator EvaluatorFor(const CalculationSettings& settings) {
     return ExpressionEvaluator({settings.digitLimit, settings.radix, settings.alphabet});
 }
@@ -33,3 +35,5 @@ std::string DescribeExpressionProblem(std::string_view expression, const Express
     return text + "\n" + std::string(CharacterCount(*caretAfterPrefix) + problem.column - 1, ' ') +
            "^ " + problem.what;
 }
+
+}  // namespace ravune

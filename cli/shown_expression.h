@@ -8,6 +8,8 @@
 #include "calc/expression.h"
 #include "cli/settings_check.h"
 
+namespace ravune {
+
 struct ShownExpression {
     std::string text;  // the result in the alphabet and output radix, "OVERFLOW", or empty
     std::optional<ExpressionProblem> problem;
@@ -26,3 +28,5 @@ ShownExpression EvaluateShown(ExpressionEvaluator& evaluator, std::string_view e
 // written after `prefix` ("ravune-calc: "), or otherwise as "EXPR: what at column N".
 std::string DescribeExpressionProblem(std::string_view expression, const ExpressionProblem& problem,
                                       std::optional<std::string_view> caretAfterPrefix);
+
+}  // namespace ravune

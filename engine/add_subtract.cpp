@@ -12,6 +12,8 @@
 #include "engine/internal/record_checks.h"
 #include "engine/radix_arithmetic.h"
 
+namespace ravune {
+
 namespace {
 
 // Where two canonical operands stand once lined up: P + 1 is their common point, position 0
@@ -156,3 +158,5 @@ RadixNumber RadixArithmetic::Subtract(RadixNumber a, RadixNumber b) const {
     NormalizeInPlace(result);
     return result;
 }
+
+}  // namespace ravune

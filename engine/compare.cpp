@@ -6,6 +6,8 @@
 #include "engine/internal/divide_magnitude.h"
 #include "engine/radix_arithmetic.h"
 
+namespace ravune {
+
 namespace {
 
 // -1, 0 or +1 for the values of two records in canonical form (+0 and -0 are equal values).
@@ -54,3 +56,5 @@ std::int32_t RadixArithmetic::Compare(RadixNumber a, RadixNumber b) const {
     }
     return CompareValues(Normalize(a), Normalize(b), radix) < 0 ? -1 : 1;
 }
+
+}  // namespace ravune

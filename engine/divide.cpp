@@ -8,6 +8,8 @@
 #include "engine/internal/record_checks.h"
 #include "engine/radix_arithmetic.h"
 
+namespace ravune {
+
 namespace {
 
 // p, the number of quotient positions before the point. A divisor W below 1/radix is scaled by
@@ -85,3 +87,5 @@ RadixArithmetic::Quotient RadixArithmetic::DivideWithCut(RadixNumber a, RadixNum
     result.overflow = kNoOverflow;
     return {result, cut};
 }
+
+}  // namespace ravune

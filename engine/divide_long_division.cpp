@@ -12,6 +12,8 @@
 #include "engine/internal/limbs.h"
 #include "engine/radix_number.h"
 
+namespace ravune {
+
 namespace {
 
 __extension__ typedef __int128 SignedWide;
@@ -260,3 +262,5 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
 // 2 x (limbs + 2) x B^2 < 2^127, which the choice of k keeps. The estimates need not be exact:
 // the quotient and the remainder always satisfy N = Q x D + R, and the end settles R into
 // 0 .. D - 1. For 1024 digits by 1024 digits in radix 255 that is about 146 x 147 products.
+
+}  // namespace ravune

@@ -5,6 +5,8 @@
 #include <cassert>
 #include <cstring>
 
+namespace ravune {
+
 namespace {
 
 constexpr int kFrontRoom = kMagnitudeCapacity - kDigitCapacity;
@@ -101,3 +103,5 @@ int CompareMagnitudes(const Magnitude& a, const Magnitude& b) {
     if (lengthA == lengthB) return 0;
     return lengthA < lengthB ? -1 : 1;
 }
+
+}  // namespace ravune

@@ -5,6 +5,8 @@
 #include "engine/internal/record_checks.h"
 #include "engine/radix_arithmetic.h"
 
+namespace ravune {
+
 RadixNumber RadixArithmetic::FromDouble(double x) const {
     const double magnitude = std::fabs(x);
     const bool inDomain = (x == 0.0 && !std::signbit(x)) || (magnitude >= 0.1 && magnitude < 1e16);
@@ -32,3 +34,5 @@ RadixNumber RadixArithmetic::FromDouble(double x) const {
     result.overflow = kNoOverflow;
     return result;
 }
+
+}  // namespace ravune

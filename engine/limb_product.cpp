@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cassert>
 
+namespace ravune {
+
 void MultiplyLimbs(const std::uint64_t* a, std::int32_t na, const std::uint64_t* b, std::int32_t nb,
                    std::int32_t c0, const LimbBase& base, const WordDivider& byBase,
                    std::uint64_t* product) {
@@ -39,3 +41,5 @@ void MultiplyLimbs(const std::uint64_t* a, std::int32_t na, const std::uint64_t*
     (void)base;
     product[columns] = static_cast<std::uint64_t>(carry);
 }
+
+}  // namespace ravune

@@ -3,6 +3,8 @@
 
 #include <array>
 
+namespace ravune {
+
 namespace {
 
 // The largest k with radix^k below 2^62 and margin x (limbs + 2) x B^2 below 2^127, limbs the
@@ -80,3 +82,5 @@ std::int32_t PackDigits(const std::uint8_t* digits, std::int32_t count, const Li
     }
     return n;
 }
+
+}  // namespace ravune

@@ -10,6 +10,8 @@
 #include "engine/internal/record_checks.h"
 #include "engine/radix_arithmetic.h"
 
+namespace ravune {
+
 namespace {
 
 // Digits at or above the radix carry no meaning; they are read modulo the radix.
@@ -150,3 +152,5 @@ RadixNumber RadixArithmetic::Multiply(RadixNumber a, RadixNumber b) const {
     NormalizeInPlace(result);
     return result;
 }
+
+}  // namespace ravune

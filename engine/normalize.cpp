@@ -5,6 +5,8 @@
 #include "engine/internal/record_checks.h"
 #include "engine/radix_arithmetic.h"
 
+namespace ravune {
+
 RadixNumber RadixArithmetic::Normalize(RadixNumber x) const {
     if (!IsWellFormed(x)) return ZeroRecord(kMalformedOperand);
     NormalizeInPlace(x);
@@ -59,3 +61,5 @@ std::int32_t RadixArithmetic::Equals(RadixNumber a, RadixNumber b) const {
                       std::memcmp(an.digits, bn.digits, static_cast<std::size_t>(an.last + 1)) == 0;
     return same ? 0 : -2;
 }
+
+}  // namespace ravune

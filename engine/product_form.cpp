@@ -6,6 +6,8 @@
 #include <iterator>
 #include <limits>
 
+namespace ravune {
+
 NonzeroSpan NonzeroSpanOf(const RadixNumber& x) {
     std::int32_t first = x.first;
     while (first <= x.last && x.digits[first] == 0) ++first;
@@ -105,3 +107,5 @@ std::int32_t ProductFractionLength(const RadixNumber& a, NonzeroSpan aSpan, cons
     }
     return length;
 }
+
+}  // namespace ravune

@@ -5,6 +5,8 @@
 
 #include "engine/radix_number.h"
 
+namespace ravune {
+
 // Every method is read-only and allocates nothing. Results are new records in the
 // canonical form of Normalize; a refused result is the zero record (FromDouble(0.0))
 // with a nonzero `overflow`. An engine with radix 0 or digitLimit outside 1..kMaxDigitLimit
@@ -72,3 +74,5 @@ public:
     // values of different forms) and -1 when a < b.
     std::int32_t Compare(RadixNumber a, RadixNumber b) const;
 };
+
+}  // namespace ravune

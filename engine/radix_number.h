@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace ravune {
+
 // Positions a record can hold: three more than the largest digit limit, room for the
 // carry and the headroom that the operations open in front of a number.
 inline constexpr int kDigitCapacity = 1027;
@@ -37,3 +39,5 @@ enum OverflowCode : std::int32_t {
 // The zero record: sign '+', the single digit 0, first 0, last 0, point 1, with `overflow` set
 // to the given code. The operations return it for a refused result.
 RadixNumber ZeroRecord(std::int32_t overflow = kNoOverflow);
+
+}  // namespace ravune

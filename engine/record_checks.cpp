@@ -1,6 +1,8 @@
 // Record checks shared by the operations: well-formed spans, the zero record, early refusals.
 #include "engine/internal/record_checks.h"
 
+namespace ravune {
+
 bool IsWellFormed(const RadixNumber& x) {
     return x.first >= 0 && x.first <= kDigitCapacity && x.last >= x.first - 1 &&
            x.last < kDigitCapacity && x.point >= -kPointBound && x.point <= kPointBound;
@@ -27,3 +29,5 @@ std::optional<RadixNumber> RefusalBeforeWork(const RadixArithmetic& engine, cons
     if (!IsWellFormed(a) || !IsWellFormed(b)) return ZeroRecord(kMalformedOperand);
     return std::nullopt;
 }
+
+}  // namespace ravune

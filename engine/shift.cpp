@@ -5,6 +5,8 @@
 #include "engine/internal/record_checks.h"
 #include "engine/radix_arithmetic.h"
 
+namespace ravune {
+
 RadixNumber RadixArithmetic::Shift(RadixNumber x, std::int32_t count) const {
     // The bound is the digit limit, never more than the array holds.
     const std::int64_t limit = std::min<std::int64_t>(digitLimit, kDigitCapacity);
@@ -24,3 +26,5 @@ RadixNumber RadixArithmetic::Shift(RadixNumber x, std::int32_t count) const {
     x.overflow = kNoOverflow;
     return x;
 }
+
+}  // namespace ravune

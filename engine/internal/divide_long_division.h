@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace ravune {
+
 // Writes the quotientLength digits (most significant first, leading zeros included) of
 // floor(N / D): N is the dividendLength digits of `dividend` followed by dividendZeros digits 0
 // (a negative count drops that many digits from its end instead), D the divisorLength digits of
@@ -15,3 +17,5 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
                        std::int64_t dividendZeros, const std::uint8_t* divisor,
                        std::int32_t divisorLength, int radix, std::uint8_t* quotient,
                        std::int32_t quotientLength, bool& remainder);
+
+}  // namespace ravune

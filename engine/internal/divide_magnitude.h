@@ -5,6 +5,8 @@
 
 #include "engine/radix_number.h"
 
+namespace ravune {
+
 // A carry out of the front digit of a record is below 256, which takes at most 8 digits in radix 2.
 inline constexpr int kMagnitudeCapacity = kDigitCapacity + 8;
 
@@ -35,3 +37,5 @@ std::int32_t LeadingExponent(const Magnitude& m);
 
 // -1, 0 or +1 as |a| is below, equal to or above |b| in value.
 int CompareMagnitudes(const Magnitude& a, const Magnitude& b);
+
+}  // namespace ravune

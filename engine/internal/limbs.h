@@ -8,6 +8,8 @@
 
 #include "engine/radix_number.h"
 
+namespace ravune {
+
 __extension__ typedef unsigned __int128 Wide;
 
 // The most limbs a digit string of a record packs into (k is at least 7 for every radix).
@@ -156,3 +158,5 @@ private:
 // Returns the number of limbs, the most significant one possibly 0.
 std::int32_t PackDigits(const std::uint8_t* digits, std::int32_t count, const LimbBase& base,
                         std::uint64_t* limbs);
+
+}  // namespace ravune

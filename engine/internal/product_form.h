@@ -6,6 +6,8 @@
 
 #include "engine/radix_number.h"
 
+namespace ravune {
+
 // The outermost nonzero digits of a record's span; first > last when every digit is 0.
 struct NonzeroSpan {
     std::int32_t first;
@@ -44,3 +46,5 @@ private:
 // spans nonzero, every digit below the radix.
 std::int32_t ProductFractionLength(const RadixNumber& a, NonzeroSpan aSpan, const RadixNumber& b,
                                    NonzeroSpan bSpan, std::uint32_t radix);
+
+}  // namespace ravune

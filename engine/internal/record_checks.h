@@ -8,6 +8,8 @@
 #include "engine/radix_arithmetic.h"
 #include "engine/radix_number.h"
 
+namespace ravune {
+
 // Points further out than this are refused as malformed, so that position arithmetic
 // (point plus a count, points plus fraction lengths) stays far from 32-bit overflow.
 inline constexpr std::int32_t kPointBound = 1 << 20;
@@ -22,3 +24,5 @@ bool IsWellFormed(const RadixNumber& x);
 // engine and both operands are fit to compute with.
 std::optional<RadixNumber> RefusalBeforeWork(const RadixArithmetic& engine, const RadixNumber& a,
                                              const RadixNumber& b);
+
+}  // namespace ravune

@@ -11,7 +11,7 @@
 #include "platform/dialog/message_box.h"
 #include "platform/dialog/typing_limit.h"
 #include "platform/dialog/wnd.h"
-#include "platform/number_entry.h"
+#include "calc/number_entry.h"
 
 QWidget* CDataExchange::PrepareCtrl(int nIDC) {
     QWidget* control = m_pDlgWnd->GetDlgItem(nIDC);
@@ -32,6 +32,8 @@ void CDataExchange::Refuse(const std::string& prompt) {
     refusedControl_ = m_idLastControl;
     if (m_pDlgWnd->GetDlgItem(m_idLastControl)) m_pDlgWnd->GotoDlgCtrl(m_idLastControl);
 }
+
+using ravune::ReadUnsignedEntry;
 
 namespace {
 

@@ -20,6 +20,8 @@
 #include "piped_child.h"
 #include "visible_text.h"
 
+namespace ravune {
+
 #ifndef RAVUNE_CALC_PROGRAM
 #error "the build passes the path of ravune-calc as RAVUNE_CALC_PROGRAM"
 #endif
@@ -866,3 +868,5 @@ TEST(BadBatchLine, RawResultBytesThatWouldSplitTheLine) {
 }
 
 }  // namespace
+
+}  // namespace ravune

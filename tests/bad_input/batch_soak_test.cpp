@@ -22,6 +22,8 @@
 #include "piped_child.h"
 #include "visible_text.h"
 
+namespace ravune {
+
 #ifndef RAVUNE_CALC_PROGRAM
 #error "the build passes the path of ravune-calc as RAVUNE_CALC_PROGRAM"
 #endif
@@ -293,3 +295,5 @@ TEST(BatchSoak, EveryLineOneAnswerInOrderAndNoGrowth) {
 }
 
 }  // namespace
+
+}  // namespace ravune

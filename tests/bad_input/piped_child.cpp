@@ -13,6 +13,8 @@
 
 extern char** environ;
 
+namespace ravune {
+
 namespace {
 
 void MakePipe(int ends[2]) {
@@ -150,3 +152,5 @@ ChildOutcome RunChild(const std::string& program, const std::vector<std::string>
     outcome.err = std::move(child.err());
     return outcome;
 }
+
+}  // namespace ravune

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace ravune {
+
 class PipedChild {
 public:
     // Starts `program` with `arguments`; `environment` entries ("NAME=value") are set in the
@@ -57,3 +59,5 @@ struct ChildOutcome {
 // Runs `program` to its end with `input` on standard input.
 ChildOutcome RunChild(const std::string& program, const std::vector<std::string>& arguments,
                       std::string_view input = {});
+
+}  // namespace ravune

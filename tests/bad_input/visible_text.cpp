@@ -3,6 +3,8 @@
 
 #include "calc/digit_table.h"
 
+namespace ravune {
+
 char32_t DocumentedVisible(std::uint8_t code) {
     if (code < 32) return 0x2400 + code;
     if (code == 127) return 0x2421;
@@ -16,3 +18,5 @@ std::string VisibleUtf8(std::string_view bytes) {
     for (const char b : bytes) text += EncodeUtf8(DocumentedVisible(static_cast<std::uint8_t>(b)));
     return text;
 }
+
+}  // namespace ravune

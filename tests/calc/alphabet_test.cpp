@@ -5,6 +5,8 @@
 
 #include "calc/alphabet.h"
 
+namespace ravune {
+
 namespace {
 
 WrittenNumber Number(char sign, std::vector<std::uint8_t> digits,
@@ -102,3 +104,5 @@ TEST(Alphabet, ListsTheDigitsOfARadix) {
 }
 
 }  // namespace
+
+}  // namespace ravune

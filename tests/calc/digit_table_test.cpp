@@ -5,6 +5,8 @@
 
 #include "calc/digit_table.h"
 
+namespace ravune {
+
 namespace {
 
 TEST(DigitTable, EveryCodeSurvivesTheRoundTrip) {
@@ -77,3 +79,5 @@ TEST(DigitTable, ReportsWhereAnUnreadableCharacterStands) {
 }
 
 }  // namespace
+
+}  // namespace ravune

@@ -6,6 +6,8 @@
 
 #include "calc/expression.h"
 
+namespace ravune {
+
 namespace {
 
 ExpressionSettings Settings(int radix = 10, Alphabet alphabet = Alphabet::kTable, int digits = 64) {
@@ -147,3 +149,4 @@ TEST(ExpressionEvaluator, StartsEachExpressionAfresh) {
 
 }  // namespace
 
+}  // namespace ravune

@@ -5,6 +5,8 @@
 #include "calc/written_number.h"
 #include "support/records.h"
 
+namespace ravune {
+
 namespace {
 
 TEST(CompleteOperandText, AppendsAPointOnlyWhenThereIsNone) {
@@ -193,3 +195,5 @@ TEST(ReadCompletedTextForm, ReadsAsTheWrittenNumberDoes) {
 }
 
 }  // namespace
+
+}  // namespace ravune

@@ -7,6 +7,8 @@
 
 #include "cli/batch.h"
 
+namespace ravune {
+
 namespace {
 
 TEST(SplitBatchLine, SplitsAtTheFirstTabOrRunOfBlanks) {
@@ -164,3 +166,5 @@ TEST(RunBatch, StreamsManyLines) {
 }
 
 }  // namespace
+
+}  // namespace ravune

@@ -8,6 +8,8 @@
 
 #include "process_run.h"
 
+namespace ravune {
+
 #ifndef RAVUNE_CALC_PROGRAM
 #error "the build passes the path of ravune-calc as RAVUNE_CALC_PROGRAM"
 #endif
@@ -351,3 +353,5 @@ TEST(CalcToolProcess, HelpVersionAndUsageErrors) {
 }
 
 }  // namespace
+
+}  // namespace ravune

@@ -7,6 +7,8 @@
 
 #include "cli/calc_tool.h"
 
+namespace ravune {
+
 namespace {
 
 struct ToolRun {
@@ -111,3 +113,5 @@ TEST(RunCalcTool, OutputThatCannotBeWrittenIsNoSuccess) {
 }
 
 }  // namespace
+
+}  // namespace ravune

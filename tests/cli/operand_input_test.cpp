@@ -5,6 +5,8 @@
 
 #include "cli/operand_input.h"
 
+namespace ravune {
+
 namespace {
 
 CalculationSettings Settings(int radix, Alphabet alphabet = Alphabet::kTable,
@@ -100,3 +102,5 @@ TEST(ShowResult, WritesInTheAlphabetOrRawBytes) {
 }
 
 }  // namespace
+
+}  // namespace ravune

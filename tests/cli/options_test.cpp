@@ -7,6 +7,8 @@
 
 #include "cli/options.h"
 
+namespace ravune {
+
 namespace {
 
 using Arguments = std::vector<std::string_view>;
@@ -146,3 +148,5 @@ TEST(ParseCommandLine, RefusesWhatIsNoUsage) {
 }
 
 }  // namespace
+
+}  // namespace ravune

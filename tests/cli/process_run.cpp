@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <stdexcept>
 
+namespace ravune {
+
 namespace {
 
 struct Pipe {
@@ -152,3 +154,5 @@ int InteractiveProcess::Finish() {
     output_ = -1;
     return status;
 }
+
+}  // namespace ravune

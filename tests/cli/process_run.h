@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace ravune {
+
 struct ProcessOutcome {
     std::string out;      // standard output
     std::string err;      // standard error
@@ -38,3 +40,5 @@ private:
     int output_ = -1;
     std::string pending_;
 };
+
+}  // namespace ravune

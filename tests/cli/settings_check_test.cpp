@@ -5,6 +5,8 @@
 
 #include "cli/settings_check.h"
 
+namespace ravune {
+
 namespace {
 
 std::string MessagesOf(const SettingsCheck& check) {
@@ -71,3 +73,5 @@ TEST(CheckSettings, TakesTellsAndRefuses) {
 }
 
 }  // namespace
+
+}  // namespace ravune

@@ -6,6 +6,8 @@
 #include "calc/alphabet.h"
 #include "cli/shown_calculation.h"
 
+namespace ravune {
+
 namespace {
 
 OperationChoice Ops(std::string_view text) {
@@ -163,3 +165,5 @@ TEST(ConvertShown, WritesTheNumberInTheOutputRadix) {
 }
 
 }  // namespace
+
+}  // namespace ravune

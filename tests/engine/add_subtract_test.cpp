@@ -6,6 +6,8 @@
 #include "engine/radix_arithmetic.h"
 #include "support/records.h"
 
+namespace ravune {
+
 namespace {
 
 struct SumCase {
@@ -222,3 +224,5 @@ TEST(AddSubtract, RandomSumsAreExactOrRefusedByTheCapacityRule) {
 }
 
 }  // namespace
+
+}  // namespace ravune

@@ -8,6 +8,8 @@
 #include "engine/radix_arithmetic.h"
 #include "support/records.h"
 
+namespace ravune {
+
 namespace {
 
 // A record in the notation of Rec(), extended for long and large digits: "{127}" is one digit of
@@ -249,3 +251,5 @@ TEST(Compare, ComparesValuesWhereSubtractCannot) {
 }
 
 }  // namespace
+
+}  // namespace ravune

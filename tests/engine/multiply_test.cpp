@@ -9,6 +9,8 @@
 #include "engine/radix_arithmetic.h"
 #include "support/records.h"
 
+namespace ravune {
+
 namespace {
 
 struct ProductCase {
@@ -194,3 +196,5 @@ TEST(Multiply, StaysInsideTheRecordOnOperandsWithoutMeaning) {
 }
 
 }  // namespace
+
+}  // namespace ravune

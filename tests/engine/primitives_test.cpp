@@ -4,6 +4,8 @@
 #include "engine/radix_arithmetic.h"
 #include "support/records.h"
 
+namespace ravune {
+
 namespace {
 
 const RadixArithmetic kEngine64(64, 10);
@@ -168,3 +170,5 @@ TEST(FromDouble, SpellsTheDecimalText) {
 }
 
 }  // namespace
+
+}  // namespace ravune

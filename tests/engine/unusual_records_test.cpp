@@ -13,6 +13,8 @@
 #include "engine/radix_arithmetic.h"
 #include "support/records.h"
 
+namespace ravune {
+
 namespace {
 
 struct Operands {
@@ -141,3 +143,5 @@ TEST(DivideRandom, ReadsDigitsAboveTheRadixByValue) {
 }
 
 }  // namespace
+
+}  // namespace ravune

@@ -9,6 +9,8 @@
 
 #include "calc/conversion.h"
 
+namespace ravune {
+
 namespace {
 
 mpz_class Power(unsigned radix, long exponent) {
@@ -99,3 +101,5 @@ TEST(ConversionExact, IntegerExactFractionCutToTheDigitCount) {
 }
 
 }  // namespace
+
+}  // namespace ravune

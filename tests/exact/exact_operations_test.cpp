@@ -15,6 +15,8 @@
 #include "exact/exact_reference.h"
 #include "support/records.h"
 
+namespace ravune {
+
 namespace {
 
 // RAVUNE_EXACT_SEED in the environment replaces the fixed seed, to search further.
@@ -313,3 +315,5 @@ TEST(ExactReference, OperationsAgreeWithExactValues) {
 }
 
 }  // namespace
+
+}  // namespace ravune

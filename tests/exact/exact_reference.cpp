@@ -9,6 +9,8 @@
 #include "calc/operand_text.h"
 #include "engine/internal/record_checks.h"
 
+namespace ravune {
+
 namespace {
 
 mpz_class PowerOf(unsigned radix, unsigned long exponent) {
@@ -380,3 +382,5 @@ std::string DescribeExactly(const RadixNumber& x, unsigned radix) {
     if (spanInside && radix >= 2) text += " = " + ExactValue(x, radix).get_str();
     return text;
 }
+
+}  // namespace ravune

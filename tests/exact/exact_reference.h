@@ -11,6 +11,8 @@
 #include "engine/radix_arithmetic.h"
 #include "engine/radix_number.h"
 
+namespace ravune {
+
 // The value of x's span in the radix: digits first..last, position point - 1 having weight
 // radix^0; an empty span is 0. x must be well formed (IsWellFormed).
 mpq_class ExactValue(const RadixNumber& x, unsigned radix);
@@ -71,3 +73,5 @@ std::string ExpectedResultText(const RadixNumber& record);
 // The record as "+ 1 2 . 5 (first 0 last 2 point 2 overflow 0)" with its value in the radix as
 // a fraction, for failure messages.
 std::string DescribeExactly(const RadixNumber& x, unsigned radix);
+
+}  // namespace ravune

@@ -12,6 +12,8 @@
 #include "engine/radix_arithmetic.h"
 #include "exact/exact_reference.h"
 
+namespace ravune {
+
 namespace {
 
 // An expression tree: a number, a unary minus, or a binary operation.
@@ -154,3 +156,5 @@ TEST(ExpressionExact, RandomExpressionsGiveTheReferenceTexts) {
 }
 
 }  // namespace
+
+}  // namespace ravune

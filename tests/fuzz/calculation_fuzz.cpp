@@ -13,6 +13,8 @@
 #include "exact/exact_reference.h"
 #include "fuzz/fuzz_support.h"
 
+namespace ravune {
+
 namespace {
 
 std::string Quoted(std::string_view text) { return "\"" + ToVisibleText(text) + "\""; }
@@ -106,3 +108,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
 }
+
+}  // namespace ravune

@@ -14,6 +14,8 @@
 #include "exact/exact_reference.h"
 #include "fuzz/fuzz_support.h"
 
+namespace ravune {
+
 namespace {
 
 // Evaluating in radix 256 keeps every digit value apart, so equal values mean equal digits.
@@ -334,3 +336,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
 }
+
+}  // namespace ravune

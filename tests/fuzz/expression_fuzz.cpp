@@ -7,6 +7,8 @@
 #include "calc/expression.h"
 #include "fuzz/fuzz_support.h"
 
+namespace ravune {
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput input(data, size);
     ExpressionSettings settings;
@@ -47,3 +49,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "the same expression gives the same number", describe);
     return 0;
 }
+
+}  // namespace ravune

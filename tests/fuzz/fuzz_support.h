@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace ravune {
+
 // Reads fields from the front of the input; past its end every field reads as 0.
 class FuzzInput {
 public:
@@ -44,3 +46,5 @@ void Require(bool holds, const char* property, Describe&& describe) {
     std::fprintf(stderr, "PROPERTY FAILED: %s\n%s\n", property, details.c_str());
     std::abort();
 }
+
+}  // namespace ravune

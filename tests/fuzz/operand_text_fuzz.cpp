@@ -13,6 +13,8 @@
 #include "fuzz/fuzz_support.h"
 #include "support/records.h"
 
+namespace ravune {
+
 namespace {
 
 // Evaluating in radix 256 keeps every digit value apart, so equal values mean equal digits.
@@ -181,3 +183,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             [&] { return "text " + Quoted(text); });
     return 0;
 }
+
+}  // namespace ravune

@@ -10,6 +10,8 @@
 #include "exact/exact_reference.h"
 #include "support/records.h"
 
+namespace ravune {
+
 namespace {
 
 // A record whose span is empty (last = first - 1): well formed, of value 0.
@@ -146,3 +148,5 @@ TEST(FuzzRegression, CompareAnswers) {
 }
 
 }  // namespace
+
+}  // namespace ravune

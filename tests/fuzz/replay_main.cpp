@@ -7,6 +7,8 @@
 #include <iterator>
 #include <vector>
 
+namespace ravune {
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
@@ -23,7 +25,10 @@ void RunFile(const std::filesystem::path& path) {
 
 }  // namespace
 
+}  // namespace ravune
+
 int main(int argc, char** argv) {
+    using namespace ravune;
     int inputs = 0;
     for (int i = 1; i < argc; ++i) {
         const std::filesystem::path path(argv[i]);

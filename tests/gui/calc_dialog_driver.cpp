@@ -9,6 +9,8 @@
 
 #include "calc/digit_table.h"
 
+using namespace ravune;
+
 void SetOpeningValues(CCalcDlg& dlg) {
     dlg.m_strA = "0.0";
     dlg.m_strB = "0.0";
@@ -101,4 +103,4 @@ int FocusedControl(const CWnd& dlg) {
     return -1;
 }
 
-QString Shown(const std::string& bytes) { return QString::fromStdString(ToVisibleText(bytes)); }
+QString Shown(const std::string& bytes) { return QString::fromStdString(ravune::ToVisibleText(bytes)); }

@@ -8,6 +8,8 @@
 #include "calc_dialog_driver.h"
 #include "dialog_test_case.h"
 
+using namespace ravune;
+
 namespace {
 
 const QString kReady = QStringLiteral("Press To Calculate");

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+namespace ravune {
+
 RadixNumber MakeRecord(const std::vector<int>& digits, int point, char sign, int first) {
     RadixNumber x;
     std::memset(&x, 0xAB, sizeof x);  // bytes outside the span must not matter
@@ -57,3 +59,5 @@ bool SameRecord(const RadixNumber& a, const RadixNumber& b) {
     }
     return true;
 }
+
+}  // namespace ravune

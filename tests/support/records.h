@@ -8,6 +8,8 @@
 
 #include "engine/radix_number.h"
 
+namespace ravune {
+
 // A record holding `digits` from position `first` on, with the given point and sign.
 RadixNumber MakeRecord(const std::vector<int>& digits, int point, char sign = '+', int first = 0);
 
@@ -24,3 +26,5 @@ bool SameRecord(const RadixNumber& a, const RadixNumber& b);
 
 // Lets GoogleTest print records in failure messages.
 inline void PrintTo(const RadixNumber& x, std::ostream* out) { *out << Describe(x); }
+
+}  // namespace ravune

@@ -2,7 +2,9 @@
 // every rule of it is checked here, and its callers' tests only sample it.
 #include <gtest/gtest.h>
 
-#include "platform/number_entry.h"
+#include "calc/number_entry.h"
+
+namespace ravune {
 
 namespace {
 
@@ -42,3 +44,5 @@ TEST(ReadUnsignedEntry, TakesADecimalIntegerWithBlanksAroundAndAPlus) {
 }
 
 }  // namespace
+
+}  // namespace ravune

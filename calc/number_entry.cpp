@@ -1,5 +1,7 @@
 // The framework's reading of numbers typed into edit fields.
-#include "platform/number_entry.h"
+#include "calc/number_entry.h"
+
+namespace ravune {
 
 namespace {
 
@@ -22,3 +24,5 @@ std::optional<std::uint32_t> ReadUnsignedEntry(std::string_view text) {
     if (i != text.size()) return std::nullopt;
     return value > UINT32_MAX ? UINT32_MAX : static_cast<std::uint32_t>(value);
 }
+
+}  // namespace ravune
