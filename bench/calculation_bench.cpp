@@ -51,7 +51,7 @@ void BM_Calculation(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Calculation)
-    ->ArgsProduct({{64, 256, 1024}, {10, 255}})
+    ->ArgsProduct({{64, 256, 1024}, {10, 16, 60, 255}})
     ->ArgNames({"digits", "radix"})
     ->Unit(benchmark::kMicrosecond);
 
