@@ -2,8 +2,10 @@
 #include "calc/alphabet.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstdio>
+#include <cstring>
 
 #include "calc/digit_table.h"
 #include "calc/operand_text.h"
@@ -72,6 +74,7 @@ std::size_t ColumnOf(std::string_view text, std::size_t i) {
 NumberReading ReadLetters(std::string_view text, std::uint8_t radix) {
     NumberReading reading;
     WrittenNumber& number = reading.number;
+    number.digits.reserve(text.size());  // a character a digit: room for all at once
     for (std::size_t i = ReadSign(text, number); i < text.size(); ++i) {
         if (text[i] == '.' && !number.point) {
             number.point = number.digits.size();
@@ -90,11 +93,31 @@ NumberReading ReadLetters(std::string_view text, std::uint8_t radix) {
 
 bool IsDecimal(char c) { return c >= '0' && c <= '9'; }
 
+// The decimal text of each digit value, so that writing a digit is a copy, not a conversion.
+struct DecimalValue {
+    char characters[3];
+    std::uint8_t length;
+};
+constexpr std::array<DecimalValue, 256> kDecimalValues = [] {
+    std::array<DecimalValue, 256> table{};
+    for (int value = 0; value < 256; ++value) {
+        DecimalValue& written = table[static_cast<std::size_t>(value)];
+        int length = 0;
+        if (value >= 100) written.characters[length++] = static_cast<char>('0' + value / 100);
+        if (value >= 10) written.characters[length++] = static_cast<char>('0' + value / 10 % 10);
+        written.characters[length++] = static_cast<char>('0' + value % 10);
+        written.length = static_cast<std::uint8_t>(length);
+    }
+    return table;
+}();
+
 // Digit values separated by ':', with at most one '.' between two runs of them: "1:23.4:5",
 // ".30", "7.", "-0:1".
 NumberReading ReadValues(std::string_view text, std::uint8_t radix) {
     NumberReading reading;
     WrittenNumber& number = reading.number;
+    // A digit takes at least two characters of the text but the last: room for all at once.
+    number.digits.reserve(text.size() / 2 + 1);
     std::size_t i = ReadSign(text, number);
     const auto fail = [&](std::string subject, std::string complaint) {
         reading.problem =
@@ -203,24 +226,32 @@ NumberReading ReadNumber(std::string_view text, Alphabet alphabet, std::uint8_t 
 
 std::string WriteNumber(const WrittenNumber& number, Alphabet alphabet) {
     if (alphabet == Alphabet::kTable) return ToVisibleText(TextFormOf(number));
-    std::string text;
-    if (number.sign != 0) text += number.sign;
-    const std::size_t point = number.point.value_or(number.digits.size() + 1);
-    for (std::size_t i = 0; i < number.digits.size(); ++i) {
+    const bool values = alphabet == Alphabet::kValues;
+    const std::size_t count = number.digits.size();
+    const std::size_t point = number.point.value_or(count + 1);
+    // Room for the sign, each digit's text with the mark in front of it and a trailing point;
+    // the text is written through a pointer and cut to its length at the end.
+    std::string text(2 + count * (values ? 4 : 1), '\0');
+    char* out = text.data();
+    if (number.sign != 0) *out++ = number.sign;
+    for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t d = number.digits[i];
         if (i == point) {
-            text += '.';
-        } else if (i > 0 && alphabet == Alphabet::kValues) {
-            text += ':';
+            *out++ = '.';
+        } else if (i > 0 && values) {
+            *out++ = ':';
         }
-        if (alphabet == Alphabet::kLetters) {
-            assert(d < kLettersRadix);
-            text += static_cast<char>(d < 10 ? '0' + d : 'A' + (d - 10));
+        if (values) {
+            const DecimalValue& written = kDecimalValues[d];
+            std::memcpy(out, written.characters, sizeof written.characters);
+            out += written.length;
         } else {
-            text += std::to_string(d);
+            assert(d < kLettersRadix);
+            *out++ = static_cast<char>(d < 10 ? '0' + d : 'A' + (d - 10));
         }
     }
-    if (point == number.digits.size()) text += '.';
+    if (point == count) *out++ = '.';
+    text.resize(static_cast<std::size_t>(out - text.data()));
     return text;
 }
 
