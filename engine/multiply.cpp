@@ -75,6 +75,13 @@ public:
             const std::int64_t low = std::int64_t{c} * k;  // digit index of the limb's last digit
             const std::int64_t high = low + k - 1;
             if (high < bottom || low > top || limbs_[c] == 0) continue;
+            if (high <= top && low >= bottom) {
+                // A whole limb inside the range splits straight into its place; being nonzero,
+                // it has a nonzero digit.
+                splitter_.Split(limbs_[c], k, out + (top - high));
+                nonzero = true;
+                continue;
+            }
             splitter_.Split(limbs_[c], k, group);  // group[t] is digit high - t
             for (std::int32_t t = 0; t < k; ++t) {
                 const std::int64_t digit = high - t;
