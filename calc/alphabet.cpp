@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "calc/digit_table.h"
 #include "calc/operand_text.h"
@@ -176,6 +177,12 @@ std::optional<Alphabet> AlphabetNamed(std::string_view name) {
 NumberReading ReadTextFormNumber(std::string_view bytes, std::uint8_t radix) {
     NumberReading reading;
     reading.number = ReadTextForm(bytes);
+    // The largest digit first, in one plain loop the compiler vectorises: a valid number needs
+    // no more, and only a number with a bad digit is searched for where it stands.
+    const std::vector<std::uint8_t>& digits = reading.number.digits;
+    std::uint8_t largest = 0;
+    for (const std::uint8_t d : digits) largest = std::max(largest, d);
+    if (largest < radix) return reading;
     // Each byte is one character, so positions in the digits are columns of the text.
     const std::size_t first = reading.number.sign != 0 ? 1 : 0;
     for (std::size_t i = 0; i < reading.number.digits.size(); ++i) {
