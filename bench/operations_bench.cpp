@@ -1,5 +1,5 @@
 // Each arithmetic operation on random full-length operands (a long divisor for Divide), at
-// 64, 256 and 1024 digits in radix 10 and 255.
+// 64, 256 and 1024 digits in radix 10, 16, 60 and 255.
 #include <benchmark/benchmark.h>
 
 #include <string>
