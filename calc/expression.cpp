@@ -419,6 +419,8 @@ ExpressionEvaluator::ExpressionEvaluator(const ExpressionSettings& settings)
     : stacks_(std::make_unique<Stacks>(settings)) {}
 
 ExpressionEvaluator::~ExpressionEvaluator() = default;
+ExpressionEvaluator::ExpressionEvaluator(ExpressionEvaluator&&) noexcept = default;
+ExpressionEvaluator& ExpressionEvaluator::operator=(ExpressionEvaluator&&) noexcept = default;
 
 ExpressionOutcome ExpressionEvaluator::Evaluate(std::string_view expression) {
     const ExpressionSettings& settings = stacks_->Settings();

@@ -58,6 +58,8 @@ public:
     ~ExpressionEvaluator();
     ExpressionEvaluator(const ExpressionEvaluator&) = delete;
     ExpressionEvaluator& operator=(const ExpressionEvaluator&) = delete;
+    ExpressionEvaluator(ExpressionEvaluator&&) noexcept;
+    ExpressionEvaluator& operator=(ExpressionEvaluator&&) noexcept;
 
     ExpressionOutcome Evaluate(std::string_view expression);
 

@@ -109,7 +109,7 @@ TEST(RunCalcTool, OutputThatCannotBeWrittenIsNoSuccess) {
     std::ostringstream err;
     const std::vector<std::string_view> arguments = {"--ops=+", "1", "2"};
     EXPECT_EQ(RunCalcTool(arguments, in, out, err, {}), kExitBadOperand);
-    EXPECT_EQ(err.str(), "ravune-calc: cannot write the results to standard output.\n");
+    EXPECT_EQ(err.str(), "ravune-calc: write error: the output stream refused the results\n");
 }
 
 }  // namespace
