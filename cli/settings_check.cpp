@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "calc/expression.h"
-#include "calc/number_entry.h"
 #include "engine/radix_number.h"
+#include "calc/number_entry.h"
 
 namespace ravune {
 
