@@ -1,11 +1,11 @@
 // The calculator dialog's tooltips.
-#include "calc/calc_dlg_tooltips.h"
+#include "gui/operand_tooltips.h"
 
 #include "calc/digit_table.h"
 #include "calc/operand_text.h"
 #include "calc/utf8_text.h"
 
-using namespace ravune;
+namespace ravune {
 
 namespace {
 
@@ -80,3 +80,5 @@ std::string WholeTextToolTip(std::string_view shown) {
     }
     return "<p style=\"white-space:pre\">" + Escaped(lines) + "</p>";
 }
+
+}  // namespace ravune

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace ravune {
+
 // The tooltip of the operand fields: every digit of the radix (1 to 255), its character over
 // its value, sixteen to a row; with no radix (the radix field holds none) a short hint instead.
 std::string OperandToolTip(std::optional<std::uint8_t> radix);
@@ -16,3 +18,5 @@ std::string OperandToolTip(std::optional<std::uint8_t> radix);
 std::string WholeTextToolTip(std::string_view shown);
 
 inline constexpr std::size_t kToolTipLineLength = 48;
+
+}  // namespace ravune
