@@ -1,4 +1,5 @@
 // The calculator dialog opening, closing and validating its fields, driven through its widgets.
+#include <QApplication>
 #include <QCheckBox>
 #include <QTest>
 
@@ -28,6 +29,7 @@ private slots:
     void enterOnAResultOrACheckBoxPressesClose_data();
     void enterOnAResultOrACheckBoxPressesClose();
     void enterOnFocusedCalculatePressesCalculate();
+    void theKeyboardAloneRunsACalculation();
     void escapeEndsAtOnceWithoutAMessage();
     void digitsAndRadixEntry_data();
     void digitsAndRadixEntry();
@@ -147,6 +149,32 @@ void CalcDialogTest::enterOnFocusedCalculatePressesCalculate() {
         PressKey(Qt::Key_Return);
     });
     QCOMPARE(result, int{QDialog::Accepted});
+}
+
+// Tab and Shift+Tab reach every control, Space ticks a box, Enter calculates, Esc ends.
+void CalcDialogTest::theKeyboardAloneRunsACalculation() {
+    ravune::CalculatorDialog dlg;
+    const int result = RunModal(dlg, [&] {
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        };
+        for (int i = 0; i < 3; ++i) press(Qt::Key_Tab);  // past digits and radix to A
+        QCOMPARE(FocusedControl(dlg), QString(kA));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        press(Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        QCOMPARE(FocusedControl(dlg), QString(kSelectSum));
+        press(Qt::Key_Space);
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(FocusedControl(dlg), QString(kCalculate));
+        press(Qt::Key_Return);
+        QCOMPARE(FieldText(dlg, kSum), QStringLiteral("+12.0"));
+        QVERIFY(dlg.isVisible());
+        press(Qt::Key_Escape);
+    });
+    QCOMPARE(result, int{QDialog::Rejected});
 }
 
 void CalcDialogTest::escapeEndsAtOnceWithoutAMessage() {
