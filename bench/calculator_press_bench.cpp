@@ -54,7 +54,8 @@ void MeasurePresses(int radix) {
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog)) std::abort();
     dialog.findChild<QLineEdit*>(QStringLiteral("digits"))->setText(QStringLiteral("1024"));
-    dialog.findChild<QLineEdit*>(QStringLiteral("enumeration system"))->setText(QString::number(radix));
+    dialog.findChild<QLineEdit*>(QStringLiteral("enumeration system"))
+        ->setText(QString::number(radix));
     for (const char* box : {"select A+B=", "select A-B=", "select A*B=", "select A/B="})
         dialog.findChild<QAbstractButton*>(QString::fromLatin1(box))->setChecked(true);
     auto* calculate = dialog.findChild<QAbstractButton*>(QStringLiteral("calculate"));
@@ -75,14 +76,15 @@ void MeasurePresses(int radix) {
         pressesAndPaint.push_back(Microseconds(painted - start));
 
         const Clock::time_point alone = Clock::now();
-        const CalculationOutcome outcome = RunCalculation({.a = a,
-                                                           .b = b,
-                                                           .digitLimit = 1024,
-                                                           .radix = static_cast<std::uint8_t>(radix),
-                                                           .sum = true,
-                                                           .difference = true,
-                                                           .product = true,
-                                                           .quotient = true});
+        const CalculationOutcome outcome =
+            RunCalculation({.a = a,
+                            .b = b,
+                            .digitLimit = 1024,
+                            .radix = static_cast<std::uint8_t>(radix),
+                            .sum = true,
+                            .difference = true,
+                            .product = true,
+                            .quotient = true});
         calculations.push_back(Microseconds(Clock::now() - alone));
         if (!outcome.sum) std::abort();
     }

@@ -39,19 +39,19 @@ constexpr int kTypingLimit = static_cast<int>(kLargestDigitCount);
 
 const char* const kOperationLabels[] = {"A+B=", "A-B=", "A*B=", "A/B="};
 
-QString Shown(const std::string& bytes) { return QString::fromStdString(ToVisibleText(bytes)); }
+QString shown(const std::string& bytes) { return QString::fromStdString(ToVisibleText(bytes)); }
 
 // A text the dialog writes may be longer than the typing limit (completion adds ".0"); it
 // stays whole, and from it the user can only shorten.
-void WriteField(QLineEdit* field, const std::string& bytes) {
-    const QString shown = Shown(bytes);
-    field->setMaxLength(std::max(kTypingLimit, static_cast<int>(shown.size())));
-    field->setText(shown);
+void writeField(QLineEdit* field, const std::string& bytes) {
+    const QString text = shown(bytes);
+    field->setMaxLength(std::max(kTypingLimit, static_cast<int>(text.size())));
+    field->setText(text);
     field->setCursorPosition(0);  // read from its start, the sign of a result
 }
 
 // Return or Enter with no modifier, or Enter on the keypad.
-bool IsEnterKey(const QKeyEvent& key) {
+bool isEnterKey(const QKeyEvent& key) {
     if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
     return key.modifiers() == Qt::NoModifier ||
            (key.modifiers() == Qt::KeypadModifier && key.key() == Qt::Key_Enter);
@@ -59,7 +59,7 @@ bool IsEnterKey(const QKeyEvent& key) {
 
 // True when the edit's text is wider than the room the edit gives it: the style's contents
 // rectangle less the text margins and the small margin a line edit keeps on each side.
-bool IsTextCut(const QLineEdit& edit) {
+bool isTextCut(const QLineEdit& edit) {
     constexpr int kEditTextMargin = 2;
     QStyleOptionFrame frame;
     frame.initFrom(&edit);
@@ -81,11 +81,11 @@ CalculatorDialog::CalculatorDialog(QWidget* parent)
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(8);
     setFont(font);
-    const QSize base = DialogBaseUnits(font);
-    setFixedSize(DialogUnitsToPixels(QRect(QPoint(), geometry::kDialog), base).size());
+    const QSize base = dialogBaseUnits(font);
+    setFixedSize(dialogUnitsToPixels(QRect(QPoint(), geometry::kDialog), base).size());
 
     const auto place = [base](auto* widget, const QRect& units) {
-        widget->setGeometry(DialogUnitsToPixels(units, base));
+        widget->setGeometry(dialogUnitsToPixels(units, base));
         return widget;
     };
     // A label paints its own background, so that the status line can be the group box's
@@ -152,7 +152,7 @@ CalculatorDialog::CalculatorDialog(QWidget* parent)
                 [this, &row](QPoint where) { showResultMenu(row, where); });
         // A result too wide for its field shows whole in the field's tooltip.
         connect(row.field, &QLineEdit::textChanged, this, [&row] {
-            row.field->setToolTip(IsTextCut(*row.field) ? QString::fromStdString(WholeTextToolTip(
+            row.field->setToolTip(isTextCut(*row.field) ? QString::fromStdString(wholeTextToolTip(
                                                               row.field->text().toStdString()))
                                                         : QString());
         });
@@ -165,8 +165,8 @@ CalculatorDialog::CalculatorDialog(QWidget* parent)
     connect(calculate_, &QPushButton::clicked, this, &CalculatorDialog::calculate);
     connect(radix_, &QLineEdit::textChanged, this, &CalculatorDialog::showOperandDigits);
 
-    WriteField(a_, "0.0");
-    WriteField(b_, "0.0");
+    writeField(a_, "0.0");
+    writeField(b_, "0.0");
     digits_->setText(QStringLiteral("64"));
     radix_->setText(QStringLiteral("10"));
     showOperandDigits();
@@ -199,8 +199,8 @@ void CalculatorDialog::calculate() {
         return;
     }
 
-    WriteField(a_, outcome.a);
-    WriteField(b_, outcome.b);
+    writeField(a_, outcome.a);
+    writeField(b_, outcome.b);
     const std::optional<std::string>* const texts[] = {&outcome.sum, &outcome.difference,
                                                        &outcome.product, &outcome.quotient};
     const std::optional<WrittenNumber>* const numbers[] = {
@@ -208,7 +208,7 @@ void CalculatorDialog::calculate() {
         &outcome.quotientNumber};
     for (std::size_t i = 0; i < results_.size(); ++i) {
         if (!*texts[i]) continue;  // an unticked operation leaves its field as it was
-        WriteField(results_[i].field, **texts[i]);
+        writeField(results_[i].field, **texts[i]);
         results_[i].number = *numbers[i];
         results_[i].radix = fields->radix;
     }
@@ -219,11 +219,11 @@ void CalculatorDialog::accept() {
 }
 
 std::optional<CalculatorDialog::CheckedFields> CalculatorDialog::checkFields(bool forRun) {
-    OperandEntry a = CheckOperand(a_->text(), 'A');
+    OperandEntry a = checkOperand(a_->text(), 'A');
     if (!a.prompt.isEmpty()) return refuse(a_, a.prompt), std::nullopt;
-    OperandEntry b = CheckOperand(b_->text(), 'B');
+    OperandEntry b = checkOperand(b_->text(), 'B');
     if (!b.prompt.isEmpty()) return refuse(b_, b.prompt), std::nullopt;
-    NumberEntry digits = CheckDigitCount(digits_->text());
+    NumberEntry digits = checkDigitCount(digits_->text());
     if (!digits.value) {
         refuse(digits_, digits.prompt);
         // The one refusal a run goes on after: it takes the largest count, in its field too.
@@ -231,7 +231,7 @@ std::optional<CalculatorDialog::CheckedFields> CalculatorDialog::checkFields(boo
         digits.value = kLargestDigitCount;
         digits_->setText(QString::number(kLargestDigitCount));
     }
-    const NumberEntry radix = CheckRadix(radix_->text());
+    const NumberEntry radix = checkRadix(radix_->text());
     if (!radix.value) return refuse(radix_, radix.prompt), std::nullopt;
     return CheckedFields{std::move(a.bytes), std::move(b.bytes), *digits.value,
                          static_cast<std::uint8_t>(*radix.value)};
@@ -244,10 +244,10 @@ void CalculatorDialog::refuse(QLineEdit* field, const QString& prompt) {
 }
 
 void CalculatorDialog::showOperandDigits() {
-    const NumberEntry radix = CheckRadix(radix_->text());
+    const NumberEntry radix = checkRadix(radix_->text());
     std::optional<std::uint8_t> shown;
     if (radix.value) shown = static_cast<std::uint8_t>(*radix.value);
-    const QString tip = QString::fromStdString(OperandToolTip(shown));
+    const QString tip = QString::fromStdString(operandToolTip(shown));
     a_->setToolTip(tip);
     b_->setToolTip(tip);
 }
@@ -277,7 +277,7 @@ void CalculatorDialog::showResultMenu(ResultRow& row, QPoint where) {
 // dialog and throws the typed input away. Enter elsewhere still presses the default button.
 void CalculatorDialog::keyPressEvent(QKeyEvent* event) {
     QWidget* focused = focusWidget();
-    if (IsEnterKey(*event) &&
+    if (isEnterKey(*event) &&
         (focused == digits_ || focused == radix_ || focused == a_ || focused == b_)) {
         calculate();
         return;

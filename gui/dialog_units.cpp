@@ -8,13 +8,13 @@ namespace ravune {
 
 namespace {
 
-int ScaleRounded(int value, int numerator, int denominator) {
+int scaleRounded(int value, int numerator, int denominator) {
     return static_cast<int>(std::lround(double(value) * numerator / denominator));
 }
 
 }  // namespace
 
-QSize DialogBaseUnits(const QFont& font) {
+QSize dialogBaseUnits(const QFont& font) {
     // Measured over all 52 letters rather than taken from the font's own average, which for
     // proportional fonts leans on a few glyphs and makes layouts drift.
     static const QString kLetters =
@@ -24,10 +24,10 @@ QSize DialogBaseUnits(const QFont& font) {
     return {(metrics.horizontalAdvance(kLetters) + letters / 2) / letters, metrics.height()};
 }
 
-QRect DialogUnitsToPixels(const QRect& units, QSize base) {
-    return {ScaleRounded(units.x(), base.width(), 4), ScaleRounded(units.y(), base.height(), 8),
-            ScaleRounded(units.width(), base.width(), 4),
-            ScaleRounded(units.height(), base.height(), 8)};
+QRect dialogUnitsToPixels(const QRect& units, QSize base) {
+    return {scaleRounded(units.x(), base.width(), 4), scaleRounded(units.y(), base.height(), 8),
+            scaleRounded(units.width(), base.width(), 4),
+            scaleRounded(units.height(), base.height(), 8)};
 }
 
 }  // namespace ravune

@@ -10,10 +10,10 @@
 namespace ravune {
 
 // The font's average character width (measured over the 52 letters) and its line height.
-QSize DialogBaseUnits(const QFont& font);
+QSize dialogBaseUnits(const QFont& font);
 
 // A rectangle in dialog units as pixels for those base units, each coordinate rounded to the
 // nearest pixel.
-QRect DialogUnitsToPixels(const QRect& units, QSize base);
+QRect dialogUnitsToPixels(const QRect& units, QSize base);
 
 }  // namespace ravune

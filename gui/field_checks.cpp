@@ -8,30 +8,30 @@ namespace ravune {
 
 namespace {
 
-QString RangePrompt(std::uint32_t smallest, std::uint32_t largest) {
+QString rangePrompt(std::uint32_t smallest, std::uint32_t largest) {
     return QStringLiteral("Please enter an integer between %1 and %2.").arg(smallest).arg(largest);
 }
 
 }  // namespace
 
-NumberEntry CheckDigitCount(const QString& text) {
+NumberEntry checkDigitCount(const QString& text) {
     const std::optional<std::uint32_t> number = ReadUnsignedEntry(text.toStdString());
     if (!number) return {{}, QStringLiteral("Please enter a positive integer.")};
     if (*number < 1 || *number > kLargestDigitCount)
-        return {{}, RangePrompt(1, kLargestDigitCount), *number > kLargestDigitCount};
+        return {{}, rangePrompt(1, kLargestDigitCount), *number > kLargestDigitCount};
     return {number, {}};
 }
 
-NumberEntry CheckRadix(const QString& text) {
+NumberEntry checkRadix(const QString& text) {
     // A text that is no byte at all gets the prompt of the byte's whole range.
     const std::optional<std::uint32_t> number = ReadUnsignedEntry(text.toStdString());
-    if (!number || *number > 255) return {{}, RangePrompt(0, 255)};
+    if (!number || *number > 255) return {{}, rangePrompt(0, 255)};
     if (*number < kSmallestRadixEntry || *number > kLargestRadixEntry)
-        return {{}, RangePrompt(kSmallestRadixEntry, kLargestRadixEntry)};
+        return {{}, rangePrompt(kSmallestRadixEntry, kLargestRadixEntry)};
     return {number, {}};
 }
 
-OperandEntry CheckOperand(const QString& text, char operandName) {
+OperandEntry checkOperand(const QString& text, char operandName) {
     VisibleTextReading reading = ReadVisibleText(text.toStdString());
     if (reading.ok()) return {std::move(reading.bytes), {}};
     // A character outside the table stands for no code, so it is no digit of any radix: it is

@@ -26,10 +26,10 @@ struct NumberEntry {
 
 // The digit count: an unsigned decimal number from 1 to kLargestDigitCount, blanks around it
 // and a '+' allowed.
-NumberEntry CheckDigitCount(const QString& text);
+NumberEntry checkDigitCount(const QString& text);
 
 // The radix: an unsigned decimal number from kSmallestRadixEntry to kLargestRadixEntry.
-NumberEntry CheckRadix(const QString& text);
+NumberEntry checkRadix(const QString& text);
 
 // An operand field read: the byte text its characters stand for in the visible digit table, or
 // the prompt naming the first character that stands for none ("of A" or "of B" by operandName).
@@ -38,6 +38,6 @@ struct OperandEntry {
     QString prompt;  // empty when the text was read
 };
 
-OperandEntry CheckOperand(const QString& text, char operandName);
+OperandEntry checkOperand(const QString& text, char operandName);
 
 }  // namespace ravune

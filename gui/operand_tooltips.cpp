@@ -13,7 +13,7 @@ constexpr int kDigitsPerRow = 16;
 constexpr std::uint8_t kSpaceDigit = 240;  // its character is a blank, which a cell cannot show
 
 // Text made safe to stand between tags.
-std::string Escaped(std::string_view text) {
+std::string escaped(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
@@ -34,19 +34,19 @@ std::string Escaped(std::string_view text) {
     return out;
 }
 
-std::string DigitCell(std::uint8_t value) {
+std::string digitCell(std::uint8_t value) {
     if (value == kSpaceDigit) return "<td align=\"center\"><small><i>space</i></small></td>";
     const std::string character = ToVisibleText(std::string(1, CharacterOfDigit(value)));
-    return "<td align=\"center\"><b>" + Escaped(character) + "</b></td>";
+    return "<td align=\"center\"><b>" + escaped(character) + "</b></td>";
 }
 
-std::string ValueCell(int value) {
+std::string valueCell(int value) {
     return "<td align=\"center\"><small>" + std::to_string(value) + "</small></td>";
 }
 
 }  // namespace
 
-std::string OperandToolTip(std::optional<std::uint8_t> radix) {
+std::string operandToolTip(std::optional<std::uint8_t> radix) {
     if (!radix) return "<p>Enter a radix as the enumeration system to see its digits here.</p>";
     const int count = *radix;
     // The heading keeps to one line; the table sets the tooltip's width otherwise.
@@ -56,16 +56,16 @@ std::string OperandToolTip(std::optional<std::uint8_t> radix) {
         const int end = first + kDigitsPerRow < count ? first + kDigitsPerRow : count;
         html += "<tr>";
         for (int value = first; value < end; ++value) {
-            html += DigitCell(static_cast<std::uint8_t>(value));
+            html += digitCell(static_cast<std::uint8_t>(value));
         }
         html += "</tr><tr>";
-        for (int value = first; value < end; ++value) html += ValueCell(value);
+        for (int value = first; value < end; ++value) html += valueCell(value);
         html += "</tr>";
     }
     return html + "</table>";
 }
 
-std::string WholeTextToolTip(std::string_view shown) {
+std::string wholeTextToolTip(std::string_view shown) {
     std::string lines;
     std::size_t inLine = 0;
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -78,7 +78,7 @@ std::string WholeTextToolTip(std::string_view shown) {
         }
         lines += shown[i];
     }
-    return "<p style=\"white-space:pre\">" + Escaped(lines) + "</p>";
+    return "<p style=\"white-space:pre\">" + escaped(lines) + "</p>";
 }
 
 }  // namespace ravune

@@ -62,7 +62,7 @@ void CalcDialogLayoutTest::dialogUnitsToPixels() {
     QFETCH(int, baseX);
     QFETCH(int, baseY);
     QFETCH(QRect, pixels);
-    const QRect got = ravune::DialogUnitsToPixels(units, {baseX, baseY});
+    const QRect got = ravune::dialogUnitsToPixels(units, {baseX, baseY});
     QCOMPARE(got, pixels);
 }
 
@@ -74,9 +74,9 @@ void CalcDialogLayoutTest::controlsStandAtTheirPlaces() {
     RunModal(dlg, [&] {
         QCOMPARE(QFontInfo(dlg.font()).family(), QStringLiteral("DejaVu Sans"));
         QCOMPARE(dlg.font().pointSize(), 8);
-        const QSize base = ravune::DialogBaseUnits(dlg.font());
+        const QSize base = ravune::dialogBaseUnits(dlg.font());
         QCOMPARE(dlg.size(),
-                 ravune::DialogUnitsToPixels(QRect(QPoint(), geometry::kDialog), base).size());
+                 ravune::dialogUnitsToPixels(QRect(QPoint(), geometry::kDialog), base).size());
         QVERIFY(dlg.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(dlg.isModal());
 
@@ -115,7 +115,7 @@ void CalcDialogLayoutTest::controlsStandAtTheirPlaces() {
                 if (place.label && label->text() == QString::fromUtf8(place.name)) widget = label;
             if (!place.label) widget = Control(dlg, place.name);
             QVERIFY2(widget, place.name);
-            const QRect wanted = ravune::DialogUnitsToPixels(place.units, base);
+            const QRect wanted = ravune::dialogUnitsToPixels(place.units, base);
             const QRect got = widget->geometry();
             if (qobject_cast<QLabel*>(widget) && widget->objectName() == kStatus) {
                 QVERIFY2(qAbs(got.center().x() - wanted.center().x()) <= 1 &&
