@@ -1,17 +1,52 @@
 // The program's start, run and end.
 #include "gui/application.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 
 #include "gui/classes_root.h"
 #include "gui/command_line.h"
 #include "gui/main_window.h"
-#include "gui/termination_signals.h"
 
 namespace ravune {
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+// SIGTERM, SIGINT and SIGHUP end the event loops with status 0, so that the program still ends
+// in order. The handler only writes the signal's number to a pipe, which is all that signal
+// context allows; the pipe's notifier ends the loops.
+void quitOnTerminationSignals() {
+    if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        qFatal("cannot create the pipe for termination signals: %s", strerror(errno));
+    auto* notifier =
+        new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+        unsigned char number = 0;
+        while (read(signalPipe[0], &number, 1) == 1) QCoreApplication::exit(0);
+    });
+    struct sigaction action = {};
+    action.sa_handler = [](int number) {
+        const int savedErrno = errno;
+        const auto byte = static_cast<unsigned char>(number);
+        [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
+        errno = savedErrno;
+    };
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int number : {SIGTERM, SIGINT, SIGHUP}) sigaction(number, &action, nullptr);
+}
+
+}  // namespace
 
 Application::Application(std::vector<std::string> allArguments,
                          std::vector<std::string> programArguments, bool hasDisplay)

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/program_settings.h"
+#include "gui/settings_file.h"
 
 namespace ravune {
 
@@ -56,7 +56,8 @@ private:
 void nameApplication();
 
 // The whole program, for main: the toolkit (offscreen without a display, so that the runs that
-// show no window still work), the names, the termination signals and one Application run.
+// show no window still work), the names, the clean end on SIGTERM, SIGINT and SIGHUP, and one
+// Application run.
 int runProgram(int argc, char** argv);
 
 }  // namespace ravune

@@ -127,11 +127,6 @@ bool save(const QString& path, const ClassesRoot& root, std::string& error) {
 }  // namespace
 
 bool NameLess::operator()(std::string_view a, std::string_view b) const {
-    const int order = strncasecmp(a.data(), b.data(), std::min(a.size(), b.size()));
-    return order < 0 || (order == 0 && a.size() < b.size());
-}
-
-bool KeyPathLess::operator()(std::string_view a, std::string_view b) const {
     const auto rank = [](char c) {
         return c == '\\' ? -1 : std::tolower(static_cast<unsigned char>(c));
     };

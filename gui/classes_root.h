@@ -12,13 +12,9 @@
 
 namespace ravune {
 
-// Orders names as the classes root compares them: ASCII letters without regard to case. For key
-// paths a '\\' sorts before everything, so that a key comes right before its subkeys.
+// Orders names and key paths as the classes root compares them: ASCII letters without regard to
+// case, and a '\\' before everything, so that a key comes right before its subkeys.
 struct NameLess {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const;
-};
-struct KeyPathLess {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const;
 };
@@ -31,7 +27,7 @@ struct ClassesRootKey {
 };
 
 // Every key by its full path ("AppID\\Ravune.EXE"); a key's parents are in it too.
-using ClassesRoot = std::map<std::string, ClassesRootKey, KeyPathLess>;
+using ClassesRoot = std::map<std::string, ClassesRootKey, NameLess>;
 
 // A comment naming the application, then every key in the map's order, each in a section of its
 // own so that a key without values survives.

@@ -1,20 +1,30 @@
-// The settings file as a whole: whether it can be trusted, a damaged one kept aside, and a clean
-// one put in its place. QSettings reads and writes the entries; it neither says which line it
-// could not read nor tells a failed read from a failed write, so that is done here.
+// The settings file, <config>/Local AppWizard-Generated Applications/<application name>.ini:
+// the recent-file list and the preview page count, read at the start and written back at the
+// end. QSettings reads and writes the entries; it neither says which line it could not read nor
+// tells a failed read from a failed write, so the file as a whole is checked here, a damaged one
+// kept aside and a clean one put in its place.
 #pragma once
 
 #include <QString>
-#include <functional>
+#include <QStringList>
 #include <optional>
 #include <string>
 #include <string_view>
 
-class QSettings;
-
 namespace ravune {
 
-// The program's own settings file holds a few lines; a larger one is not read at all.
-inline constexpr qint64 kMaxSettingsFileBytes = qint64{1} << 20;
+struct ProgramSettings {
+    static constexpr int kRecentFiles = 4;
+
+    QStringList recentFiles;  // absolute paths, newest first
+    unsigned previewPages = 0;
+
+    // Puts path (made absolute) first, dropping an older entry of the same file and those past
+    // the list's size.
+    void addRecentFile(const QString& path);
+};
+
+QString settingsFilePath();
 
 // The first line (after a UTF-8 byte-order mark, which is read past) that is neither blank, a
 // ';' or '#' comment, a "[section]" nor a "name=value", or that is not UTF-8 text without
@@ -22,34 +32,15 @@ inline constexpr qint64 kMaxSettingsFileBytes = qint64{1} << 20;
 // nullopt when every line parses.
 std::optional<std::string> findSettingsDamage(std::string_view text);
 
-struct SettingsFileCheck {
-    enum Kind {
-        Absent,      // no file, or something else in its place (a folder there fails the write)
-        Sound,       // every line parses
-        Damaged,     // a line does not parse
-        TooLarge,    // more than kMaxSettingsFileBytes, not read
-        Unreadable,  // a file that cannot be opened or read
-    };
-    Kind kind = Absent;
-    std::string detail;  // what is damaged, how large it is, or why it cannot be read
+// Reads "Recent File List"/"File1".."File4" (absolute paths of text; others and repeats are
+// skipped) and "Settings"/"PreviewPages" (0 unless an unsigned number). What is well formed is
+// read from a damaged file too; a file that cannot be read, or is over 1 MiB, gives the defaults.
+ProgramSettings loadSettings(const QString& path);
 
-    bool entriesCanBeRead() const { return kind == Sound || kind == Damaged; }
-    bool isDamaged() const { return kind == Damaged || kind == TooLarge; }
-};
-
-SettingsFileCheck checkSettingsFile(const QString& path);
-
-// path + ".damaged", where a damaged file is kept.
-QString damagedSettingsCopy(const QString& path);
-
-// Copies the file whole, a piece at a time, to damagedSettingsCopy(path), replacing an older
-// copy in one step. False with the reason when it could not; path itself is never changed.
-bool keepDamagedSettingsFile(const QString& path, std::string& error);
-
-// Writes a new file holding only what write puts in the given settings, then puts it in place
-// of path (of the file a symbolic link there names) in one rename, creating the folder. False
-// with the reason when it could not; then path is left as it was.
-bool replaceSettingsFile(const QString& path, const std::function<void(QSettings&)>& write,
-                         std::string& error);
+// Replaces the file (the one a symbolic link there names) in one rename with only these
+// entries, creating its folder. A damaged file is first kept whole as <path>.damaged, replacing
+// an older copy; one that cannot be read is left alone. Each failure, and a damaged file, is
+// said on standard error in one line starting with "<program>: "; the old file is then kept.
+void saveSettings(const QString& path, const ProgramSettings& settings, const QString& program);
 
 }  // namespace ravune
