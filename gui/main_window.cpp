@@ -16,14 +16,9 @@
 #include "gui/calculator_dialog.h"
 
 namespace ravune {
-namespace {
-
-constexpr QSize kDefaultSize(640, 400);
-
-}  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
-    resize(kDefaultSize);
+    resize(640, 400);
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/ravune-32.xpm"), QSize(32, 32));
     icon.addFile(QStringLiteral(":/icons/ravune-16.xpm"), QSize(16, 16));
@@ -47,20 +42,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     connect(menuBar()->addAction(QStringLiteral("&About ravune...")), &QAction::triggered, this,
             &MainWindow::showAbout);
 
-    const struct {
-        Qt::Key key;
-        void (MainWindow::*command)();
-    } keys[] = {
-        {Qt::Key_N, &MainWindow::newDocument},
-        {Qt::Key_O, &MainWindow::open},
-        {Qt::Key_S, &MainWindow::save},
-    };
-    for (const auto& [key, command] : keys) {
+    const auto addKey = [this](QKeyCombination keys) {
         auto* action = new QAction(this);
-        action->setShortcut(QKeySequence(Qt::CTRL | key));
+        action->setShortcut(keys);
         addAction(action);
-        connect(action, &QAction::triggered, this, command);
-    }
+        return action;
+    };
+    connect(addKey(Qt::CTRL | Qt::Key_N), &QAction::triggered, this, &MainWindow::newDocument);
+    connect(addKey(Qt::CTRL | Qt::Key_O), &QAction::triggered, this, &MainWindow::open);
+    connect(addKey(Qt::CTRL | Qt::Key_S), &QAction::triggered, this, &MainWindow::save);
     newDocument();
 }
 
