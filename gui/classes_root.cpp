@@ -15,7 +15,6 @@
 namespace ravune {
 namespace {
 
-constexpr char kAppIdKey[] = "AppID";
 constexpr char kAppId[] = "{5A0D93C7-2F41-4B8E-A6D2-7E19C40B3F65}";
 constexpr char kServerKey[] = "AppID\\{5A0D93C7-2F41-4B8E-A6D2-7E19C40B3F65}";
 constexpr char kProgramKey[] = "AppID\\Ravune.EXE";
@@ -202,7 +201,6 @@ bool updateRegistration(bool registering, std::string& error) {
     ClassesRoot root;
     if (!load(path, root, error)) return false;
     if (registering) {
-        makeKey(root, kAppIdKey);
         makeKey(root, kServerKey)->defaultValue = "Ravune";
         ClassesRootKey* program = makeKey(root, kProgramKey);
         // The program's spelling of the name replaces an older one.
