@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <memory>
@@ -105,7 +106,7 @@ private slots:
     void saveOverAnExistingFileAsksFirst();
     void aSaveThatFailsSaysSoAndLosesNothing_data();
     void aSaveThatFailsSaysSoAndLosesNothing();
-    void exitAsksNothingAndClosesTheMainWindow();
+    void exitAsksNothingAndEndsTheProgram();
     void settingsAreWrittenAtTheEnd();
 
 private:
@@ -435,15 +436,21 @@ void MainWindowTest::aSaveThatFailsSaysSoAndLosesNothing() {
     QCOMPARE(Frame()->filePath(), files_.filePath("kept.rvn"));
 }
 
-void MainWindowTest::exitAsksNothingAndClosesTheMainWindow() {
+void MainWindowTest::exitAsksNothingAndEndsTheProgram() {
     QMenu* file = BarAction("&File")->menu();
     QSignalSpy exits(file->actions().at(1), &QAction::triggered);
-    ClickBarItem("&File");
-    QVERIFY(QTest::qWaitForWindowExposed(file));
-    QTest::mouseClick(file, Qt::LeftButton, {},
-                      file->actionGeometry(file->actions().at(1)).center());
+    // Exit is chosen from inside the program's event loop, which it is to end; a loop still
+    // running a while later ends with status 1.
+    QTimer::singleShot(0, file, [file] {
+        ClickBarItem("&File");
+        QVERIFY(QTest::qWaitForWindowExposed(file));
+        QTest::mouseClick(file, Qt::LeftButton, {},
+                          file->actionGeometry(file->actions().at(1)).center());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    });
+    QTimer::singleShot(10'000, file, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(exits.count(), 1);
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(!Frame()->isVisible());
 }
 
