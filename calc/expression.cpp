@@ -375,7 +375,10 @@ private:
                 what += " The digits of radix " + std::to_string(settings_.radix) + " are " +
                         DigitsOfRadixText(settings_.radix, settings_.alphabet);
             }
-            problem_ = ExpressionProblem{ExpressionProblem::Kind::kNumber, column, std::move(what)};
+            // The letters alphabet has no characters of its own past Z, so that a radix above 36
+            // lists control bytes among its digits.
+            problem_ =
+                ExpressionProblem{ExpressionProblem::Kind::kNumber, column, PrintableText(what)};
             return;
         }
         const RadixNumber record =
