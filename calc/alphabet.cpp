@@ -55,7 +55,7 @@ NumberReading ReadTable(std::string_view text, std::uint8_t radix) {
     return ReadTextFormNumber(bytes.bytes, radix);
 }
 
-std::optional<std::uint8_t> LetterValue(char c) {
+constexpr std::optional<std::uint8_t> LetterValue(char c) {
     if (c >= '0' && c <= '9') return static_cast<std::uint8_t>(c - '0');
     if (c >= 'A' && c <= 'Z') return static_cast<std::uint8_t>(c - 'A' + 10);
     if (c >= 'a' && c <= 'z') return static_cast<std::uint8_t>(c - 'a' + 10);
@@ -72,27 +72,54 @@ std::size_t ColumnOf(std::string_view text, std::size_t i) {
     return 1 + CharacterCount(text.substr(0, i));
 }
 
+// The value of each byte as a letters digit, 255 for a byte that is none.
+constexpr std::array<std::uint8_t, 256> kLetterValues = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (int byte = 0; byte < 256; ++byte) {
+        const auto value = LetterValue(static_cast<char>(byte));
+        table[static_cast<std::size_t>(byte)] = value ? *value : 255;
+    }
+    return table;
+}();
+
 NumberReading ReadLetters(std::string_view text, std::uint8_t radix) {
     NumberReading reading;
     WrittenNumber& number = reading.number;
-    number.digits.reserve(text.size());  // a character a digit: room for all at once
-    for (std::size_t i = ReadSign(text, number); i < text.size(); ++i) {
-        if (text[i] == '.' && !number.point) {
-            number.point = number.digits.size();
-            continue;
-        }
-        const auto value = LetterValue(text[i]);
-        if (!value || *value >= radix) {
+    const std::size_t begin = ReadSign(text, number);
+    // Every byte but the first '.' through the table in two plain loops, the largest value kept:
+    // a valid number is read in that one sweep.
+    const std::size_t point = text.find('.', begin);
+    const std::size_t end = point == std::string_view::npos ? text.size() : point;
+    number.digits.resize(text.size() - begin - (end < text.size() ? 1 : 0));
+    std::uint8_t* out = number.digits.data();
+    std::uint8_t largest = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+        *out = kLetterValues[static_cast<std::uint8_t>(text[i])];
+        largest = std::max(largest, *out++);
+    }
+    for (std::size_t i = end + 1; i < text.size(); ++i) {
+        *out = kLetterValues[static_cast<std::uint8_t>(text[i])];
+        largest = std::max(largest, *out++);
+    }
+    if (end < text.size()) number.point = end - begin;
+    if (largest < radix) return reading;
+    // Some byte is no digit of the radix: the first one is the problem.
+    for (std::size_t i = begin; i < text.size(); ++i) {
+        if (i == end) continue;
+        const std::uint8_t value = kLetterValues[static_cast<std::uint8_t>(text[i])];
+        if (value >= radix) {
             reading.problem = NumberProblem{
                 ColumnOf(text, i), "The character " + CharacterAt(text, i), NotADigit(radix)};
             return reading;
         }
-        number.digits.push_back(*value);
     }
     return reading;
 }
 
 bool IsDecimal(char c) { return c >= '0' && c <= '9'; }
+
+// The character of each letters digit, 0-9 then A-Z.
+constexpr char kLetterDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 // The decimal text of each digit value, so that writing a digit is a copy, not a conversion.
 struct DecimalValue {
@@ -241,21 +268,30 @@ std::string WriteNumber(const WrittenNumber& number, Alphabet alphabet) {
     std::string text(2 + count * (values ? 4 : 1), '\0');
     char* out = text.data();
     if (number.sign != 0) *out++ = number.sign;
+    if (!values) {
+        // A character a digit through the table, in one plain loop on each side of the point.
+        const auto letters = [&](std::size_t from, std::size_t to) {
+            for (std::size_t i = from; i < to; ++i) {
+                assert(number.digits[i] < kLettersRadix);
+                *out++ = kLetterDigits[number.digits[i]];
+            }
+        };
+        letters(0, std::min(point, count));
+        if (point <= count) *out++ = '.';
+        letters(std::min(point, count), count);
+        text.resize(static_cast<std::size_t>(out - text.data()));
+        return text;
+    }
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t d = number.digits[i];
         if (i == point) {
             *out++ = '.';
-        } else if (i > 0 && values) {
+        } else if (i > 0) {
             *out++ = ':';
         }
-        if (values) {
-            const DecimalValue& written = kDecimalValues[d];
-            std::memcpy(out, written.characters, sizeof written.characters);
-            out += written.length;
-        } else {
-            assert(d < kLettersRadix);
-            *out++ = static_cast<char>(d < 10 ? '0' + d : 'A' + (d - 10));
-        }
+        const DecimalValue& written = kDecimalValues[d];
+        std::memcpy(out, written.characters, sizeof written.characters);
+        out += written.length;
     }
     if (point == count) *out++ = '.';
     text.resize(static_cast<std::size_t>(out - text.data()));
