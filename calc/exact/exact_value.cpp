@@ -133,9 +133,10 @@ std::optional<RepeatingNumber> ExpansionOf(const BigRational& value, unsigned ra
         DivideDigits(remainder, divisor, radix, before, fixed.digits, remainder);
         return written;
     }
-    const std::size_t fractionBudget =
-        digitBudget > integerDigits ? digitBudget - integerDigits : 1;
-    if (before >= fractionBudget) {
+    // With no room left after the integer part, one fraction digit still shows the cut.
+    const bool room = digitBudget > integerDigits;
+    const std::size_t fractionBudget = room ? digitBudget - integerDigits : 1;
+    if (!room || before >= fractionBudget) {
         DivideDigits(remainder, divisor, radix, fractionBudget, fixed.digits, remainder);
         written.cut = true;
         return written;
@@ -143,24 +144,24 @@ std::optional<RepeatingNumber> ExpansionOf(const BigRational& value, unsigned ra
     DivideDigits(remainder, divisor, radix, before, fixed.digits, remainder);
 
     // The digits from here on repeat with the period of the remainders of the long division.
-    // Computed `room` + w digits at once, where w is the divisor's digit count: if those
-    // digits repeat with some period p <= room, the remainder p digits on agrees with this
+    // Computed `periodRoom` + w digits at once, where w is the divisor's digit count: if those
+    // digits repeat with some period p <= periodRoom, the remainder p digits on agrees with this
     // one in its first w digits after the point, less than 1/divisor apart, so the two are
     // equal and p is the remainders' period too. The smallest period of the digits is then
     // the smallest period of the remainders, or there is none within the room.
-    const std::size_t room = fractionBudget - before;
-    const std::size_t window = room + DigitCountBound(divisor, radix) + 1;
+    const std::size_t periodRoom = fractionBudget - before;
+    const std::size_t window = periodRoom + DigitCountBound(divisor, radix) + 1;
     std::vector<std::uint8_t> digits;
     BigInteger unused;
     DivideDigits(remainder, divisor, radix, window, digits, unused);
     const std::size_t period = SmallestPeriod(digits);
-    if (period <= room) {
+    if (period <= periodRoom) {
         written.repeating.assign(digits.begin(),
                                  digits.begin() + static_cast<std::ptrdiff_t>(period));
         return written;
     }
     fixed.digits.insert(fixed.digits.end(), digits.begin(),
-                        digits.begin() + static_cast<std::ptrdiff_t>(room));
+                        digits.begin() + static_cast<std::ptrdiff_t>(periodRoom));
     written.cut = true;
     return written;
 }

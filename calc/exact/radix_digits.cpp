@@ -37,8 +37,10 @@ void IntegerFromDigits(std::span<const std::uint8_t> digits, unsigned radix, Big
 std::size_t DigitCountBound(const BigInteger& x, unsigned radix) {
     if (mpz_sgn(x.get()) == 0) return 0;
     if (radix <= 62) return mpz_sizeinbase(x.get(), static_cast<int>(radix));
+    // 2^(bits - 1) <= x < 2^bits, so (bits - 1) / log2(radix) is at most log_radix(x) and less
+    // than one below it.
     const double bits = static_cast<double>(mpz_sizeinbase(x.get(), 2));
-    return static_cast<std::size_t>(bits / std::log2(static_cast<double>(radix))) + 2;
+    return static_cast<std::size_t>((bits - 1) / std::log2(static_cast<double>(radix))) + 2;
 }
 
 void AppendDigitsOf(const BigInteger& x, unsigned radix, std::size_t width,
