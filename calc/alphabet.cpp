@@ -95,6 +95,7 @@ bool IsDecimal(char c) { return c >= '0' && c <= '9'; }
 NumberReading ReadValues(std::string_view text, std::uint8_t radix) {
     NumberReading reading;
     WrittenNumber& number = reading.number;
+    number.digits.reserve(text.size() / 2 + 1);  // each digit but the last takes a ':' or '.'
     std::size_t i = ReadSign(text, number);
     const auto fail = [&](std::string subject, std::string complaint) {
         reading.problem =
@@ -204,6 +205,7 @@ NumberReading ReadNumber(std::string_view text, Alphabet alphabet, std::uint8_t 
 std::string WriteNumber(const WrittenNumber& number, Alphabet alphabet) {
     if (alphabet == Alphabet::kTable) return ToVisibleText(TextFormOf(number));
     std::string text;
+    text.reserve(2 + number.digits.size() * (alphabet == Alphabet::kValues ? 4 : 1));
     if (number.sign != 0) text += number.sign;
     const std::size_t point = number.point.value_or(number.digits.size() + 1);
     for (std::size_t i = 0; i < number.digits.size(); ++i) {
@@ -217,7 +219,9 @@ std::string WriteNumber(const WrittenNumber& number, Alphabet alphabet) {
             assert(d < kLettersRadix);
             text += static_cast<char>(d < 10 ? '0' + d : 'A' + (d - 10));
         } else {
-            text += std::to_string(d);
+            if (d >= 100) text += static_cast<char>('0' + d / 100);
+            if (d >= 10) text += static_cast<char>('0' + d / 10 % 10);
+            text += static_cast<char>('0' + d % 10);
         }
     }
     if (point == number.digits.size()) text += '.';

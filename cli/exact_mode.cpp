@@ -84,7 +84,13 @@ ShownCalculation CalculateExactShown(std::string_view a, std::string_view b,
         if (mpq_sgn(y) == 0) {
             shown.results.push_back({"A/B=", kOverflowText});
         } else {
-            mpq_div(result.get(), x, y);
+            // Written straight from (a/b) / (c/d) = ad/bc: the expansion needs no lowest terms.
+            mpz_mul(mpq_numref(result.get()), mpq_numref(x), mpq_denref(y));
+            mpz_mul(mpq_denref(result.get()), mpq_denref(x), mpq_numref(y));
+            if (mpz_sgn(mpq_denref(result.get())) < 0) {
+                mpz_neg(mpq_numref(result.get()), mpq_numref(result.get()));
+                mpz_neg(mpq_denref(result.get()), mpq_denref(result.get()));
+            }
             shown.results.push_back({"A/B=", ShowExact(result, settings)});
         }
     }

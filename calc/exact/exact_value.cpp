@@ -2,7 +2,9 @@
 #include "calc/exact/exact_value.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
+#include <span>
 #include <vector>
 
 #include "calc/exact/radix_digits.h"
@@ -16,8 +18,15 @@ struct PrimePower {
     unsigned exponent;
 };
 
-std::vector<PrimePower> PrimeFactorsOf(unsigned radix) {
-    std::vector<PrimePower> factors;
+// A radix up to 255 has at most four primes (2 x 3 x 5 x 7 = 210).
+struct RadixPrimes {
+    std::array<PrimePower, 4> powers;
+    std::size_t count = 0;
+    std::span<const PrimePower> All() const { return {powers.data(), count}; }
+};
+
+RadixPrimes PrimeFactorsOf(unsigned radix) {
+    RadixPrimes factors;
     for (unsigned p = 2; p * p <= radix; ++p) {
         if (radix % p != 0) continue;
         unsigned exponent = 0;
@@ -25,42 +34,134 @@ std::vector<PrimePower> PrimeFactorsOf(unsigned radix) {
             radix /= p;
             ++exponent;
         }
-        factors.push_back({p, exponent});
+        factors.powers[factors.count++] = {p, exponent};
     }
-    if (radix > 1) factors.push_back({radix, 1});
+    if (radix > 1) factors.powers[factors.count++] = {radix, 1};
     return factors;
 }
 
-// The digits after the point that come before the period of remainder/divisor, where
-// remainder and divisor share no factor: the least s with divisor's radix-prime part dividing
-// radix^s. `coprime` gets the divisor without those primes; the expansion ends when it is 1.
-std::size_t DigitsBeforePeriod(const BigInteger& divisor, unsigned radix, BigInteger& coprime) {
-    mpz_set(coprime.get(), divisor.get());
-    std::size_t before = 0;
-    for (const PrimePower& factor : PrimeFactorsOf(radix)) {
-        BigInteger prime(factor.prime);
-        const auto times =
-            static_cast<std::size_t>(mpz_remove(coprime.get(), coprime.get(), prime.get()));
-        before = std::max(before, (times + factor.exponent - 1) / factor.exponent);
+// Removes from x (nonzero) up to `most` factors p and returns how many it removed. A few
+// dozen are found by single-limb divisions, by the largest power of p in a limb and then by p;
+// more go on to GMP's mpz_remove, which divides by growing powers of p.
+std::size_t RemoveFactors(mpz_ptr x, unsigned p, std::size_t most, BigInteger& scratch) {
+    if (p == 2) {
+        const std::size_t times = std::min<std::size_t>(mpz_scan1(x, 0), most);
+        mpz_tdiv_q_2exp(x, x, times);
+        return times;
     }
-    return before;
+    if (most == 0 || !mpz_divisible_ui_p(x, p)) return 0;
+    unsigned long power = p;
+    std::size_t perPower = 1;
+    while (power <= ~0ul / p) {
+        power *= p;
+        ++perPower;
+    }
+    // The test costs less than a division, and most tests fail.
+    const auto divides = [&](unsigned long divisor) {
+        if (!mpz_divisible_ui_p(x, divisor)) return false;
+        mpz_divexact_ui(x, x, divisor);
+        return true;
+    };
+    constexpr std::size_t kLimbSteps = 8;
+    std::size_t times = 0;
+    std::size_t steps = 0;
+    while (steps < kLimbSteps && most - times >= perPower && divides(power)) {
+        times += perPower;
+        ++steps;
+    }
+    if (steps < kLimbSteps) {
+        // Fewer than perPower are left to remove: p^(2^j), the largest first, each takes its
+        // bit of the count.
+        unsigned long squares[8] = {p};
+        std::size_t top = 0;
+        while ((std::size_t{2} << top) < perPower) {
+            squares[top + 1] = squares[top] * squares[top];
+            ++top;
+        }
+        for (std::size_t j = top + 1; j-- > 0;) {
+            const std::size_t chunk = std::size_t{1} << j;
+            if (most - times >= chunk && divides(squares[j])) times += chunk;
+        }
+        return times;
+    }
+    mpz_set_ui(scratch.get(), p);
+    times += static_cast<std::size_t>(mpz_remove(x, x, scratch.get()));
+    if (times <= most) return times;
+    mpz_ui_pow_ui(scratch.get(), p, times - most);
+    mpz_mul(x, x, scratch.get());
+    return most;
+}
+
+// The integers that reading and expanding work with, kept between calls (a set for each thread), so
+// that a stream of short quotients does not allocate them anew for each one.
+struct ExpansionScratch {
+    BigInteger numerator, divisor, integer, remainder, rest, shared, small, scaled, quotient;
+};
+
+ExpansionScratch& Scratch() {
+    thread_local ExpansionScratch scratch;
+    return scratch;
+}
+
+// value = digits / radix^scale in lowest terms. Only the radix's primes can be common to both,
+// so cancelling them one prime at a time spares the gcd.
+void SetReduced(const BigInteger& digits, unsigned radix, std::size_t scale, BigRational& value) {
+    mpz_ptr numerator = mpq_numref(value.get());
+    mpz_ptr denominator = mpq_denref(value.get());
+    mpz_set(numerator, digits.get());
+    mpz_set_ui(denominator, 1);
+    if (mpz_sgn(numerator) == 0 || scale == 0) return;
+    BigInteger& scratch = Scratch().small;
+    for (const PrimePower& factor : PrimeFactorsOf(radix).All()) {
+        const std::size_t most = scale * factor.exponent;
+        const std::size_t shared = RemoveFactors(numerator, factor.prime, most, scratch);
+        mpz_ui_pow_ui(scratch.get(), factor.prime, most - shared);
+        mpz_mul(denominator, denominator, scratch.get());
+    }
+}
+
+struct PeriodStart {
+    std::size_t before;  // digits after the point before the period
+    bool ends;           // the expansion ends there: it has no period
+};
+
+// Where the period of remainder/divisor starts (0 < remainder < divisor, in lowest terms or
+// not). With b the divisor in lowest terms, the digits before the period are the least s with
+// radix^s a multiple of b's radix-prime part, and the expansion ends when b has no other
+// prime, that is when the divisor's other part divides the remainder. Needs no gcd.
+PeriodStart PeriodStartOf(const BigInteger& remainder, const BigInteger& divisor, unsigned radix) {
+    BigInteger& rest = Scratch().rest;
+    BigInteger& shared = Scratch().shared;
+    BigInteger& scratch = Scratch().small;
+    mpz_set(rest.get(), divisor.get());
+    mpz_set(shared.get(), remainder.get());
+    std::size_t before = 0;
+    for (const PrimePower& factor : PrimeFactorsOf(radix).All()) {
+        const std::size_t inDivisor =
+            RemoveFactors(rest.get(), factor.prime, static_cast<std::size_t>(-1), scratch);
+        if (inDivisor == 0) continue;
+        const std::size_t left =
+            inDivisor - RemoveFactors(shared.get(), factor.prime, inDivisor, scratch);
+        before = std::max(before, (left + factor.exponent - 1) / factor.exponent);
+    }
+    return {before, mpz_divisible_p(remainder.get(), rest.get()) != 0};
 }
 
 // floor(numerator x radix^count / divisor) as exactly `count` digits (it is below radix^count
 // when numerator < divisor); `remainder` gets what is left.
 void DivideDigits(const BigInteger& numerator, const BigInteger& divisor, unsigned radix,
                   std::size_t count, std::vector<std::uint8_t>& out, BigInteger& remainder) {
-    BigInteger scaled;
+    BigInteger& scaled = Scratch().scaled;
     mpz_ui_pow_ui(scaled.get(), radix, count);
     mpz_mul(scaled.get(), scaled.get(), numerator.get());
-    BigInteger quotient;
+    BigInteger& quotient = Scratch().quotient;
     mpz_tdiv_qr(quotient.get(), remainder.get(), scaled.get(), divisor.get());
     AppendDigitsOf(quotient, radix, count, out);
 }
 
 // The smallest p with text[i] == text[i + p] wherever both exist (text.size() for none
 // shorter), by the prefix function.
-std::size_t SmallestPeriod(const std::vector<std::uint8_t>& text) {
+std::size_t SmallestPeriod(std::span<const std::uint8_t> text) {
     std::vector<std::size_t> border(text.size(), 0);
     for (std::size_t i = 1; i < text.size(); ++i) {
         std::size_t k = border[i - 1];
@@ -82,9 +183,14 @@ BigRational ValueOf(const RepeatingNumber& number, unsigned radix) {
     mpz_ptr denominator = mpq_denref(value.get());
     BigInteger digits;
     IntegerFromDigits(fixed.digits, radix, digits);
+    if (number.repeating.empty()) {
+        SetReduced(digits, radix, fixed.digits.size() - point, value);
+        if (fixed.sign == '-') mpz_neg(numerator, numerator);
+        return value;
+    }
     mpz_ui_pow_ui(denominator, radix, fixed.digits.size() - point);
     mpz_set(numerator, digits.get());
-    if (!number.repeating.empty()) {
+    {
         // d.f(p) = (df x (R^n - 1) + p) / (R^|f| x (R^n - 1)) for a period p of n digits.
         BigInteger nines;
         mpz_ui_pow_ui(nines.get(), radix, number.repeating.size());
@@ -107,13 +213,14 @@ std::optional<RepeatingNumber> ExpansionOf(const BigRational& value, unsigned ra
     RepeatingNumber written;
     WrittenNumber& fixed = written.fixed;
     fixed.sign = mpq_sgn(value.get()) < 0 ? '-' : '+';
-    BigInteger numerator;
+    ExpansionScratch& scratch = Scratch();
+    BigInteger& numerator = scratch.numerator;
     mpz_abs(numerator.get(), mpq_numref(value.get()));
-    BigInteger divisor;
+    BigInteger& divisor = scratch.divisor;
     mpz_set(divisor.get(), mpq_denref(value.get()));
 
-    BigInteger integer;
-    BigInteger remainder;
+    BigInteger& integer = scratch.integer;
+    BigInteger& remainder = scratch.remainder;
     mpz_tdiv_qr(integer.get(), remainder.get(), numerator.get(), divisor.get());
     if (DigitCountBound(integer, radix) > kMostExactDigits + 1) return std::nullopt;
     AppendDigitsOf(integer, radix, 0, fixed.digits);
@@ -125,9 +232,8 @@ std::optional<RepeatingNumber> ExpansionOf(const BigRational& value, unsigned ra
     }
     fixed.point = integerDigits;
 
-    BigInteger coprime;
-    const std::size_t before = DigitsBeforePeriod(divisor, radix, coprime);
-    if (mpz_cmp_ui(coprime.get(), 1) == 0) {
+    const auto [before, ends] = PeriodStartOf(remainder, divisor, radix);
+    if (ends) {
         // A finite fraction: every digit it has.
         if (integerDigits + before > kMostExactDigits) return std::nullopt;
         DivideDigits(remainder, divisor, radix, before, fixed.digits, remainder);
@@ -141,27 +247,27 @@ std::optional<RepeatingNumber> ExpansionOf(const BigRational& value, unsigned ra
         written.cut = true;
         return written;
     }
-    DivideDigits(remainder, divisor, radix, before, fixed.digits, remainder);
 
-    // The digits from here on repeat with the period of the remainders of the long division.
-    // Computed `periodRoom` + w digits at once, where w is the divisor's digit count: if those
-    // digits repeat with some period p <= periodRoom, the remainder p digits on agrees with this
-    // one in its first w digits after the point, less than 1/divisor apart, so the two are
-    // equal and p is the remainders' period too. The smallest period of the digits is then
+    // After the `before` digits, the digits repeat with the period of the remainders of the long
+    // division. Computed `periodRoom` + w digits at once, where w is the divisor's digit count: if
+    // those digits repeat with some period p <= periodRoom, the remainder p digits on agrees with
+    // this one in its first w digits after the point, less than 1/divisor apart, so the two are
+    // equal and p is the remainders' period too (w from the divisor as given, in lowest terms
+    // or not, is only ever more than enough). The smallest period of the digits is then
     // the smallest period of the remainders, or there is none within the room.
     const std::size_t periodRoom = fractionBudget - before;
     const std::size_t window = periodRoom + DigitCountBound(divisor, radix) + 1;
     std::vector<std::uint8_t> digits;
-    BigInteger unused;
-    DivideDigits(remainder, divisor, radix, window, digits, unused);
-    const std::size_t period = SmallestPeriod(digits);
+    DivideDigits(remainder, divisor, radix, before + window, digits, numerator);  // done with it
+    const auto periodic = digits.begin() + static_cast<std::ptrdiff_t>(before);
+    fixed.digits.insert(fixed.digits.end(), digits.begin(), periodic);
+    const std::size_t period = SmallestPeriod(std::span(periodic, digits.end()));
     if (period <= periodRoom) {
-        written.repeating.assign(digits.begin(),
-                                 digits.begin() + static_cast<std::ptrdiff_t>(period));
+        written.repeating.assign(periodic, periodic + static_cast<std::ptrdiff_t>(period));
         return written;
     }
-    fixed.digits.insert(fixed.digits.end(), digits.begin(),
-                        digits.begin() + static_cast<std::ptrdiff_t>(periodRoom));
+    fixed.digits.insert(fixed.digits.end(), periodic,
+                        periodic + static_cast<std::ptrdiff_t>(periodRoom));
     written.cut = true;
     return written;
 }

@@ -28,7 +28,8 @@ inline std::size_t DigitCountOf(const RepeatingNumber& number) {
 // value with its repeating part ("+.1(6)") when the digits before it and the period together
 // are at most `digitBudget` (at least 1). Otherwise the expansion is cut after `digitBudget`
 // digits (the integer part whole and at least one fraction digit) and marked cut. Nothing when
-// the written number would hold more than kMostExactDigits digits.
+// the written number would hold more than kMostExactDigits digits. The value need not be in
+// lowest terms (a quotient spares its gcd so), but its denominator must be positive.
 std::optional<RepeatingNumber> ExpansionOf(const BigRational& value, unsigned radix,
                                            std::size_t digitBudget);
 

@@ -51,7 +51,9 @@ void AppendDigitsOf(const BigInteger& x, unsigned radix, std::size_t width,
     if (limbs > 0) {
         // mpn_get_str overwrites its input, and wants room for the largest number of that many
         // limbs plus one.
-        std::vector<mp_limb_t> scratch(mpz_limbs_read(x.get()), mpz_limbs_read(x.get()) + limbs);
+        // Kept between calls, so that short numbers cost no allocation.
+        thread_local std::vector<mp_limb_t> scratch;
+        scratch.assign(mpz_limbs_read(x.get()), mpz_limbs_read(x.get()) + limbs);
         const std::size_t room =
             static_cast<std::size_t>(limbs) * GMP_NUMB_BITS / WholeBitsPerDigit(radix) + 2;
         out.resize(start + room);
