@@ -6,7 +6,9 @@ exact_quotients.py (Python's fractions, the same periods by long division); the 
 be the same text. Products: two random n-digit integers, text in and text out, through
 ravune-calc --exact --ops='*' and through a GMP program (mpz_set_str, mpz_mul, mpz_get_str) in
 radix 10, the outputs compared; in radix 255 (--alphabet values) ravune-calc alone, against
-the radix-10 GMP figure. Each time is the median of the repetitions.
+the radix-10 GMP figure. Each time is the median of the repetitions of the process's CPU time
+(user and system), which a loaded machine disturbs less than the wall clock; the quotients'
+wall-clock ratio is printed too.
 """
 
 import argparse
@@ -19,25 +21,29 @@ import time
 
 
 def run(command, input_path, cpu):
-    """Input from a file and output to a file, as a batch runs, for every program alike."""
+    """Input from a file and output to a file, as a batch runs, for every program alike.
+    Returns the CPU time, the wall time and the output."""
     output_path = input_path + ".out"
     with open(input_path, "rb") as source, open(output_path, "wb") as sink:
         start = time.perf_counter()
-        done = subprocess.run(["taskset", "-c", str(cpu)] + command, stdin=source,
-                              stdout=sink, stderr=subprocess.PIPE, check=False)
+        child = subprocess.Popen(["taskset", "-c", str(cpu)] + command, stdin=source,
+                                 stdout=sink, stderr=subprocess.DEVNULL)
+        _, status, usage = os.wait4(child.pid, 0)
         elapsed = time.perf_counter() - start
-    if done.returncode != 0:
-        sys.exit(f"{command[0]} failed ({done.returncode}): {done.stderr.decode()[:400]}")
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"{command[0]} failed ({os.waitstatus_to_exitcode(status)})")
     with open(output_path, "rb") as result:
-        return elapsed, result.read()
+        return usage.ru_utime + usage.ru_stime, elapsed, result.read()
 
 
 def timed(command, input_path, cpu, repetitions):
-    times, output = [], None
+    """Median CPU time, median wall time, output."""
+    times, walls, output = [], [], None
     for _ in range(repetitions):
-        elapsed, output = run(command, input_path, cpu)
-        times.append(elapsed)
-    return statistics.median(times), output
+        cpu_time, wall, output = run(command, input_path, cpu)
+        times.append(cpu_time)
+        walls.append(wall)
+    return statistics.median(times), statistics.median(walls), output
 
 
 def operand(rng, radix, digits):
@@ -71,25 +77,26 @@ def main():
     rng = random.Random(args.seed)
     failed = False
 
-    print("Exact quotients, 1000 of 64-digit operands (whole process, median):")
+    print("Exact quotients, 1000 of 64-digit operands (whole process CPU time, median):")
     for radix in (10, 60):
         path = os.path.join(args.work, f"quotients_{radix}.txt")
         with open(path, "w") as out:
             for _ in range(1000):
                 out.write(f"{operand(rng, radix, 64)} {operand(rng, radix, 64)}\n")
         alphabet = [] if radix == 10 else ["--alphabet", "values"]
-        calc_time, calc_out = timed([args.calc, "--exact", "--ops=/", "--radix", str(radix)] +
+        calc_time, calc_wall, calc_out = timed([args.calc, "--exact", "--ops=/", "--radix", str(radix)] +
                                     alphabet, path, args.cpu, args.repetitions)
-        python_time, python_out = timed([sys.executable, args.python_peer, str(radix)], path,
+        python_time, python_wall, python_out = timed([sys.executable, args.python_peer, str(radix)], path,
                                         args.cpu, args.repetitions)
         same = calc_out == python_out
         failed |= not same
         ratio = python_time / calc_time
-        print(f"  radix {radix:3}: ravune-calc {calc_time * 1000:8.1f} ms, Python fractions "
-              f"{python_time * 1000:8.1f} ms: {ratio:5.1f}x faster, target 20x: "
-              f"{'met' if ratio >= 20 else 'NOT met'}; outputs {'agree' if same else 'DIFFER'}")
+        print(f"  radix {radix:3}: ravune-calc {calc_time * 1000:6.1f} ms, Python fractions "
+              f"{python_time * 1000:6.1f} ms: {ratio:5.1f}x faster (wall clock "
+              f"{python_wall / calc_wall:5.1f}x), target 20x: {'met' if ratio >= 20 else 'NOT met'};"
+              f" outputs {'agree' if same else 'DIFFER'}")
 
-    print("\nExact products of two n-digit integers, text in and out (whole process, median):")
+    print("\nExact products of two n-digit integers, text in and out (whole process CPU time, median):")
     print(f"  {'digits':>7} {'ravune r10':>11} {'GMP r10':>9} {'ratio':>6} {'ravune r255':>12}"
           f" {'r255/GMP r10':>13}")
     figures = {}
@@ -100,11 +107,11 @@ def main():
             with open(path, "w") as out:
                 out.write(f"{integer_text(rng, radix, digits)}\t{integer_text(rng, radix, digits)}\n")
             alphabet = [] if radix == 10 else ["--alphabet", "values"]
-            times[radix], calc_out = timed([args.calc, "--exact", "--ops=*", "--radix",
+            times[radix], _, calc_out = timed([args.calc, "--exact", "--ops=*", "--radix",
                                             str(radix)] + alphabet, path, args.cpu,
                                            args.repetitions)
             if radix == 10:
-                times["gmp"], gmp_out = timed([args.gmp], path, args.cpu, args.repetitions)
+                times["gmp"], _, gmp_out = timed([args.gmp], path, args.cpu, args.repetitions)
                 if gmp_out != calc_out:
                     print(f"  {digits} digits: the products DIFFER")
                     failed = True

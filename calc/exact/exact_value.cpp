@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -159,9 +160,10 @@ void DivideDigits(const BigInteger& numerator, const BigInteger& divisor, unsign
     AppendDigitsOf(quotient, radix, count, out);
 }
 
-// The smallest p with text[i] == text[i + p] wherever both exist (text.size() for none
-// shorter), by the prefix function.
-std::size_t SmallestPeriod(std::span<const std::uint8_t> text) {
+// The prefix function of a text: border[i] is the length of the longest proper prefix of
+// text[0..i] that is also its suffix. text.size() - b is a period of the text (text[i] ==
+// text[i + p] wherever both exist) for each border b of the whole text, and every period is.
+std::vector<std::size_t> BordersOf(std::span<const std::uint8_t> text) {
     std::vector<std::size_t> border(text.size(), 0);
     for (std::size_t i = 1; i < text.size(); ++i) {
         std::size_t k = border[i - 1];
@@ -169,7 +171,49 @@ std::size_t SmallestPeriod(std::span<const std::uint8_t> text) {
         if (text[i] == text[k]) ++k;
         border[i] = k;
     }
-    return text.empty() ? 0 : text.size() - border.back();
+    return border;
+}
+
+// The period of the long division's remainders from `start` on (0 < start < divisor), when it
+// is at most digits.size(): `digits` are the division's first digits from `start`, and `end`
+// its remainder after them. A period of the remainders is a period of the digits too, so only
+// the digits' periods are tried, shortest first: p is the remainders' when start x radix^p
+// leaves start again modulo the divisor. Nothing when no period is that short.
+std::optional<std::size_t> RemaindersPeriod(std::span<const std::uint8_t> digits,
+                                            const BigInteger& start, const BigInteger& end,
+                                            const BigInteger& divisor, unsigned radix) {
+    const std::size_t length = digits.size();
+    if (length == 0) return std::nullopt;
+    const std::vector<std::size_t> border = BordersOf(digits);
+    // Random digits have few shorter periods; digits with many (long runs of one digit) go to
+    // the check below, whose cost does not grow with them.
+    constexpr int kMostTries = 4;
+    int tries = 0;
+    BigInteger power;
+    BigInteger base(radix);
+    for (std::size_t b = border.back(); b > 0 && tries < kMostTries; b = border[b - 1], ++tries) {
+        const std::size_t period = length - b;
+        mpz_powm_ui(power.get(), base.get(), period, divisor.get());
+        mpz_mul(power.get(), power.get(), start.get());
+        mpz_tdiv_r(power.get(), power.get(), divisor.get());
+        if (mpz_cmp(power.get(), start.get()) == 0) return period;
+    }
+    if (tries == kMostTries) {
+        // w more digits settle it, w being the divisor's digit count: if those digits repeat
+        // with some period p <= length, the remainder p digits on agrees with `start` in its
+        // first w digits after the point, less than 1/divisor apart, so the two are equal and p
+        // is the remainders' period too (w from the divisor as given, in lowest terms or not,
+        // is only ever more than enough).
+        std::vector<std::uint8_t> window;
+        BigInteger unused;
+        DivideDigits(start, divisor, radix, length + DigitCountBound(divisor, radix) + 1, window,
+                     unused);
+        const std::size_t period = window.size() - BordersOf(window).back();
+        if (period <= length) return period;
+        return std::nullopt;
+    }
+    if (mpz_cmp(end.get(), start.get()) == 0) return length;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -248,26 +292,23 @@ std::optional<RepeatingNumber> ExpansionOf(const BigRational& value, unsigned ra
         return written;
     }
 
-    // After the `before` digits, the digits repeat with the period of the remainders of the long
-    // division. Computed `periodRoom` + w digits at once, where w is the divisor's digit count: if
-    // those digits repeat with some period p <= periodRoom, the remainder p digits on agrees with
-    // this one in its first w digits after the point, less than 1/divisor apart, so the two are
-    // equal and p is the remainders' period too (w from the divisor as given, in lowest terms
-    // or not, is only ever more than enough). The smallest period of the digits is then
-    // the smallest period of the remainders, or there is none within the room.
+    // After the `before` digits the remainders of the long division repeat, and the digits
+    // with them.
+    BigInteger& start = numerator;  // done with it
+    if (before > 0) {
+        DivideDigits(remainder, divisor, radix, before, fixed.digits, start);
+    } else {
+        mpz_swap(start.get(), remainder.get());
+    }
     const std::size_t periodRoom = fractionBudget - before;
-    const std::size_t window = periodRoom + DigitCountBound(divisor, radix) + 1;
     std::vector<std::uint8_t> digits;
-    DivideDigits(remainder, divisor, radix, before + window, digits, numerator);  // done with it
-    const auto periodic = digits.begin() + static_cast<std::ptrdiff_t>(before);
-    fixed.digits.insert(fixed.digits.end(), digits.begin(), periodic);
-    const std::size_t period = SmallestPeriod(std::span(periodic, digits.end()));
-    if (period <= periodRoom) {
-        written.repeating.assign(periodic, periodic + static_cast<std::ptrdiff_t>(period));
+    DivideDigits(start, divisor, radix, periodRoom, digits, remainder);
+    if (const auto period = RemaindersPeriod(digits, start, remainder, divisor, radix)) {
+        written.repeating.assign(digits.begin(),
+                                 digits.begin() + static_cast<std::ptrdiff_t>(*period));
         return written;
     }
-    fixed.digits.insert(fixed.digits.end(), periodic,
-                        periodic + static_cast<std::ptrdiff_t>(periodRoom));
+    fixed.digits.insert(fixed.digits.end(), digits.begin(), digits.end());
     written.cut = true;
     return written;
 }

@@ -59,6 +59,12 @@ TEST(ExactExpansion, WritesTheExamplesWithTheirRepeatingParts) {
         {10, 100, 7, 7, Alphabet::kTable, "+14.28571..."},
         // An integer part longer than the count stays whole, with one fraction digit.
         {10, 100000, 3, 3, Alphabet::kTable, "+33333.3..."},
+        // Digits with many shorter periods of their own (borders) than the remainders have.
+        {10, 11111011111, 99999999999, 11, Alphabet::kTable, "+.(11111011111)"},
+        {10, 11111011111, 99999999999, 10, Alphabet::kTable, "+.1111101111..."},
+        {10, 1, 1000000000000000001, 16, Alphabet::kTable, "+.0000000000000000..."},
+        {10, 1, 1000000000000000001, 36, Alphabet::kTable,
+         "+.(000000000000000000999999999999999999)"},
         // A finite value shows every digit, whatever the count.
         {10, 1, 1024, 3, Alphabet::kTable, "+.0009765625"},
     };
