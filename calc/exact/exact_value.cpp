@@ -113,7 +113,8 @@ void SetReduced(const BigInteger& digits, unsigned radix, std::size_t scale, Big
     mpz_set_ui(denominator, 1);
     if (mpz_sgn(numerator) == 0 || scale == 0) return;
     BigInteger& scratch = Scratch().small;
-    for (const PrimePower& factor : PrimeFactorsOf(radix).All()) {
+    const RadixPrimes primes = PrimeFactorsOf(radix);  // outlives the loop, unlike a temporary
+    for (const PrimePower& factor : primes.All()) {
         const std::size_t most = scale * factor.exponent;
         const std::size_t shared = RemoveFactors(numerator, factor.prime, most, scratch);
         mpz_ui_pow_ui(scratch.get(), factor.prime, most - shared);
@@ -137,7 +138,8 @@ PeriodStart PeriodStartOf(const BigInteger& remainder, const BigInteger& divisor
     mpz_set(rest.get(), divisor.get());
     mpz_set(shared.get(), remainder.get());
     std::size_t before = 0;
-    for (const PrimePower& factor : PrimeFactorsOf(radix).All()) {
+    const RadixPrimes primes = PrimeFactorsOf(radix);  // outlives the loop, unlike a temporary
+    for (const PrimePower& factor : primes.All()) {
         const std::size_t inDivisor =
             RemoveFactors(rest.get(), factor.prime, static_cast<std::size_t>(-1), scratch);
         if (inDivisor == 0) continue;
