@@ -42,8 +42,8 @@ RadixPrimes PrimeFactorsOf(unsigned radix) {
 }
 
 // Removes from x (nonzero) up to `most` factors p and returns how many it removed. A few
-// dozen are found by single-limb divisions, by the largest power of p in a limb and then by p;
-// more go on to GMP's mpz_remove, which divides by growing powers of p.
+// dozen are found by single-limb divisions, by the largest power of p in a limb and then by
+// p^16, p^8, ..., p; more go on to GMP's mpz_remove, which divides by growing powers of p.
 std::size_t RemoveFactors(mpz_ptr x, unsigned p, std::size_t most, BigInteger& scratch) {
     if (p == 2) {
         const std::size_t times = std::min<std::size_t>(mpz_scan1(x, 0), most);
@@ -93,8 +93,8 @@ std::size_t RemoveFactors(mpz_ptr x, unsigned p, std::size_t most, BigInteger& s
     return most;
 }
 
-// The integers that reading and expanding work with, kept between calls (a set for each thread), so
-// that a stream of short quotients does not allocate them anew for each one.
+// The integers that reading and expanding work with, kept between calls (a set for each
+// thread), so that a stream of short quotients does not allocate them anew for each one.
 struct ExpansionScratch {
     BigInteger numerator, divisor, integer, remainder, rest, shared, small, scaled, quotient;
 };
