@@ -110,15 +110,17 @@ void SetReduced(const BigInteger& digits, unsigned radix, std::size_t scale, Big
     mpz_ptr numerator = mpq_numref(value.get());
     mpz_ptr denominator = mpq_denref(value.get());
     mpz_set(numerator, digits.get());
-    mpz_set_ui(denominator, 1);
-    if (mpz_sgn(numerator) == 0 || scale == 0) return;
+    if (mpz_sgn(numerator) == 0) scale = 0;
+    mpz_ui_pow_ui(denominator, radix, scale);
+    if (scale == 0) return;
     BigInteger& scratch = Scratch().small;
     const RadixPrimes primes = PrimeFactorsOf(radix);  // outlives the loop, unlike a temporary
     for (const PrimePower& factor : primes.All()) {
-        const std::size_t most = scale * factor.exponent;
-        const std::size_t shared = RemoveFactors(numerator, factor.prime, most, scratch);
-        mpz_ui_pow_ui(scratch.get(), factor.prime, most - shared);
-        mpz_mul(denominator, denominator, scratch.get());
+        const std::size_t shared =
+            RemoveFactors(numerator, factor.prime, scale * factor.exponent, scratch);
+        if (shared == 0) continue;  // the common case: the digits hold no factor p
+        mpz_ui_pow_ui(scratch.get(), factor.prime, shared);
+        mpz_divexact(denominator, denominator, scratch.get());
     }
 }
 
