@@ -20,14 +20,13 @@ import sys
 import time
 
 
-def run(command, input_path, cpu):
+def run(command, input_path):
     """Input from a file and output to a file, as a batch runs, for every program alike.
     Returns the CPU time, the wall time and the output."""
     output_path = input_path + ".out"
     with open(input_path, "rb") as source, open(output_path, "wb") as sink:
         start = time.perf_counter()
-        child = subprocess.Popen(["taskset", "-c", str(cpu)] + command, stdin=source,
-                                 stdout=sink, stderr=subprocess.DEVNULL)
+        child = subprocess.Popen(command, stdin=source, stdout=sink, stderr=subprocess.DEVNULL)
         _, status, usage = os.wait4(child.pid, 0)
         elapsed = time.perf_counter() - start
     if os.waitstatus_to_exitcode(status) != 0:
@@ -40,7 +39,7 @@ def timed(command, input_path, cpu, repetitions):
     """Median CPU time, median wall time, output."""
     times, walls, output = [], [], None
     for _ in range(repetitions):
-        cpu_time, wall, output = run(command, input_path, cpu)
+        cpu_time, wall, output = run(command, input_path)
         times.append(cpu_time)
         walls.append(wall)
     return statistics.median(times), statistics.median(walls), output
@@ -73,6 +72,9 @@ def main():
     parser.add_argument("--repetitions", type=int, default=5)
     parser.add_argument("--seed", type=int, default=1)
     args = parser.parse_args()
+#The children inherit the core; pinning them one by one(taskset, or a hook run in the
+#child before it starts the program) would add its own cost to every figure.
+    os.sched_setaffinity(0, {int(args.cpu)})
     os.makedirs(args.work, exist_ok=True)
     rng = random.Random(args.seed)
     failed = False

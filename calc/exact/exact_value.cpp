@@ -104,6 +104,29 @@ ExpansionScratch& Scratch() {
     return scratch;
 }
 
+// radix^exponent. The powers below 256 of the radix last asked for are kept (a table for
+// each thread), since a stream of numbers asks for the same few again and again; others are
+// computed into `scratch`.
+mpz_srcptr RadixPower(unsigned radix, std::size_t exponent, BigInteger& scratch) {
+    constexpr std::size_t kKept = 256;
+    if (exponent >= kKept) {
+        mpz_ui_pow_ui(scratch.get(), radix, exponent);
+        return scratch.get();
+    }
+    thread_local unsigned keptRadix = 0;
+    thread_local std::vector<BigInteger> kept;
+    if (keptRadix != radix) {
+        kept.clear();
+        keptRadix = radix;
+    }
+    while (kept.size() <= exponent) {
+        BigInteger next(1);
+        if (!kept.empty()) mpz_mul_ui(next.get(), kept.back().get(), radix);
+        kept.push_back(std::move(next));
+    }
+    return kept[exponent].get();
+}
+
 // value = digits / radix^scale in lowest terms. Only the radix's primes can be common to both,
 // so cancelling them one prime at a time spares the gcd.
 void SetReduced(const BigInteger& digits, unsigned radix, std::size_t scale, BigRational& value) {
@@ -111,9 +134,9 @@ void SetReduced(const BigInteger& digits, unsigned radix, std::size_t scale, Big
     mpz_ptr denominator = mpq_denref(value.get());
     mpz_set(numerator, digits.get());
     if (mpz_sgn(numerator) == 0) scale = 0;
-    mpz_ui_pow_ui(denominator, radix, scale);
-    if (scale == 0) return;
     BigInteger& scratch = Scratch().small;
+    mpz_set(denominator, RadixPower(radix, scale, scratch));
+    if (scale == 0) return;
     const RadixPrimes primes = PrimeFactorsOf(radix);  // outlives the loop, unlike a temporary
     for (const PrimePower& factor : primes.All()) {
         const std::size_t shared =
@@ -157,8 +180,7 @@ PeriodStart PeriodStartOf(const BigInteger& remainder, const BigInteger& divisor
 void DivideDigits(const BigInteger& numerator, const BigInteger& divisor, unsigned radix,
                   std::size_t count, std::vector<std::uint8_t>& out, BigInteger& remainder) {
     BigInteger& scaled = Scratch().scaled;
-    mpz_ui_pow_ui(scaled.get(), radix, count);
-    mpz_mul(scaled.get(), scaled.get(), numerator.get());
+    mpz_mul(scaled.get(), RadixPower(radix, count, scaled), numerator.get());
     BigInteger& quotient = Scratch().quotient;
     mpz_tdiv_qr(quotient.get(), remainder.get(), scaled.get(), divisor.get());
     AppendDigitsOf(quotient, radix, count, out);
