@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/exact/exact_value.h"
+#include "calc/printable_text.h"
 #include "calc/utf8_text.h"
 
 namespace ravune {
@@ -210,7 +211,7 @@ public:
 private:
     void Fail(const Token& token, std::string what) {
         if (token.kind == TokenKind::kOther) {
-            what = "unexpected character " + std::string(token.text) + "; " + what;
+            what = "unexpected character " + PrintableText(token.text) + "; " + what;
         }
         problem_ =
             ExpressionProblem{ExpressionProblem::Kind::kSyntax, token.column, std::move(what)};
@@ -226,7 +227,10 @@ private:
                 what += " The digits of radix " + std::to_string(settings_.radix) + " are " +
                         DigitsOfRadixText(settings_.radix, settings_.alphabet);
             }
-            problem_ = ExpressionProblem{ExpressionProblem::Kind::kNumber, column, std::move(what)};
+            // The sentence quotes the text, and the letters alphabet lists control bytes among
+            // the digits of a radix above 36.
+            problem_ =
+                ExpressionProblem{ExpressionProblem::Kind::kNumber, column, PrintableText(what)};
             return;
         }
         const std::size_t count = DigitCountOf(reading.number);
