@@ -5,7 +5,9 @@
 
 namespace {
 
-using ravune::findSettingsDamage;
+std::optional<std::string> findSettingsDamage(std::string_view text) {
+    return ravune::readSettingsText(text).damage;
+}
 
 TEST(SettingsFileText, WhatQSettingsWritesAndPeopleAddParses) {
     static const char* const texts[] = {
