@@ -95,7 +95,8 @@ bool Application::follow(const CommandLine& line) {
                                  taken_.prepend(path);
                              });
             if (line.action == CommandLine::OpenFile &&
-                !window_->openFile(QFile::decodeName(QByteArray::fromStdString(line.fileName)))) {
+                !window_->openFile(QFile::decodeName(QByteArray::fromStdString(line.fileName)),
+                                   QByteArray::fromStdString(line.fileName))) {
                 window_.reset();
                 status_ = 1;
                 return false;

@@ -91,6 +91,10 @@ QString filePath() {
 }
 
 bool load(const QString& path, ClassesRoot& root, std::string& error) {
+    if (fileBehind(path).isEmpty()) {
+        error = "Cannot write \"" + path.toStdString() + "\": it is a link to nothing.";
+        return false;
+    }
     QFile file(path);
     if (!file.exists()) return true;
     if (!file.open(QIODevice::ReadOnly)) {
@@ -108,11 +112,8 @@ bool load(const QString& path, ClassesRoot& root, std::string& error) {
 }
 
 bool save(const QString& path, const ClassesRoot& root, std::string& error) {
+    // load has refused a link to nothing.
     const QString target = fileBehind(path);
-    if (target.isEmpty()) {
-        error = "Cannot write \"" + path.toStdString() + "\": it is a link to nothing.";
-        return false;
-    }
     if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
         error = "Cannot create the folder of \"" + path.toStdString() + "\".";
         return false;

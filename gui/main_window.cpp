@@ -75,9 +75,10 @@ void MainWindow::save() {
     if (!path.isEmpty()) saveFile(path);
 }
 
-bool MainWindow::openFile(const QString& path) {
+bool MainWindow::openFile(const QString& path, const QByteArray& fileName) {
     // Without blocking, so that a FIFO or a device does not hold the program before its window.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open((fileName.isEmpty() ? QFile::encodeName(path) : fileName).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat info {};
     const bool isKnown = fd >= 0 && fstat(fd, &info) == 0;
     const int reason = errno;

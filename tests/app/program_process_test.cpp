@@ -1,23 +1,12 @@
 // The built program as a process: the registration switches against a scratch configuration
 // folder, a server that starts no window and ends on a signal, the settings carried from one
 // run to the next, a file that cannot be opened, and the command line a Linux user types.
-#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
-
-#include "program_process.h"
+#include "program_test.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-const std::string kProgram = RAVUNE_PROGRAM;
 
 // The classes-root file as registering writes it, and as unregistering leaves it.
 const char kRegistered[] =
@@ -30,53 +19,6 @@ const char kRegistered[] =
 const char kUnregistered[] =
     "; The classes root of ravune: keys written by its registration switches.\n"
     "[AppID]\n";
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-class ProgramTest : public testing::Test {
-protected:
-    void SetUp() override {
-        std::random_device seed;
-        home_ = fs::temp_directory_path() / ("ravune-process-test-" + std::to_string(seed()));
-        fs::create_directories(home_ / "config");
-        fs::create_directories(home_ / "runtime");
-        fs::permissions(home_ / "runtime", fs::perms::owner_all);
-    }
-    void TearDown() override { fs::remove_all(home_); }
-
-    // No display: what a server or a terminal session has. Windows are refused there.
-    std::map<std::string, std::string> Headless() const {
-        return {{"HOME", home_.string()},
-                {"PATH", "/usr/bin:/bin"},
-                {"XDG_CONFIG_HOME", (home_ / "config").string()},
-                {"XDG_RUNTIME_DIR", (home_ / "runtime").string()}};
-    }
-    // The offscreen platform stands in for a display, so that windows open.
-    std::map<std::string, std::string> WithWindows() const {
-        auto environment = Headless();
-        environment["QT_QPA_PLATFORM"] = "offscreen";
-        return environment;
-    }
-
-    // A server writes the settings at its end.
-    ProgramRun RunServerUntilSigterm() const {
-        ProgramProcess server(kProgram, {"-Embedding"}, Headless());
-        if (server.WaitUntilCatchingSigterm()) server.Signal(SIGTERM);
-        return server.Finish();
-    }
-
-    fs::path ClassesRoot() const { return home_ / "config/ravune/classes-root.ini"; }
-    fs::path Settings() const {
-        return home_ / "config/Local AppWizard-Generated Applications/ravune.ini";
-    }
-
-    fs::path home_;
-};
 
 TEST_F(ProgramTest, RegServerWritesTheTwoKeysAndEndsSilently) {
     for (const char* spelling : {"-RegServer", "/regserver", "-REGSERVER", "--regserver"}) {
