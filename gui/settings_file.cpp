@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
@@ -257,11 +257,12 @@ void ProgramSettings::addRecentFile(const QString& path) {
     while (recentFiles.size() > kRecentFiles) recentFiles.removeLast();
 }
 
+// Where QSettings keeps the user's INI file of that organisation and application; a QSettings
+// object itself would read the file, whatever its size.
 QString settingsFilePath() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope,
-                     QStringLiteral("Local AppWizard-Generated Applications"),
-                     QCoreApplication::applicationName())
-        .fileName();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Local AppWizard-Generated Applications/") +
+           QCoreApplication::applicationName() + QStringLiteral(".ini");
 }
 
 SettingsText readSettingsText(std::string_view text) {

@@ -22,6 +22,7 @@ const char kSound[] =
     "[Recent%20File%20List]\nFile1=/home/ann/sums.rvn\n\n[Settings]\nPreviewPages=2\n";
 const char kTruncated[] = "[Settings]\nPreviewPages=2\n[Sett";
 const char kClean[] = "[Settings]\nPreviewPages=2\n";
+const char kStray[] = "[Settings]\nPreviewPages=2\nstray=1\n";
 const std::string kTruncatedKept =
     "ravune: the settings file \"{home}/" + kSettings +
     "\" was damaged (line 3: \"[Sett\" is a section without its closing ']'); it is kept as "
@@ -200,13 +201,16 @@ const FilesCase kPlantedCases[] = {
      0,
      kTruncatedKept,
      {{kSettings, kClean}, {kCopy, kTruncated}, {"notes.txt", "a user's document"}}},
-    // A target that parsed was rewritten with no copy of what else it held.
+    // A target that parsed was rewritten with no copy of what else it held. Dotfile managers
+    // keep the file elsewhere and link to it: the link stays.
     {"ALinkToAFileWithMoreThanTheProgramsEntries",
-     {{kSettings, "-> dotfiles/ravune.ini"}, {"dotfiles/ravune.ini", kTruncated}},
+     {{kSettings, "-> dotfiles/ravune.ini"}, {"dotfiles/ravune.ini", kStray}},
      {},
      0,
-     kTruncatedKept,
-     {{kSettings, "-> dotfiles/ravune.ini"}, {"dotfiles/ravune.ini", kClean}, {kCopy, kTruncated}}},
+     "ravune: the settings file \"{home}/" + kSettings +
+         "\" held more than the program's entries (line 3: \"stray=1\"); it is kept as \"{home}/" +
+         kCopy + "\" and a clean one is written\n",
+     {{kSettings, "-> dotfiles/ravune.ini"}, {"dotfiles/ravune.ini", kClean}, {kCopy, kStray}}},
     // The link's folders were made and a file written there.
     {"ALinkToNothing",
      {{kSettings, "-> gone/ravune.ini"}},

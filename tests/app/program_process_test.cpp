@@ -120,26 +120,6 @@ TEST_F(ProgramTest, SettingsAreWrittenAtTheEndAndReadAtTheNextStart) {
     EXPECT_EQ(ReadText(Settings()), written);
 }
 
-// Dotfile managers keep the file elsewhere and link to it; the link stays. What the program does
-// not write is kept aside first (it used to be dropped without a copy).
-TEST_F(ProgramTest, SettingsAreWrittenThroughALinkInTheirPlace) {
-    const fs::path kept = home_ / "dotfiles/ravune.ini";
-    fs::create_directories(kept.parent_path());
-    fs::create_directories(Settings().parent_path());
-    std::ofstream(kept) << "[Settings]\nPreviewPages=2\nstray=1\n";
-    fs::create_symlink(kept, Settings());
-
-    const ProgramRun run = RunServerUntilSigterm();
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "ravune: the settings file \"" + Settings().string() +
-                           "\" held more than the program's entries (line 3: \"stray=1\"); it is "
-                           "kept as \"" +
-                           Settings().string() + ".damaged\" and a clean one is written\n");
-    EXPECT_TRUE(fs::is_symlink(Settings()));
-    EXPECT_EQ(ReadText(kept), "[Settings]\nPreviewPages=2\n");
-    EXPECT_EQ(ReadText(Settings().string() + ".damaged"), "[Settings]\nPreviewPages=2\nstray=1\n");
-}
-
 TEST_F(ProgramTest, AFileThatCannotBeOpenedIsNamedAndTheProgramEndsWithStatus1) {
     const std::string missing = (home_ / "missing.rvn").string();
     ProgramProcess program(kProgram, {missing}, WithWindows());
