@@ -13,7 +13,6 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -35,10 +34,8 @@ constexpr mode_t kNewFileMode = 0600;
 const QString kRecentSection = QStringLiteral("Recent File List");
 const QString kSettingsSection = QStringLiteral("Settings");
 const QString kPreviewPages = QStringLiteral("PreviewPages");
-
-// The control characters QSettings writes as a backslash and a letter.
-constexpr std::u16string_view kControls = u"\a\b\f\n\r\t\v";
-constexpr std::u16string_view kControlLetters = u"abfnrtv";
+const QStringList kRecentKeys = {QStringLiteral("File1"), QStringLiteral("File2"),
+                                 QStringLiteral("File3"), QStringLiteral("File4")};
 
 // The line as text, or nullopt when it is not UTF-8 or holds control characters (tab aside).
 std::optional<QString> lineAsText(std::string_view line) {
@@ -78,79 +75,34 @@ QString percentDecoded(QStringView name) {
     return QString::fromUtf8(QByteArray::fromPercentEncoding(name.trimmed().toUtf8()));
 }
 
-// A value as QSettings reads it back: quoted parts, backslash escapes and "@@" for a leading
-// '@'. nullopt for a list (an unquoted ','), another type ("@...") or a broken escape.
+// A value as QSettings reads it back, for the values the program writes (paths and numbers):
+// quoted parts and a backslash before '"' or '\\'. nullopt for a list (an unquoted ','), an
+// unclosed quote or another escape, which stands for characters no entry takes.
 std::optional<QString> valueText(QStringView raw) {
     QString out;
     bool quoted = false;
     for (qsizetype i = 0; i < raw.size(); ++i) {
-        const QChar c = raw[i];
-        if (c == '"') quoted = !quoted;
-        if (c == '"') continue;
-        if (c == ',' && !quoted) return std::nullopt;
-        if (c != '\\') {
-            out += c;
-            continue;
-        }
-        if (++i == raw.size()) return std::nullopt;
-        const char16_t escape = raw[i].unicode();
-        const int base = escape == 'x' ? 16 : escape >= '0' && escape <= '7' ? 8 : 0;
-        if (kControlLetters.find(escape) != std::u16string_view::npos) {
-            out += QChar(kControls[kControlLetters.find(escape)]);
-        } else if (escape == '"' || escape == '\\' || escape == '\'' || escape == '?') {
-            out += QChar(escape);
-        } else if (base != 0) {
-            const qsizetype start = base == 16 ? i + 1 : i;
-            const auto isDigit = [base](QChar d) {
-                const char16_t code = d.unicode();
-                return base == 16 ? code < 0x80 && std::isxdigit(code) : code >= '0' && code <= '7';
-            };
-            qsizetype end = start;
-            while (end < raw.size() && end - start < (base == 16 ? 4 : 3) && isDigit(raw[end]))
-                ++end;
-            bool isNumber = false;
-            const unsigned code = raw.mid(start, end - start).toUInt(&isNumber, base);
-            if (!isNumber) return std::nullopt;
-            out += QChar(static_cast<char16_t>(code));
-            i = end - 1;
+        if (raw[i] == '"') {
+            quoted = !quoted;
+        } else if (raw[i] == ',' && !quoted) {
+            return std::nullopt;
+        } else if (raw[i] != '\\') {
+            out += raw[i];
+        } else if (++i < raw.size() && (raw[i] == '"' || raw[i] == '\\')) {
+            out += raw[i];
         } else {
             return std::nullopt;
         }
     }
-    if (quoted) return std::nullopt;
-    if (out.startsWith(QStringLiteral("@@"))) return out.mid(1);
-    if (out.startsWith('@')) return std::nullopt;
-    return out;
+    return quoted ? std::nullopt : std::optional<QString>(out);
 }
 
-// Appends the value as QSettings writes a string.
+// Appends a path as QSettings writes a string without control characters.
 void appendValue(QString& out, const QString& value) {
-    QString escaped = value.startsWith('@') ? QStringLiteral("@") : QString();
-    bool quoted = false;
-    bool escapeHexDigit = false;  // a digit after "\x.." would be read as part of it
-    for (const QChar c : value) {
-        const char16_t code = c.unicode();
-        quoted = quoted || code == ';' || code == ',' || code == '=';
-        const std::size_t control = kControls.find(code);
-        if (escapeHexDigit && std::isxdigit(code < 0x80 ? code : 0)) {
-            escaped += QStringLiteral("\\x") + QString::number(code, 16);
-        } else if (control != std::u16string_view::npos) {
-            escaped += QChar('\\');
-            escaped += QChar(kControlLetters[control]);
-            escapeHexDigit = false;
-        } else if (code == '"' || code == '\\') {
-            escaped += QChar('\\');
-            escaped += c;
-            escapeHexDigit = false;
-        } else if (code < 0x20) {
-            escaped += QStringLiteral("\\x") + QString::number(code, 16);
-            escapeHexDigit = true;
-        } else {
-            escaped += c;
-            escapeHexDigit = false;
-        }
-    }
-    quoted = quoted || escaped.startsWith(' ') || escaped.endsWith(' ');
+    QString escaped = value;
+    escaped.replace('\\', QStringLiteral("\\\\")).replace('"', QStringLiteral("\\\""));
+    const bool quoted =
+        value.contains(';') || value.contains(',') || value.contains('=') || value.endsWith(' ');
     out += quoted ? '"' + escaped + '"' : escaped;
 }
 
@@ -215,25 +167,17 @@ FoundFile::FoundFile(const QString& path) {
         return;
     }
     // One more byte than is allowed tells a file that grew since its size was taken.
-    text.resize(kMaxBytes + 1);
-    qsizetype got = 0;
-    while (got < text.size()) {
-        const ssize_t piece =
-            ::read(fd, text.data() + got, static_cast<std::size_t>(text.size() - got));
-        if (piece < 0 && errno == EINTR) continue;
-        if (piece < 0) {
-            kind = Unreadable;
-            detail = std::strerror(errno);
-            return;
-        }
-        if (piece == 0) break;
-        got += piece;
-    }
-    text.truncate(got);
-    if (got > kMaxBytes)
-        tooLarge(got);
-    else
+    QFile reader;
+    if (reader.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        text = reader.read(kMaxBytes + 1);
+    if (reader.error() != QFileDevice::NoError) {
+        kind = Unreadable;
+        detail = reader.errorString().toStdString();
+    } else if (text.size() > kMaxBytes) {
+        tooLarge(text.size());
+    } else {
         kind = Readable;
+    }
 }
 
 // Copies the whole of the file open at source, from its start, into fd.
@@ -293,19 +237,10 @@ SettingsText readSettingsText(std::string_view text) {
             const QString name = percentDecoded(QStringView(trimmed).left(equals));
             const QString value =
                 valueText(QStringView(trimmed).sliced(equals + 1).trimmed()).value_or(QString());
-            bool isNumber = false;
-            const int file = name.startsWith(QStringLiteral("File"))
-                                 ? QStringView(name).sliced(4).toInt(&isNumber)
-                                 : 0;
-            if (section == kRecentSection && isNumber &&
-                name == QStringLiteral("File%1").arg(file) && file >= 1 &&
-                file <= ProgramSettings::kRecentFiles) {
-                recent[file - 1] = value;
-                isOwn = true;
-            } else if (section == kSettingsSection && name == kPreviewPages) {
-                preview = value;
-                isOwn = true;
-            }
+            const qsizetype file = section == kRecentSection ? kRecentKeys.indexOf(name) : -1;
+            if (file >= 0) recent[file] = value;
+            if (section == kSettingsSection && name == kPreviewPages) preview = value;
+            isOwn = file >= 0 || (section == kSettingsSection && name == kPreviewPages);
         }
         if (!isOwn && !read.foreign) read.foreign = number + shown(trimmed);
     }
@@ -319,14 +254,14 @@ SettingsText readSettingsText(std::string_view text) {
 }
 
 std::string writeSettingsText(const ProgramSettings& settings) {
-    QString out;
-    if (!settings.recentFiles.isEmpty()) out += QStringLiteral("[Recent%20File%20List]\n");
-    for (int i = 0; i < settings.recentFiles.size(); ++i) {
+    QStringList files = settings.recentFiles;
+    files.removeIf([](const QString& path) { return !isRecentFileEntry(path); });
+    QString out = files.isEmpty() ? QString() : QStringLiteral("[Recent%20File%20List]\n");
+    for (int i = 0; i < files.size(); ++i) {
         out += QStringLiteral("File%1=").arg(i + 1);
-        appendValue(out, settings.recentFiles[i]);
-        out += '\n';
+        appendValue(out, files[i]);
+        out += i + 1 == files.size() ? QStringLiteral("\n\n") : QStringLiteral("\n");
     }
-    if (!settings.recentFiles.isEmpty()) out += '\n';
     out += QStringLiteral("[Settings]\nPreviewPages=%1\n").arg(settings.previewPages);
     return out.toStdString();
 }

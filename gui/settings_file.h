@@ -42,7 +42,8 @@ struct SettingsText {
 };
 SettingsText readSettingsText(std::string_view text);
 
-// The program's entries in the bytes QSettings would write for them.
+// The program's entries in the bytes QSettings would write for them, without the recent files
+// that readSettingsText would not take back.
 std::string writeSettingsText(const ProgramSettings& settings);
 
 // The entries of the file at path; the defaults when it cannot be read, is not a regular file

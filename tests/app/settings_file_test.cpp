@@ -57,7 +57,7 @@ TEST(SettingsFileText, TheFirstLineThatDoesNotParseIsNamedAndShownPrintable) {
 TEST(SettingsFileText, EntriesAreWrittenAsQSettingsWritesThemAndReadBack) {
     static const struct {
         const char* path;
-        bool readBack;  // false: a path the list does not take
+        bool taken;  // false: a path the list does not take, neither written nor read
     } cases[] = {
         {"/home/ann/sums.rvn", true},
         {"/a,b;c=d.rvn", true},
@@ -78,8 +78,10 @@ TEST(SettingsFileText, EntriesAreWrittenAsQSettingsWritesThemAndReadBack) {
         QFile::remove(file);
         {
             QSettings written(file, QSettings::IniFormat);
-            written.setValue(QStringLiteral("Recent File List/File1"), QString::fromUtf8(c.path));
-            written.setValue(QStringLiteral("Recent File List/File2"), QStringLiteral("/second"));
+            QStringList files = {QString::fromUtf8(c.path), QStringLiteral("/second")};
+            if (!c.taken) files.removeFirst();
+            for (int i = 0; i < files.size(); ++i)
+                written.setValue(QStringLiteral("Recent File List/File%1").arg(i + 1), files[i]);
             written.setValue(QStringLiteral("Settings/PreviewPages"), 7u);
         }
         QFile bytes(file);
@@ -91,7 +93,7 @@ TEST(SettingsFileText, EntriesAreWrittenAsQSettingsWritesThemAndReadBack) {
         settings.previewPages = 7;
         EXPECT_EQ(ravune::writeSettingsText(settings), byQSettings);
         const ravune::SettingsText read = ravune::readSettingsText(byQSettings);
-        if (!c.readBack) settings.recentFiles.removeFirst();
+        if (!c.taken) settings.recentFiles.removeFirst();
         EXPECT_EQ(read.settings.recentFiles, settings.recentFiles);
         EXPECT_EQ(read.settings.previewPages, 7u);
         EXPECT_EQ(read.damage, std::nullopt);
