@@ -20,6 +20,9 @@ struct ExpressionSettings {
     Alphabet alphabet;
 };
 
+// The longest expression, in bytes, that an evaluator reads; a longer one is refused.
+inline constexpr std::size_t kLongestExpression = std::size_t{256} << 20;
+
 // In the table alphabet the characters ( ) * + - / and the blank are digits of the radixes
 // above 240, so expressions there are refused.
 inline constexpr int kLargestTableExpressionRadix = 240;
@@ -45,8 +48,9 @@ struct ExpressionOutcome {
 // digit count). In the letters and values alphabets * may also be written ×, / as ÷ and - as −.
 // Intermediate results keep every digit their record holds; the value as shown follows the
 // result texts' rules, a quotient as the last operation hiding its last digit where it is cut.
-// The first refused operation ends the evaluation (the result shows OVERFLOW). Needs memory
-// in proportion to the expression's length, and no recursion.
+// The first refused operation ends the evaluation (the result shows OVERFLOW). Needs no
+// recursion, and memory in proportion to what is left pending: 4 bytes an operator, and for
+// an operand its digits and 8 bytes (so "(1+" nested costs 18 bytes a level).
 ExpressionOutcome EvaluateExpression(std::string_view expression,
                                      const ExpressionSettings& settings);
 
@@ -58,6 +62,8 @@ public:
     ~ExpressionEvaluator();
     ExpressionEvaluator(const ExpressionEvaluator&) = delete;
     ExpressionEvaluator& operator=(const ExpressionEvaluator&) = delete;
+    ExpressionEvaluator(ExpressionEvaluator&&) noexcept;
+    ExpressionEvaluator& operator=(ExpressionEvaluator&&) noexcept;
 
     ExpressionOutcome Evaluate(std::string_view expression);
 

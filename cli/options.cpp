@@ -25,6 +25,7 @@ enum class OptionKind {
     kFile,
     kExpression,
     kExpressionLines,
+    kLineBuffered,
     kHelp,
     kVersion
 };
@@ -48,6 +49,7 @@ constexpr OptionName kOptionNames[] = {
     {"-e", OptionKind::kExpression, true},
     {"--expression", OptionKind::kExpression, true},
     {"--expressions", OptionKind::kExpressionLines, false},
+    {"--line-buffered", OptionKind::kLineBuffered, false},
     {"--help", OptionKind::kHelp, false},
     {"-h", OptionKind::kHelp, false},
     {"--version", OptionKind::kVersion, false},
@@ -150,6 +152,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
                 break;
             case OptionKind::kExpressionLines:
                 options.expressionLines = true;
+                break;
+            case OptionKind::kLineBuffered:
+                options.lineBuffered = true;
                 break;
             case OptionKind::kOps:
                 if (!ReadOperationChoice(*value, options.operations))

@@ -30,7 +30,8 @@ struct CalcToolOptions {
     std::vector<std::string> files;  // -f: batch input, in order ("-" is standard input)
     std::vector<std::string> expressions;  // -e: each evaluated, one result line each
     bool expressionLines = false;          // --expressions: batch lines are expressions
-    std::vector<std::string> operands;     // none (batch), A and B, or with --convert the number
+    bool lineBuffered = false;          // --line-buffered: each batch result line out as it is made
+    std::vector<std::string> operands;  // none (batch), A and B, or with --convert the number
 };
 
 enum class CalcToolAction { kCalculate, kShowHelp, kShowVersion, kUsageError };

@@ -2,6 +2,7 @@
 #include "cli/shown_expression.h"
 
 #include "calc/calculation.h"
+#include "calc/printable_text.h"
 #include "calc/utf8_text.h"
 #include "cli/operand_input.h"
 
@@ -20,7 +21,8 @@ ShownExpression EvaluateShown(ExpressionEvaluator& evaluator, std::string_view e
 
 std::string DescribeExpressionProblem(std::string_view expression, const ExpressionProblem& problem,
                                       std::optional<std::string_view> caretAfterPrefix) {
-    const std::string text(expression);
+    const QuotedText quoted = QuoteAround(expression, problem.column);
+    const std::string& text = quoted.text;
     switch (problem.kind) {
         case ExpressionProblem::Kind::kNumber:
             return text + ": " + problem.what;
@@ -32,7 +34,7 @@ std::string DescribeExpressionProblem(std::string_view expression, const Express
     if (!caretAfterPrefix) {
         return text + ": " + problem.what + " at column " + std::to_string(problem.column);
     }
-    return text + "\n" + std::string(CharacterCount(*caretAfterPrefix) + problem.column - 1, ' ') +
+    return text + "\n" + std::string(CharacterCount(*caretAfterPrefix) + quoted.column - 1, ' ') +
            "^ " + problem.what;
 }
 

@@ -1,18 +1,17 @@
 // The About box, laid out in dialog units.
 #include "gui/about_box.h"
 
-#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
-#include <cmath>
+
+#include "gui/dialog_units.h"
 
 namespace ravune {
 namespace {
 
-// The box's size and its controls' rectangles in dialog units: a quarter of the font's average
-// character width across, an eighth of its height down.
+// The box's size and its controls' rectangles in dialog units.
 constexpr QSize kBoxUnits(207, 132);
 constexpr QRect kIconUnits(11, 17, 21, 20);
 constexpr QRect kButtonUnits(85, 95, 36, 30);
@@ -25,22 +24,6 @@ const struct {
     {"File version " RAVUNE_VERSION, {41, 39, 108, 8}},
 };
 
-// The width is measured over all 52 letters rather than taken from the font's own average,
-// which for proportional fonts leans on a few glyphs and makes layouts drift.
-QSize dialogBaseUnits(const QFont& font) {
-    static const QString kLetters =
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const QFontMetrics metrics(font);
-    const int letters = static_cast<int>(kLetters.size());
-    return {(metrics.horizontalAdvance(kLetters) + letters / 2) / letters, metrics.height()};
-}
-
-QRect toPixels(QRect units, QSize base) {
-    const auto across = [&](int x) { return int(std::lround(double(x) * base.width() / 4)); };
-    const auto down = [&](int y) { return int(std::lround(double(y) * base.height() / 8)); };
-    return {across(units.x()), down(units.y()), across(units.width()), down(units.height())};
-}
-
 }  // namespace
 
 AboutBox::AboutBox(QWidget* parent)
@@ -51,10 +34,10 @@ AboutBox::AboutBox(QWidget* parent)
     font.setPointSize(8);
     setFont(font);
     const QSize base = dialogBaseUnits(font);
-    setFixedSize(toPixels(QRect(QPoint(), kBoxUnits), base).size());
+    setFixedSize(dialogUnitsToPixels(QRect(QPoint(), kBoxUnits), base).size());
 
     auto* icon = new QLabel(this);
-    const QRect iconBox = toPixels(kIconUnits, base);
+    const QRect iconBox = dialogUnitsToPixels(kIconUnits, base);
     icon->setPixmap(QIcon(QStringLiteral(":/icons/ravune-32.xpm")).pixmap(iconBox.size()));
     icon->setGeometry(iconBox);
 
@@ -65,14 +48,14 @@ AboutBox::AboutBox(QWidget* parent)
         label->setAutoFillBackground(true);
         // Another font of the same average width can run a little wider on a given text: the
         // label grows to the right rather than cut it.
-        QRect box = toPixels(item.units, base);
+        QRect box = dialogUnitsToPixels(item.units, base);
         box.setWidth(std::max(box.width(), label->sizeHint().width()));
         label->setGeometry(box);
     }
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setDefault(true);
-    ok->setGeometry(toPixels(kButtonUnits, base));
+    ok->setGeometry(dialogUnitsToPixels(kButtonUnits, base));
     ok->setFocus(Qt::OtherFocusReason);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

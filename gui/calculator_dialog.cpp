@@ -152,8 +152,7 @@ CalculatorDialog::CalculatorDialog(QWidget* parent)
                 [this, &row](QPoint where) { showResultMenu(row, where); });
         // A result too wide for its field shows whole in the field's tooltip.
         connect(row.field, &QLineEdit::textChanged, this, [&row] {
-            row.field->setToolTip(isTextCut(*row.field) ? QString::fromStdString(wholeTextToolTip(
-                                                              row.field->text().toStdString()))
+            row.field->setToolTip(isTextCut(*row.field) ? wholeTextToolTip(row.field->text())
                                                         : QString());
         });
     }
@@ -247,7 +246,7 @@ void CalculatorDialog::showOperandDigits() {
     const NumberEntry radix = checkRadix(radix_->text());
     std::optional<std::uint8_t> shown;
     if (radix.value) shown = static_cast<std::uint8_t>(*radix.value);
-    const QString tip = QString::fromStdString(operandToolTip(shown));
+    const QString tip = operandToolTip(shown);
     a_->setToolTip(tip);
     b_->setToolTip(tip);
 }
