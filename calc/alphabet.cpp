@@ -144,35 +144,38 @@ constexpr std::array<DecimalValue, 256> kDecimalValues = [] {
 NumberReading ReadValues(std::string_view text, std::uint8_t radix) {
     NumberReading reading;
     WrittenNumber& number = reading.number;
-    // A digit takes at least two characters of the text but the last: room for all at once.
-    number.digits.reserve(text.size() / 2 + 1);
+    number.digits.reserve(text.size() / 2 + 1);  // each digit but the last takes a ':' or '.'
     std::size_t i = ReadSign(text, number);
     const auto fail = [&](std::string subject, std::string complaint) {
         reading.problem =
             NumberProblem{ColumnOf(text, i), std::move(subject), std::move(complaint)};
         return false;
     };
-    // A run of values, or nothing when none starts here.
+    // A run of values, or nothing when none starts here. It works on a local position, which
+    // the digits it stores cannot alias, and hands it back to i where it stops.
+    const char* const chars = text.data();
+    const std::size_t size = text.size();
     const auto readRun = [&] {
-        if (i == text.size() || !IsDecimal(text[i])) return true;
+        if (i == size || !IsDecimal(chars[i])) return true;
+        std::size_t at = i;
         while (true) {
-            const std::size_t start = i;
+            const std::size_t start = at;
             unsigned value = 0;
-            for (; i < text.size() && IsDecimal(text[i]); ++i) {
-                value = std::min(value * 10 + static_cast<unsigned>(text[i] - '0'), 1000u);
+            for (; at < size && IsDecimal(chars[at]); ++at) {
+                value = std::min(value * 10 + static_cast<unsigned>(chars[at] - '0'), 1000u);
             }
             if (value >= radix) {
-                const std::string written(text.substr(start, i - start));
+                const std::string written(text.substr(start, at - start));
                 i = start;
                 return fail("The digit value " + written, NotADigit(radix));
             }
             number.digits.push_back(static_cast<std::uint8_t>(value));
-            if (i == text.size() || text[i] != ':') return true;
-            ++i;
-            if (i == text.size())
-                return fail("The end of the text", "is where a digit value must stand");
-            if (!IsDecimal(text[i])) {
-                return fail("The character " + CharacterAt(text, i),
+            i = at;
+            if (at == size || chars[at] != ':') return true;
+            i = ++at;
+            if (at == size) return fail("The end of the text", "is where a digit value must stand");
+            if (!IsDecimal(chars[at])) {
+                return fail("The character " + CharacterAt(text, at),
                             "is where a digit value must stand");
             }
         }

@@ -4,6 +4,7 @@
 
 #include "calc/calculation.h"
 #include "calc/conversion.h"
+#include "cli/exact_mode.h"
 #include "cli/operand_input.h"
 #include "engine/radix_arithmetic.h"
 
@@ -12,6 +13,7 @@ namespace ravune {
 ShownCalculation CalculateShown(std::string_view a, std::string_view b,
                                 const CalculationSettings& settings,
                                 const OperationChoice& operations, bool raw) {
+    if (settings.exact) return CalculateExactShown(a, b, settings, operations);
     ShownCalculation shown;
     OperandReading operandA = ReadOperand(a, "A", settings, raw);
     if (operandA.problem) {
@@ -47,6 +49,7 @@ ShownCalculation CalculateShown(std::string_view a, std::string_view b,
 }
 
 ShownConversion ConvertShown(std::string_view x, const CalculationSettings& settings, bool raw) {
+    if (settings.exact) return ConvertExactShown(x, settings);
     OperandReading number = ReadOperand(x, "the number", settings, raw);
     if (number.problem) return {{}, std::move(number.problem)};
     if (number.number.digits.size() > kMostDigitsToConvert) {

@@ -23,7 +23,8 @@ struct ShownCalculation {
 };
 
 // Reads A and B (ReadOperand, A first), completes and parses them as the dialog does, runs the
-// chosen operations (CalculateWritten) and shows each result (ShowResult).
+// chosen operations (CalculateWritten) and shows each result (ShowResult). In exact mode
+// CalculateExactShown does the work.
 ShownCalculation CalculateShown(std::string_view a, std::string_view b,
                                 const CalculationSettings& settings,
                                 const OperationChoice& operations, bool raw);
@@ -37,7 +38,8 @@ struct ShownConversion {
 };
 
 // Reads X in the radix (every digit it is written with, at most kMostDigitsToConvert) and
-// writes it in the output radix, or in the same radix when none is set (ConvertRadix).
+// writes it in the output radix, or in the same radix when none is set (ConvertRadix). In exact
+// mode ConvertExactShown does the work.
 ShownConversion ConvertShown(std::string_view x, const CalculationSettings& settings, bool raw);
 
 }  // namespace ravune

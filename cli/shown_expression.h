@@ -20,6 +20,7 @@ ExpressionEvaluator EvaluatorFor(const CalculationSettings& settings);
 
 // Evaluates the expression by an evaluator made for the settings and shows its result
 // (ShowResult); a refused operation shows OVERFLOW, a syntax error or a bad number nothing.
+// In exact mode EvaluateExactShown does the work.
 ShownExpression EvaluateShown(ExpressionEvaluator& evaluator, std::string_view expression,
                               const CalculationSettings& settings);
 
