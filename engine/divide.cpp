@@ -99,7 +99,13 @@ void DivideInto(const RadixArithmetic& engine, RadixNumber& a, RadixNumber& b, R
     // With p < 0 the digits move |p| places back, ending at digitLimit - 1; when end < 0 there is
     // no room and the unmoved zero stands.
     if (p < 0) ShiftInPlace(y, static_cast<std::int32_t>(-p), digitLimit);
-    NormalizeInPlace(y);
+    // A point past what a record may hold (far operand points that do not cancel) leaves the
+    // zero record, as Normalize answers a malformed one.
+    if (IsWellFormed(y)) {
+        NormalizeInPlace(y);
+    } else {
+        MakeZeroRecord(y);
+    }
     y.sign = a.sign == b.sign ? '+' : '-';
     y.overflow = kNoOverflow;
 }
