@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstdio>
 
+#include "calc/character_name.h"
 #include "calc/digit_table.h"
 #include "calc/operand_text.h"
 #include "calc/utf8_text.h"
@@ -36,20 +37,21 @@ std::size_t ReadSign(std::string_view text, WrittenNumber& number) {
 
 NumberReading ReadTable(std::string_view text, std::uint8_t radix) {
     NumberReading reading;
-    const VisibleTextReading bytes = ReadVisibleText(text);
+    const VisibleTextReading bytes = BytesOfVisibleText(text);
     if (!bytes.ok()) {
         const std::size_t column = *bytes.badPosition + 1;
         if (bytes.malformed) {
             reading.problem = NumberProblem{column, "Malformed UTF-8", ""};
         } else {
-            reading.problem = NumberProblem{column,
-                                            "The character " + EncodeUtf8(bytes.badCharacter) +
-                                                " (" + Hex(bytes.badCharacter) + ")",
-                                            "is not in the digit table"};
+            std::string subject = CapitalNameOfCharacter(EncodeUtf8(bytes.badCharacter));
+            if (subject.starts_with("The character "))
+                subject += " (" + Hex(bytes.badCharacter) + ")";
+            reading.problem =
+                NumberProblem{column, std::move(subject), "is not in the digit table"};
         }
         return reading;
     }
-    return ReadTextFormNumber(bytes.bytes, radix);
+    return ReadRawNumber(bytes.bytes, radix);
 }
 
 std::optional<std::uint8_t> LetterValue(char c) {
@@ -80,7 +82,7 @@ NumberReading ReadLetters(std::string_view text, std::uint8_t radix) {
         const auto value = LetterValue(text[i]);
         if (!value || *value >= radix) {
             reading.problem = NumberProblem{
-                ColumnOf(text, i), "The character " + CharacterAt(text, i), NotADigit(radix)};
+                ColumnOf(text, i), CapitalNameOfCharacter(CharacterAt(text, i)), NotADigit(radix)};
             return reading;
         }
         number.digits.push_back(*value);
@@ -121,7 +123,7 @@ NumberReading ReadValues(std::string_view text, std::uint8_t radix) {
             if (i == text.size())
                 return fail("The end of the text", "is where a digit value must stand");
             if (!IsDecimal(text[i])) {
-                return fail("The character " + CharacterAt(text, i),
+                return fail(CapitalNameOfCharacter(CharacterAt(text, i)),
                             "is where a digit value must stand");
             }
         }
@@ -132,7 +134,8 @@ NumberReading ReadValues(std::string_view text, std::uint8_t radix) {
         ++i;
         if (!readRun()) return reading;
     }
-    if (i < text.size()) fail("The character " + CharacterAt(text, i), "is not part of a number");
+    if (i < text.size())
+        fail(CapitalNameOfCharacter(CharacterAt(text, i)), "is not part of a number");
     return reading;
 }
 
@@ -150,9 +153,9 @@ std::optional<Alphabet> AlphabetNamed(std::string_view name) {
     return std::nullopt;
 }
 
-NumberReading ReadTextFormNumber(std::string_view bytes, std::uint8_t radix) {
+NumberReading ReadRawNumber(std::string_view bytes, std::uint8_t radix) {
     NumberReading reading;
-    reading.number = ReadTextForm(bytes);
+    reading.number = WrittenNumberOfTextForm(bytes);
     // Each byte is one character, so positions in the digits are columns of the text.
     const std::size_t first = reading.number.sign != 0 ? 1 : 0;
     for (std::size_t i = 0; i < reading.number.digits.size(); ++i) {
@@ -189,7 +192,7 @@ std::string NumberProblem::Describe(std::string_view where) const {
     return text + ".";
 }
 
-NumberReading ReadNumber(std::string_view text, Alphabet alphabet, std::uint8_t radix) {
+NumberReading ReadAlphabetNumber(std::string_view text, Alphabet alphabet, std::uint8_t radix) {
     switch (alphabet) {
         case Alphabet::kTable:
             return ReadTable(text, radix);

@@ -120,7 +120,7 @@ void CCalcDlg::DoDataExchange(CDataExchange* pDX) {
 std::string CCalcDlg::ShowControlText(const CString& text) const { return ToVisibleText(text); }
 
 ControlTextReading CCalcDlg::ReadControlText(int nID, std::string_view shown) const {
-    VisibleTextReading reading = ReadVisibleText(shown);
+    VisibleTextReading reading = BytesOfVisibleText(shown);
     if (reading.ok()) return {std::move(reading.bytes), {}};
     // A character outside the table stands for no code, so it is no digit at all: it is
     // reported the way a digit of the wrong radix is, never dropped.
@@ -138,7 +138,7 @@ BOOL CCalcDlg::OnInitDialog() {
 }
 
 void CCalcDlg::OnRadixChange() {
-    const std::optional<UINT> typed = ReadUnsignedEntry(GetDlgItemText(IDC_RADIX));
+    const std::optional<UINT> typed = ReadUnsignedDecimal(GetDlgItemText(IDC_RADIX));
     std::optional<std::uint8_t> radix;
     if (typed && *typed >= kSmallestRadix && *typed <= kLargestRadix) {
         radix = static_cast<std::uint8_t>(*typed);
@@ -181,7 +181,7 @@ std::vector<ContextMenuCommand> CCalcDlg::ContextMenuCommands(int nID) const {
 BOOL CCalcDlg::ExchangeForRun() {
     if (UpdateData(TRUE)) return TRUE;
     if (GetRefusedControl() != IDC_DIGITS) return FALSE;
-    const std::optional<UINT> typed = ReadUnsignedEntry(GetDlgItemText(IDC_DIGITS));
+    const std::optional<UINT> typed = ReadUnsignedDecimal(GetDlgItemText(IDC_DIGITS));
     if (!typed || *typed <= static_cast<UINT>(kMaxDigitLimit)) return FALSE;
     m_nDigits = kMaxDigitLimit;
     SetDlgItemInt(IDC_DIGITS, m_nDigits);

@@ -9,16 +9,18 @@ namespace ravune {
 
 std::optional<WrittenNumber> CalculateWritten(const RadixArithmetic& engine, Operation operation,
                                               const RadixNumber& a, const RadixNumber& b) {
-    if (operation == Operation::kQuotient) {
-        const RadixArithmetic::Quotient quotient = engine.DivideWithCut(a, b);
-        if (quotient.value.overflow != kNoOverflow) return std::nullopt;
-        return WrittenQuotient(quotient.value, quotient.cut);
-    }
-    const RadixNumber result = operation == Operation::kSum          ? engine.Add(a, b)
-                               : operation == Operation::kDifference ? engine.Subtract(a, b)
-                                                                     : engine.Multiply(a, b);
-    if (result.overflow != kNoOverflow) return std::nullopt;
-    return WrittenResult(result, false);
+    const OperationEntry& entry = EntryOf(operation);
+    const EngineResult result = entry.compute(engine, a, b);
+    if (result.value.overflow != kNoOverflow) return std::nullopt;
+    return entry.hidesCutLastDigit ? WrittenQuotient(result.value, result.cut)
+                                   : WrittenResult(result.value, false);
+}
+
+std::optional<OperandCut> CutOf(const OperandRecord& read, const WrittenNumber& written) {
+    if (!read.cut) return std::nullopt;
+    WrittenNumber readAs = WrittenResult(read.record, false);
+    readAs.sign = written.sign;
+    return OperandCut{read.digits, std::move(readAs)};
 }
 
 CalculationOutcome RunCalculation(const CalculationRequest& request) {
@@ -35,24 +37,33 @@ CalculationOutcome RunCalculation(const CalculationRequest& request) {
     }
 
     const RadixArithmetic engine(request.digitLimit, request.radix);
-    const RadixNumber a = ParseOperandText(outcome.a, request.digitLimit);
-    const RadixNumber b = ParseOperandText(outcome.b, request.digitLimit);
+    const WrittenNumber writtenA = WrittenNumberOfTextForm(outcome.a);
+    const WrittenNumber writtenB = WrittenNumberOfTextForm(outcome.b);
+    const OperandRecord a = ReadToDigitCount(writtenA, request.digitLimit);
+    const OperandRecord b = ReadToDigitCount(writtenB, request.digitLimit);
+    outcome.aCut = CutOf(a, writtenA);
+    outcome.bCut = CutOf(b, writtenB);
     const struct {
         bool ticked;
-        Operation operation;
         std::optional<std::string>* text;
         std::optional<WrittenNumber>* number;
+        std::optional<OverflowReason>* overflow;
     } results[] = {
-        {request.sum, Operation::kSum, &outcome.sum, &outcome.sumNumber},
-        {request.difference, Operation::kDifference, &outcome.difference,
-         &outcome.differenceNumber},
-        {request.product, Operation::kProduct, &outcome.product, &outcome.productNumber},
-        {request.quotient, Operation::kQuotient, &outcome.quotient, &outcome.quotientNumber},
+        {request.sum, &outcome.sum, &outcome.sumNumber, &outcome.sumOverflow},
+        {request.difference, &outcome.difference, &outcome.differenceNumber,
+         &outcome.differenceOverflow},
+        {request.product, &outcome.product, &outcome.productNumber, &outcome.productOverflow},
+        {request.quotient, &outcome.quotient, &outcome.quotientNumber, &outcome.quotientOverflow},
     };
-    for (const auto& result : results) {
+    for (const OperationEntry& entry : kOperations) {
+        const auto& result = results[static_cast<std::size_t>(entry.operation)];
         if (!result.ticked) continue;
-        *result.number = CalculateWritten(engine, result.operation, a, b);
+        *result.number = CalculateWritten(engine, entry.operation, a.record, b.record);
         *result.text = *result.number ? TextFormOf(**result.number) : kOverflowText;
+        if (!*result.number) {
+            *result.overflow = ExplainOverflow(entry.operation, writtenA, writtenB,
+                                               request.digitLimit, request.radix);
+        }
     }
     return outcome;
 }

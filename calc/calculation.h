@@ -1,6 +1,7 @@
 // One calculation: two operand texts, a digit count, a radix and the ticked operations in,
-// the completed operand texts and the result texts out. The dialog and the command-line
-// calculator both call it, so both show the same texts.
+// the completed operand texts, what their reading cut, the result texts and why a result is
+// OVERFLOW out. The dialog and the command-line calculator both call it, so both show the same
+// texts.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,8 @@
 #include <string>
 
 #include "calc/operand_text.h"
+#include "calc/operation.h"
+#include "calc/overflow_reason.h"
 #include "calc/written_number.h"
 #include "engine/radix_arithmetic.h"
 
@@ -30,9 +33,21 @@ struct InvalidOperandDigit {
     InvalidCharacter character;  // where it stands in the completed text, and its code
 };
 
+// An operand that the digit count cut: a digit that is not 0 was left out.
+struct OperandCut {
+    std::int64_t digits;   // the positions it has (OperandRecord::digits)
+    WrittenNumber readAs;  // the number it is read as, with the sign it was written with
+};
+
+// The cut of an operand read from `written` (completed), or nothing when its reading lost no
+// value.
+std::optional<OperandCut> CutOf(const OperandRecord& read, const WrittenNumber& written);
+
 struct CalculationOutcome {
     std::string a;  // the operand texts after completion
     std::string b;
+    std::optional<OperandCut> aCut;  // set when the digit count cut the operand
+    std::optional<OperandCut> bCut;
     std::optional<InvalidOperandDigit> invalidDigit;  // set: nothing was computed
     // The text of each ticked operation, "OVERFLOW" for a refused result; empty when unticked.
     std::optional<std::string> sum;
@@ -45,19 +60,24 @@ struct CalculationOutcome {
     std::optional<WrittenNumber> differenceNumber;
     std::optional<WrittenNumber> productNumber;
     std::optional<WrittenNumber> quotientNumber;
+    // Why each ticked result that shows OVERFLOW is refused; reason.Sentence("a digit count of ")
+    // gives the words. Empty for a result with a value and for an unticked one.
+    std::optional<OverflowReason> sumOverflow;
+    std::optional<OverflowReason> differenceOverflow;
+    std::optional<OverflowReason> productOverflow;
+    std::optional<OverflowReason> quotientOverflow;
 };
 
 inline constexpr const char* kOverflowText = "OVERFLOW";
-
-enum class Operation { kSum, kDifference, kProduct, kQuotient };
 
 // One operation on two parsed operands, written as the calculator shows its result (a cut
 // quotient without its last digit); nothing when the engine refuses the result (OVERFLOW).
 std::optional<WrittenNumber> CalculateWritten(const RadixArithmetic& engine, Operation operation,
                                               const RadixNumber& a, const RadixNumber& b);
 
-// Completes both texts, checks their digits against the radix (A first), parses them and runs
-// the ticked operations in the order sum, difference, product, quotient.
+// Completes both texts, checks their digits against the radix (A first), reads them to the
+// digit count (ReadToDigitCount) and runs the ticked operations in the order sum, difference,
+// product, quotient, with the reason of each refusal.
 CalculationOutcome RunCalculation(const CalculationRequest& request);
 
 // "The character X at position N of A is not a digit of radix R. The digits of radix R are

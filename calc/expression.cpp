@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/calculation.h"
+#include "calc/character_name.h"
 #include "calc/utf8_text.h"
 #include "engine/radix_arithmetic.h"
 
@@ -167,7 +168,13 @@ void AssignRecord(RadixNumber& to, const RadixNumber& from) {
     }
 }
 
+// The binary operators first, in the order of the operations' table.
 enum class Operator { kAdd, kSubtract, kMultiply, kDivide, kNegate, kKeep, kOpen };
+
+Operation OperationOf(Operator op) {
+    static_assert(static_cast<int>(Operator::kDivide) == static_cast<int>(Operation::kQuotient));
+    return static_cast<Operation>(op);
+}
 
 struct PendingOperator {
     Operator op;
@@ -208,16 +215,7 @@ int Precedence(Operator op) {
 
 std::string Refusal(Operator op, std::int32_t overflow) {
     if (overflow == kZeroDivisor) return "division by zero";
-    switch (op) {
-        case Operator::kAdd:
-            return "the sum does not fit";
-        case Operator::kSubtract:
-            return "the difference does not fit";
-        case Operator::kMultiply:
-            return "the product does not fit";
-        default:
-            return "the quotient does not fit";
-    }
+    return std::string(EntryOf(OperationOf(op)).noun) + " does not fit";
 }
 
 }  // namespace
@@ -281,9 +279,9 @@ public:
 private:
     void Fail(ExpressionProblem::Kind kind, const Token& token, std::string what) {
         if (token.kind == TokenKind::kOther && kind == ExpressionProblem::Kind::kSyntax) {
-            what = "unexpected character " + std::string(token.text) + "; " + what;
+            what = "unexpected " + NameOfCharacter(token.text) + "; " + what;
         }
-        problem_ = ExpressionProblem{kind, token.column, std::move(what)};
+        problem_ = ExpressionProblem{kind, token.column, std::move(what), std::nullopt};
     }
 
     void PushNumber(const Token& token) {
@@ -291,13 +289,15 @@ private:
             // Every ASCII character of the table stands for its own byte, so the token is
             // its own text form.
             RadixNumber& record = values_.Push().record;
-            if (ReadCompletedTextForm(token.text, settings_.digitLimit, settings_.radix, record)) {
+            if (ParseOperandTextInRadix(token.text, settings_.digitLimit, settings_.radix,
+                                        record)) {
                 if (record.overflow != kNoOverflow) RefuseNumber(token);
                 return;
             }
             values_.Pop();  // a digit past the radix: the reading below names it
         }
-        const NumberReading reading = ReadNumber(token.text, settings_.alphabet, settings_.radix);
+        const NumberReading reading =
+            ReadAlphabetNumber(token.text, settings_.alphabet, settings_.radix);
         if (reading.problem) {
             const std::size_t column = token.column + reading.problem->column - 1;
             std::string what = reading.problem->Describe("column " + std::to_string(column));
@@ -305,11 +305,12 @@ private:
                 what += " The digits of radix " + std::to_string(settings_.radix) + " are " +
                         DigitsOfRadixText(settings_.radix, settings_.alphabet);
             }
-            problem_ = ExpressionProblem{ExpressionProblem::Kind::kNumber, column, std::move(what)};
+            problem_ = ExpressionProblem{ExpressionProblem::Kind::kNumber, column, std::move(what),
+                                         std::nullopt};
             return;
         }
         const RadixNumber record =
-            ParseWrittenNumber(CompleteWrittenNumber(reading.number), settings_.digitLimit);
+            ReadToDigitCount(CompleteWrittenNumber(reading.number), settings_.digitLimit).record;
         if (record.overflow != kNoOverflow) {
             RefuseNumber(token);
             return;
@@ -325,7 +326,7 @@ private:
 
     void RefuseNumber(const Token& token) {
         problem_ = ExpressionProblem{ExpressionProblem::Kind::kRefused, token.column,
-                                     "the number does not fit the digit count"};
+                                     "the number does not fit the digit count", std::nullopt};
     }
 
     // Applies what is pending above an operator of the given precedence (left-associative).
@@ -367,25 +368,6 @@ private:
                 std::nullopt};
     }
 
-    // The engine's result, returned straight into the caller's record; `cut` is set for a
-    // quotient.
-    RadixNumber Operate(Operator op, const RadixNumber& a, const RadixNumber& b,
-                        std::optional<bool>& cut) const {
-        switch (op) {
-            case Operator::kAdd:
-                return engine_.Add(a, b);
-            case Operator::kSubtract:
-                return engine_.Subtract(a, b);
-            case Operator::kMultiply:
-                return engine_.Multiply(a, b);
-            default: {
-                const RadixArithmetic::Quotient quotient = engine_.DivideWithCut(a, b);
-                cut = quotient.cut;
-                return quotient.value;
-            }
-        }
-    }
-
     void Apply(const PendingOperator& pending) {
         if (pending.op == Operator::kNegate || pending.op == Operator::kKeep) {
             if (pending.op == Operator::kNegate) {
@@ -396,15 +378,17 @@ private:
         }
         const Value& b = values_.Top();
         Value& a = values_.Top(1);
-        std::optional<bool> cut;
-        const RadixNumber result = Operate(pending.op, a.record, b.record, cut);
-        if (result.overflow != kNoOverflow) {
+        const OperationEntry& entry = EntryOf(OperationOf(pending.op));
+        const EngineResult result = entry.compute(engine_, a.record, b.record);
+        if (result.value.overflow != kNoOverflow) {
             problem_ = ExpressionProblem{ExpressionProblem::Kind::kRefused, pending.column,
-                                         Refusal(pending.op, result.overflow)};
+                                         Refusal(pending.op, result.value.overflow),
+                                         RefusedOperation{entry.operation, a.record, b.record}};
             return;
         }
-        AssignRecord(a.record, result);
-        a.quotientCut = cut;
+        AssignRecord(a.record, result.value);
+        a.quotientCut.reset();
+        if (entry.hidesCutLastDigit) a.quotientCut = result.cut;
         values_.Pop();
     }
 
@@ -423,9 +407,10 @@ ExpressionEvaluator::~ExpressionEvaluator() = default;
 ExpressionOutcome ExpressionEvaluator::Evaluate(std::string_view expression) {
     const ExpressionSettings& settings = stacks_->Settings();
     if (settings.alphabet == Alphabet::kTable && settings.radix > kLargestTableExpressionRadix) {
-        return {std::nullopt,
-                ExpressionProblem{ExpressionProblem::Kind::kSyntax, 1,
-                                  "the table alphabet has no operators above radix 240"}};
+        return {
+            std::nullopt,
+            ExpressionProblem{ExpressionProblem::Kind::kSyntax, 1,
+                              "the table alphabet has no operators above radix 240", std::nullopt}};
     }
     return stacks_->Run(expression);
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "calc/alphabet.h"
+#include "calc/operation.h"
 #include "calc/written_number.h"
 
 namespace ravune {
@@ -26,11 +27,20 @@ inline constexpr int kLargestTableExpressionRadix = 240;
 
 // Why an expression gave no number. A syntax error or a number that is no number of the radix
 // points at a column (in characters, from 1); a refused operation names it and its column.
+// An operation the engine refused, with the records it was given, so that ExplainOverflow can
+// say why.
+struct RefusedOperation {
+    Operation operation;
+    RadixNumber a;
+    RadixNumber b;
+};
+
 struct ExpressionProblem {
     enum class Kind { kSyntax, kNumber, kRefused };
     Kind kind;
     std::size_t column;
     std::string what;  // "expected a number", "division by zero", a NumberProblem's sentence...
+    std::optional<RefusedOperation> refused;  // set for a refused operation, not for a number
 };
 
 struct ExpressionOutcome {

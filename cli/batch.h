@@ -35,17 +35,22 @@ struct BatchOptions {
     bool convert = false;        // each line one number to convert, not A and B
     bool expressions = false;    // each line one expression, not A and B
     bool flushEachLine = false;  // flush the output after every line, for readers that wait on it
+    bool explain = false;        // --explain: why each OVERFLOW is refused, as a message
 };
 
 struct BatchSummary {
     std::uint64_t lines = 0;
     std::uint64_t badLines = 0;
+    std::uint64_t overflowLines = 0;  // lines that printed at least one OVERFLOW
+    std::uint64_t cutOperands = 0;    // operands the digit count cut
 };
 
 // Reads the lines of `in` until its end and writes for each, in order, one line to `out`: the
 // chosen results separated by tabs (or the converted number), or an empty line when the line
 // cannot be used, with "ravune-calc: line N: <why>" on `err` ("line N of NAME" when the input
-// has a name, a file's; N counted from 1). Holds one line at a time.
+// has a name, a file's; N counted from 1). The first operand the digit count cuts is told so on
+// its line, the others counted in one message at the end; with `explain` every OVERFLOW is told
+// why on its line. Holds one line at a time.
 BatchSummary RunBatch(std::istream& in, std::string_view name, std::ostream& out, std::ostream& err,
                       const BatchOptions& options);
 

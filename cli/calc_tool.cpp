@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -23,6 +24,19 @@ void ShowMessage(std::ostream& err, std::string_view message) {
     err << kCalcToolName << ": " << message << '\n';
 }
 
+int StatusRank(int status) {
+    switch (status) {
+        case kExitUsage:
+            return 3;
+        case kExitBadOperand:
+            return 2;
+        case kExitOverflow:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
 int CalculateOnce(const CalcToolOptions& options, const CalculationSettings& settings,
                   std::ostream& out, std::ostream& err) {
     if (options.convert) {
@@ -35,13 +49,17 @@ int CalculateOnce(const CalcToolOptions& options, const CalculationSettings& set
         return kExitDone;
     }
     const ShownCalculation shown = CalculateShown(options.operands[0], options.operands[1],
-                                                  settings, options.operations, options.raw);
+                                                  settings, options.operations, options.raw, true);
     if (shown.problem) {
         ShowMessage(err, *shown.problem);
         return kExitBadOperand;
     }
-    for (const ShownResult& result : shown.results) out << result.label << result.text << '\n';
-    return kExitDone;
+    for (const std::string& cut : shown.cuts) ShowMessage(err, cut);
+    for (const ShownResult& result : shown.results) {
+        out << result.label << '=' << result.text << '\n';
+        if (result.overflow) ShowMessage(err, *result.overflow);
+    }
+    return shown.Overflow() ? kExitOverflow : kExitDone;
 }
 
 int EvaluateEach(const CalcToolOptions& options, const CalculationSettings& settings,
@@ -50,11 +68,15 @@ int EvaluateEach(const CalcToolOptions& options, const CalculationSettings& sett
     const std::string prefix = std::string(kCalcToolName) + ": ";
     ExpressionEvaluator evaluator = EvaluatorFor(settings);
     for (const std::string& expression : options.expressions) {
-        const ShownExpression shown = EvaluateShown(evaluator, expression, settings);
+        const ShownExpression shown = EvaluateShown(evaluator, expression, settings, true);
         out << shown.text << '\n';
         if (shown.problem) {
-            err << prefix << DescribeExpressionProblem(expression, *shown.problem, prefix) << '\n';
-            status = kExitBadOperand;
+            err << prefix
+                << DescribeExpressionProblem(expression, *shown.problem, prefix, shown.overflow)
+                << '\n';
+            status = WorseExitStatus(
+                status, shown.problem->kind == ExpressionProblem::Kind::kRefused ? kExitOverflow
+                                                                                 : kExitBadOperand);
         }
     }
     return status;
@@ -63,9 +85,16 @@ int EvaluateEach(const CalcToolOptions& options, const CalculationSettings& sett
 int RunBatches(const CalcToolOptions& options, const CalculationSettings& settings,
                std::istream& in, std::ostream& out, std::ostream& err, StandardStreams streams) {
     const BatchOptions batch{settings,        options.operations,      options.raw,
-                             options.convert, options.expressionLines, streams.flushEachLine};
+                             options.convert, options.expressionLines, streams.flushEachLine,
+                             options.explain};
     std::uint64_t badLines = 0;
+    std::uint64_t overflowLines = 0;
     int status = kExitDone;
+    const auto run = [&](std::istream& lines, std::string_view name) {
+        const BatchSummary summary = RunBatch(lines, name, out, err, batch);
+        badLines += summary.badLines;
+        overflowLines += summary.overflowLines;
+    };
     const auto fromStandardInput = [&] {
         if (streams.inputIsTerminal) {
             ShowMessage(err, options.expressionLines
@@ -76,7 +105,7 @@ int RunBatches(const CalcToolOptions& options, const CalculationSettings& settin
                                  : "reading lines \"A B\" (a tab or blanks between) from the "
                                    "terminal; end with Ctrl-D");
         }
-        badLines += RunBatch(in, "", out, err, batch).badLines;
+        run(in, "");
     };
     if (options.files.empty()) fromStandardInput();
     for (const std::string& name : options.files) {
@@ -84,18 +113,25 @@ int RunBatches(const CalcToolOptions& options, const CalculationSettings& settin
             fromStandardInput();
             continue;
         }
-        std::ifstream file(name, std::ios::binary);
-        if (!file) {
-            ShowMessage(err, name + ": " + std::strerror(errno));
+        // A directory opens as a stream that reads nothing, which would pass for an empty file.
+        std::error_code ignored;
+        const bool directory = std::filesystem::is_directory(name, ignored);
+        std::ifstream file;
+        if (!directory) file.open(name, std::ios::binary);
+        if (directory || !file) {
+            ShowMessage(err, name + ": " + std::strerror(directory ? EISDIR : errno));
             status = kExitBadOperand;
             continue;
         }
-        badLines += RunBatch(file, name, out, err, batch).badLines;
+        run(file, name);
     }
-    return badLines > 0 ? kExitBadOperand : status;
+    if (badLines > 0) status = kExitBadOperand;
+    return WorseExitStatus(status, overflowLines > 0 ? kExitOverflow : kExitDone);
 }
 
 }  // namespace
+
+int WorseExitStatus(int a, int b) { return StatusRank(a) >= StatusRank(b) ? a : b; }
 
 int RunCalcTool(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
                 std::ostream& err, StandardStreams streams) {

@@ -27,5 +27,5 @@ int main(int argc, char** argv) {
     std::cin.tie(nullptr);  // reading a batch line need not flush the results written so far
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     return ravune::RunCalcTool(arguments, std::cin, std::cout, std::cerr,
-                       {ravune::StandardOutputWantsEachLine(), isatty(STDIN_FILENO) == 1});
+                               {ravune::StandardOutputWantsEachLine(), isatty(STDIN_FILENO) == 1});
 }

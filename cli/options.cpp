@@ -1,6 +1,7 @@
 // The command line of ravune-calc.
 #include "cli/options.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace ravune {
@@ -25,6 +26,7 @@ enum class OptionKind {
     kFile,
     kExpression,
     kExpressionLines,
+    kExplain,
     kHelp,
     kVersion
 };
@@ -48,6 +50,7 @@ constexpr OptionName kOptionNames[] = {
     {"-e", OptionKind::kExpression, true},
     {"--expression", OptionKind::kExpression, true},
     {"--expressions", OptionKind::kExpressionLines, false},
+    {"--explain", OptionKind::kExplain, false},
     {"--help", OptionKind::kHelp, false},
     {"-h", OptionKind::kHelp, false},
     {"--version", OptionKind::kVersion, false},
@@ -69,25 +72,37 @@ ParsedCommandLine UsageError(std::string message) {
 
 }  // namespace
 
+namespace {
+
+// The flag of an operation in a choice, const or not.
+template <typename Choice>
+auto& ChosenFlag(Choice& choice, Operation operation) {
+    switch (operation) {
+        case Operation::kSum:
+            return choice.sum;
+        case Operation::kDifference:
+            return choice.difference;
+        case Operation::kProduct:
+            return choice.product;
+        case Operation::kQuotient:
+            break;
+    }
+    return choice.quotient;
+}
+
+}  // namespace
+
+bool IsChosen(const OperationChoice& choice, Operation operation) {
+    return ChosenFlag(choice, operation);
+}
+
 bool ReadOperationChoice(std::string_view text, OperationChoice& choice) {
     OperationChoice read{false, false, false, false};
     for (char c : text) {
-        switch (c) {
-            case '+':
-                read.sum = true;
-                break;
-            case '-':
-                read.difference = true;
-                break;
-            case '*':
-                read.product = true;
-                break;
-            case '/':
-                read.quotient = true;
-                break;
-            default:
-                return false;
-        }
+        const auto entry = std::find_if(kOperations.begin(), kOperations.end(),
+                                        [c](const OperationEntry& e) { return e.symbol == c; });
+        if (entry == kOperations.end()) return false;
+        ChosenFlag(read, entry->operation) = true;
     }
     if (text.empty()) return false;
     choice = read;
@@ -150,6 +165,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
                 break;
             case OptionKind::kExpressionLines:
                 options.expressionLines = true;
+                break;
+            case OptionKind::kExplain:
+                options.explain = true;
                 break;
             case OptionKind::kOps:
                 if (!ReadOperationChoice(*value, options.operations))

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "calc/expression.h"
-#include "engine/radix_number.h"
 #include "calc/number_entry.h"
+#include "engine/radix_number.h"
 
 namespace ravune {
 
@@ -16,7 +16,7 @@ constexpr std::uint32_t kLargestRadix = 255;
 
 std::optional<std::uint8_t> ReadRadix(std::string_view option, const std::string& text,
                                       SettingsCheck& check) {
-    const auto radix = ReadUnsignedEntry(text);
+    const auto radix = ReadUnsignedDecimal(text);
     if (!radix || *radix < kSmallestRadix || *radix > kLargestRadix) {
         check.messages.push_back(std::string(option) + " " + text + ": the radix must be 2 to 255");
         return std::nullopt;
@@ -28,7 +28,7 @@ std::optional<std::uint8_t> ReadRadix(std::string_view option, const std::string
 
 SettingsCheck CheckSettings(const CalcToolOptions& options) {
     SettingsCheck check;
-    const auto digits = ReadUnsignedEntry(options.digitsText);
+    const auto digits = ReadUnsignedDecimal(options.digitsText);
     if (!digits || *digits < 1) {
         check.messages.push_back("--digits " + options.digitsText +
                                  ": the digit count must be 1 to 1024");

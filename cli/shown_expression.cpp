@@ -3,7 +3,9 @@
 
 #include "calc/calculation.h"
 #include "calc/utf8_text.h"
+#include "cli/message_excerpt.h"
 #include "cli/operand_input.h"
+#include "engine/radix_arithmetic.h"
 
 namespace ravune {
 
@@ -12,27 +14,38 @@ ExpressionEvaluator EvaluatorFor(const CalculationSettings& settings) {
 }
 
 ShownExpression EvaluateShown(ExpressionEvaluator& evaluator, std::string_view expression,
-                              const CalculationSettings& settings) {
+                              const CalculationSettings& settings, bool explainOverflow) {
     const ExpressionOutcome outcome = evaluator.Evaluate(expression);
-    if (outcome.value) return {ShowResult(outcome.value, settings, false), std::nullopt};
-    return {outcome.Overflow() ? kOverflowText : "", outcome.problem};
+    if (outcome.value) return {ShowResult(outcome.value, settings, false), std::nullopt, {}};
+    ShownExpression shown{outcome.Overflow() ? kOverflowText : "", outcome.problem, {}};
+    if (explainOverflow && outcome.problem && outcome.problem->refused) {
+        const RefusedOperation& refused = *outcome.problem->refused;
+        const std::string subject = std::string(EntryOf(refused.operation).noun) + " at column " +
+                                    std::to_string(outcome.problem->column);
+        shown.overflow = ExplainOverflow(refused.operation, refused.a, refused.b,
+                                         RadixArithmetic(settings.digitLimit, settings.radix))
+                             .Sentence(subject, "--digits ");
+    }
+    return shown;
 }
 
 std::string DescribeExpressionProblem(std::string_view expression, const ExpressionProblem& problem,
-                                      std::optional<std::string_view> caretAfterPrefix) {
-    const std::string text(expression);
+                                      std::optional<std::string_view> caretAfterPrefix,
+                                      const std::optional<std::string>& overflow) {
+    const Excerpt quoted = ExcerptAround(expression, problem.column);
+    const std::string& text = quoted.text;
+    const std::string at = " at column " + std::to_string(problem.column);
     switch (problem.kind) {
         case ExpressionProblem::Kind::kNumber:
             return text + ": " + problem.what;
         case ExpressionProblem::Kind::kRefused:
-            return text + ": " + problem.what + " at column " + std::to_string(problem.column);
+            if (overflow) return text + ": " + *overflow;
+            return text + ": " + problem.what + at;
         case ExpressionProblem::Kind::kSyntax:
             break;
     }
-    if (!caretAfterPrefix) {
-        return text + ": " + problem.what + " at column " + std::to_string(problem.column);
-    }
-    return text + "\n" + std::string(CharacterCount(*caretAfterPrefix) + problem.column - 1, ' ') +
+    if (!caretAfterPrefix) return text + ": " + problem.what + at;
+    return text + "\n" + std::string(CharacterCount(*caretAfterPrefix) + quoted.column - 1, ' ') +
            "^ " + problem.what;
 }
 

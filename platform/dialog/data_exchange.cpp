@@ -33,7 +33,7 @@ void CDataExchange::Refuse(const std::string& prompt) {
     if (m_pDlgWnd->GetDlgItem(m_idLastControl)) m_pDlgWnd->GotoDlgCtrl(m_idLastControl);
 }
 
-using ravune::ReadUnsignedEntry;
+using ravune::ReadUnsignedDecimal;
 
 namespace {
 
@@ -55,7 +55,7 @@ void ExchangeNumber(CDataExchange* pDX, int nIDC, Number& value, UINT largest,
     }
     const ControlTextReading reading = pDX->m_pDlgWnd->ReadDlgItemText(nIDC);
     const std::optional<UINT> number =
-        reading.refusal.empty() ? ReadUnsignedEntry(reading.text) : std::nullopt;
+        reading.refusal.empty() ? ReadUnsignedDecimal(reading.text) : std::nullopt;
     if (!number || *number > largest) {
         pDX->Refuse(prompt);
         return;

@@ -40,7 +40,7 @@ private:
 // (CWnd::ReadControlText) with its prompt.
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
 
-// Saving reads an unsigned decimal integer (ReadUnsignedEntry); any other text is refused with
+// Saving reads an unsigned decimal integer (ReadUnsignedDecimal); any other text is refused with
 // "Please enter a positive integer." and the member keeps its value.
 void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value);
 

@@ -173,25 +173,28 @@ TEST(FindInvalidDigit, FindsTheFirstCharacterOutsideTheRadix) {
 
 // The expression reader's short way from a token to a record must read every text as the long
 // way through a written number does, at every digit count.
-TEST(ReadCompletedTextForm, ReadsAsTheWrittenNumberDoes) {
+TEST(ParseOperandTextInRadix, ReadsAsTheWrittenNumberDoes) {
     static const char* const texts[] = {
-        "", "+", "-", ".", "-.", "7", "-7", "12", "12.", "12.5", "-.05", "+003.140", "1.2.3",
-        "123456", "-99999.9", ".000001", "5.0",
+        "",         "+",       "-",    ".",        "-.",       "7",     "-7",
+        "12",       "12.",     "12.5", "-.05",     "+003.140", "1.2.3", "123456",
+        "-99999.9", ".000001", "5.0",  "-0012.50", "000",      "0.00",
     };
     for (const char* text : texts) {
         for (int digitLimit : {1, 2, 3, 4, 6, 8, 1024}) {
             SCOPED_TRACE(std::string(text) + " at " + std::to_string(digitLimit));
             RadixNumber read;
-            ASSERT_TRUE(ReadCompletedTextForm(text, digitLimit, 255, read));
-            EXPECT_TRUE(SameRecord(read, ParseWrittenNumber(
-                                             CompleteWrittenNumber(ReadTextForm(text)), digitLimit)))
+            ASSERT_TRUE(ParseOperandTextInRadix(text, digitLimit, 255, read));
+            EXPECT_TRUE(SameRecord(
+                read,
+                ReadToDigitCount(CompleteWrittenNumber(WrittenNumberOfTextForm(text)), digitLimit)
+                    .record))
                 << Describe(read);
         }
     }
     RadixNumber read;
-    EXPECT_FALSE(ReadCompletedTextForm("12.3", 64, 3, read));
-    EXPECT_FALSE(ReadCompletedTextForm("1.2.3", 64, 200, read));  // the second point is 254
-    EXPECT_TRUE(ReadCompletedTextForm("12.2", 64, 3, read));
+    EXPECT_FALSE(ParseOperandTextInRadix("12.3", 64, 3, read));
+    EXPECT_FALSE(ParseOperandTextInRadix("1.2.3", 64, 200, read));  // the second point is 254
+    EXPECT_TRUE(ParseOperandTextInRadix("12.2", 64, 3, read));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ CalculationSettings Settings(int radix, Alphabet alphabet = Alphabet::kTable,
     return {64, static_cast<std::uint8_t>(radix), alphabet, toRadix};
 }
 
-TEST(ReadOperand, ReadsVisibleTextAsItsCodes) {
+TEST(ReadGivenNumber, ReadsVisibleTextAsItsCodes) {
     static const struct {
         std::string given;
         std::string bytes;
@@ -30,13 +30,13 @@ TEST(ReadOperand, ReadsVisibleTextAsItsCodes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        const OperandReading read = ReadOperand(c.given, "A", Settings(255), false);
+        const OperandReading read = ReadGivenNumber(c.given, "A", Settings(255), false);
         ASSERT_FALSE(read.problem.has_value()) << *read.problem;
         EXPECT_EQ(TextFormOf(read.number), c.bytes);
     }
 }
 
-TEST(ReadOperand, NamesTheNumberAndPositionOfWhatItCannotRead) {
+TEST(ReadGivenNumber, NamesTheNumberAndPositionOfWhatItCannotRead) {
     static const struct {
         const char* given;
         const char* name;
@@ -63,15 +63,15 @@ TEST(ReadOperand, NamesTheNumberAndPositionOfWhatItCannotRead) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.problem);
-        const OperandReading read = ReadOperand(c.given, c.name, c.settings, false);
+        const OperandReading read = ReadGivenNumber(c.given, c.name, c.settings, false);
         ASSERT_TRUE(read.problem.has_value()) << "read as " << TextFormOf(read.number);
         EXPECT_EQ(*read.problem, c.problem);
     }
 }
 
-TEST(ReadOperand, RawTakesEveryByteAsItIs) {
+TEST(ReadGivenNumber, RawTakesEveryByteAsItIs) {
     const std::string given("\xFF\xC3\x00-", 4);
-    const OperandReading read = ReadOperand(given, "A", Settings(255), true);
+    const OperandReading read = ReadGivenNumber(given, "A", Settings(255), true);
     EXPECT_FALSE(read.problem.has_value());
     EXPECT_EQ(TextFormOf(read.number), given);
 }
@@ -96,7 +96,7 @@ TEST(ShowResult, WritesInTheAlphabetOrRawBytes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         const std::optional<WrittenNumber> result =
-            c.bytes.empty() ? std::nullopt : std::optional(ReadTextForm(c.bytes));
+            c.bytes.empty() ? std::nullopt : std::optional(WrittenNumberOfTextForm(c.bytes));
         EXPECT_EQ(ShowResult(result, c.settings, c.raw), c.shown);
     }
 }

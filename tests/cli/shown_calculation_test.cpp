@@ -84,7 +84,7 @@ TEST(CalculateShown, EveryAlphabetShowsTheSameNumbers) {
             if (c.radix > LargestRadixOf(alphabet)) continue;
             // The operands in this alphabet, from their table reading.
             const auto inAlphabet = [&](const char* operand) {
-                return WriteNumber(ReadNumber(operand, Alphabet::kTable, 255).number, alphabet);
+                return WriteNumber(ReadAlphabetNumber(operand, Alphabet::kTable, 255).number, alphabet);
             };
             const ShownCalculation shown =
                 CalculateShown(inAlphabet(c.a), inAlphabet(c.b), Settings(64, c.radix, alphabet),
@@ -98,7 +98,7 @@ TEST(CalculateShown, EveryAlphabetShowsTheSameNumbers) {
                     continue;
                 }
                 const NumberReading back =
-                    ReadNumber(text, alphabet, static_cast<std::uint8_t>(c.radix));
+                    ReadAlphabetNumber(text, alphabet, static_cast<std::uint8_t>(c.radix));
                 ASSERT_FALSE(back.problem.has_value()) << text;
                 EXPECT_EQ(WriteNumber(back.number, Alphabet::kTable), table.results[i].text)
                     << NameOf(alphabet) << " " << text;

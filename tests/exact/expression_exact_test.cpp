@@ -84,7 +84,7 @@ struct Reference {
 std::optional<Reference> Evaluate(const Node& node, const RadixArithmetic& engine) {
     if (node.op == 0) {
         const RadixNumber record =
-            ParseWrittenNumber(CompleteWrittenNumber(node.number), engine.digitLimit);
+            ReadToDigitCount(CompleteWrittenNumber(node.number), engine.digitLimit).record;
         if (record.overflow != kNoOverflow) return std::nullopt;
         return Reference{record, std::nullopt};
     }

@@ -95,17 +95,17 @@ std::string ExpectedResultText(const RadixNumber& x, bool dropLast) {
 
 void CheckVisibleRoundTrip(std::string_view bytes) {
     const std::string visible = ToVisibleText(bytes);
-    const VisibleTextReading reading = ReadVisibleText(visible);
+    const VisibleTextReading reading = BytesOfVisibleText(visible);
     Require(reading.ok() && reading.bytes == bytes, "the visible text reads back byte for byte",
             [&] { return "bytes " + Quoted(bytes) + " visible " + visible; });
 }
 
 void CheckReadingAnyText(std::string_view utf8) {
-    const VisibleTextReading reading = ReadVisibleText(utf8);
+    const VisibleTextReading reading = BytesOfVisibleText(utf8);
     Require(reading.ok() || *reading.badPosition <= utf8.size(),
             "a refused reading points inside the text", [&] { return "text " + Quoted(utf8); });
     if (!reading.ok()) return;
-    const VisibleTextReading again = ReadVisibleText(ToVisibleText(reading.bytes));
+    const VisibleTextReading again = BytesOfVisibleText(ToVisibleText(reading.bytes));
     Require(again.ok() && again.bytes == reading.bytes, "a read text shows and reads back alike",
             [&] { return "text " + Quoted(utf8); });
 }

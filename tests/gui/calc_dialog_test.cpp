@@ -196,7 +196,7 @@ void CalcDialogTest::escapeEndsAtOnceWithoutAMessage() {
 // Close (OnOK) saves and validates without the digit count's own clamping that Calculate
 // adds, so these rows see the exchange alone: a number outside the range is stored and then
 // refused, a text that is no number (or no byte) is refused and not stored. The reading of
-// the number itself is the shared one (ReadUnsignedEntry), checked row by row in its own test;
+// the number itself is the shared one (ReadUnsignedDecimal), checked row by row in its own test;
 // here one accepted and one refused reading of each field stand for it.
 void CalcDialogTest::digitsAndRadixEntry_data() {
     QTest::addColumn<int>("field");
