@@ -164,7 +164,7 @@ NumberReading ReadRawNumber(std::string_view bytes, std::uint8_t radix) {
         const std::size_t column = first + i + passedPoint + 1;
         const auto code = static_cast<std::uint8_t>(bytes[column - 1]);
         reading.problem = NumberProblem{
-            column, "The character " + EncodeUtf8(VisibleCharacter(code)), NotADigit(radix)};
+            column, CapitalNameOfCharacter(EncodeUtf8(VisibleCharacter(code))), NotADigit(radix)};
         break;
     }
     return reading;

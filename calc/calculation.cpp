@@ -2,6 +2,7 @@
 #include "calc/calculation.h"
 
 #include "calc/alphabet.h"
+#include "calc/character_name.h"
 #include "calc/digit_table.h"
 #include "engine/radix_arithmetic.h"
 
@@ -70,7 +71,7 @@ CalculationOutcome RunCalculation(const CalculationRequest& request) {
 
 std::string DescribeInvalidDigit(const InvalidOperandDigit& invalid, std::uint8_t radix) {
     const std::string r = std::to_string(radix);
-    return "The character " + EncodeUtf8(VisibleCharacter(invalid.character.code)) +
+    return CapitalNameOfCharacter(EncodeUtf8(VisibleCharacter(invalid.character.code))) +
            " at position " + std::to_string(invalid.character.position + 1) + " of " +
            invalid.operand + " is not a digit of radix " + r + ". The digits of radix " + r +
            " are " + DigitsOfRadixText(radix, Alphabet::kTable);

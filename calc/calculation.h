@@ -81,7 +81,8 @@ std::optional<WrittenNumber> CalculateWritten(const RadixArithmetic& engine, Ope
 CalculationOutcome RunCalculation(const CalculationRequest& request);
 
 // "The character X at position N of A is not a digit of radix R. The digits of radix R are
-// 0 1 ...", X shown through the visible digit table (UTF-8) and N counted from 1.
+// 0 1 ...", X shown through the visible digit table (UTF-8), a blank named "The blank", and N
+// counted from 1.
 std::string DescribeInvalidDigit(const InvalidOperandDigit& invalid, std::uint8_t radix);
 
 }  // namespace ravune

@@ -92,12 +92,32 @@ std::string RuleOf(std::int32_t code, const RadixArithmetic& engine, const Radix
 template <typename RecordsAt>
 std::optional<std::int32_t> EnoughDigits(Operation operation, std::int32_t digitLimit,
                                          std::uint8_t radix, RecordsAt recordsAt) {
-    for (std::int32_t count = std::max(digitLimit, 0) + 1; count <= kMaxDigitLimit; ++count) {
+    if (radix < 2) return std::nullopt;  // no count makes an unusable engine work
+    for (std::int32_t count = std::clamp(digitLimit, 0, kMaxDigitLimit) + 1;
+         count <= kMaxDigitLimit; ++count) {
         const RadixArithmetic engine(count, radix);
         const auto [a, b] = recordsAt(count);
         if (EntryOf(operation).compute(engine, a, b).value.overflow == kNoOverflow) return count;
     }
     return std::nullopt;
+}
+
+// The number as far as any digit count reads it: its integer part from the first nonzero digit
+// and the fraction digits that the largest count takes, so that reading it again at every
+// count costs no more than the count.
+WrittenNumber AsFarAsRead(const WrittenNumber& number) {
+    WrittenNumber kept{number.sign, {}, number.point};
+    if (!number.point) return number;
+    const std::size_t point = std::min(*number.point, number.digits.size());
+    std::size_t lead = 0;
+    while (lead < point && number.digits[lead] == 0) ++lead;
+    const std::size_t integer = point - lead;
+    const std::size_t fraction = std::min(number.digits.size() - point,
+                                          integer < kMaxDigitLimit ? kMaxDigitLimit - integer : 0);
+    kept.digits.assign(number.digits.begin() + static_cast<std::ptrdiff_t>(lead),
+                       number.digits.begin() + static_cast<std::ptrdiff_t>(point + fraction));
+    kept.point = integer;
+    return kept;
 }
 
 struct RecordPair {
@@ -160,8 +180,11 @@ OverflowReason ExplainOverflow(Operation operation, const WrittenNumber& a, cons
         reason = ReasonWithoutCount(operation, readA.record, readB.record,
                                     RadixArithmetic(digitLimit, radix));
     }
+    const WrittenNumber keptA = AsFarAsRead(a);
+    const WrittenNumber keptB = AsFarAsRead(b);
     reason.enoughDigits = EnoughDigits(operation, digitLimit, radix, [&](std::int32_t count) {
-        return RecordPair{ReadToDigitCount(a, count).record, ReadToDigitCount(b, count).record};
+        return RecordPair{ReadToDigitCount(keptA, count).record,
+                          ReadToDigitCount(keptB, count).record};
     });
     // A divisor that more digits make nonzero was cut to zero.
     if (reason.zeroDivisor && reason.enoughDigits) {

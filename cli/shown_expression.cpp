@@ -22,9 +22,11 @@ ShownExpression EvaluateShown(ExpressionEvaluator& evaluator, std::string_view e
         const RefusedOperation& refused = *outcome.problem->refused;
         const std::string subject = std::string(EntryOf(refused.operation).noun) + " at column " +
                                     std::to_string(outcome.problem->column);
-        shown.overflow = ExplainOverflow(refused.operation, refused.a, refused.b,
-                                         RadixArithmetic(settings.digitLimit, settings.radix))
-                             .Sentence(subject, "--digits ");
+        const OverflowReason reason =
+            ExplainOverflow(refused.operation, refused.a, refused.b,
+                            RadixArithmetic(settings.digitLimit, settings.radix));
+        // A zero divisor is zero at every count: "division by zero at column N" says it all.
+        if (!reason.zeroDivisor) shown.overflow = reason.Sentence(subject, "--digits ");
     }
     return shown;
 }

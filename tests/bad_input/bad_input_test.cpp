@@ -276,15 +276,15 @@ TEST(BadOperand, OnlyALeadingSignIsASign) {
 
 TEST(BadOperand, BlanksTabsAndControlCharactersAreDigitsOfLargeRadixesOnly) {
     const OperandRow rows[] = {
-        // A blank is shown as itself in the message.
+        // A blank is named in the message; it was printed bare ("The character   at ...").
         {"' 1'", 64, 10, " 1", "1", "+-*/",
-         Refused("The character   at position 1 of A is not a digit of radix 10.")},
+         Refused("The blank at position 1 of A is not a digit of radix 10.")},
         {"'1 '", 64, 10, "1 ", "1", "+-*/",
-         Refused("The character   at position 2 of A is not a digit of radix 10.")},
+         Refused("The blank at position 2 of A is not a digit of radix 10.")},
         {"1 and '1 2'", 64, 10, "1", "1 2", "+-*/",
-         Refused("The character   at position 2 of B is not a digit of radix 10.")},
+         Refused("The blank at position 2 of B is not a digit of radix 10.")},
         {"' ' in radix 240 (the blank is 240)", 64, 240, " ", "1", "+-*/",
-         Refused("The character   at position 1 of A is not a digit of radix 240.")},
+         Refused("The blank at position 1 of A is not a digit of radix 240.")},
         {"'1 2' in radix 241", 64, 241, "1 2", "1", "+", Gives({"+1 3.0"})},
         {"1<TAB>2", 64, 10, "1\t2", "1", "+-*/",
          Refused("The character ␉ at position 2 of A is not a digit of radix 10.")},
@@ -750,7 +750,7 @@ TEST(BadBatchLine, EveryLineGivesOneLine) {
         {"a blank inside B, after the tab",
          "1\t2 3\n",
          {"\n",
-          "ravune-calc: line 1: The character   at position 2 of B is not a digit of radix 10.\n",
+          "ravune-calc: line 1: The blank at position 2 of B is not a digit of radix 10.\n",
           1}},
         {"a second tab belongs to B",
          "1\t2\t3\n",

@@ -21,7 +21,6 @@ TEST(ReadGivenNumber, ReadsVisibleTextAsItsCodes) {
         const char* why;
     } cases[] = {
         {"-12.5", "-12.5", "ASCII reads as itself"},
-        {"", "", "empty"},
         {"\xC3\xBF", "\xFF", "U+00FF is code 255"},
         {"\xE2\x90\x80", std::string(1, '\0'), "U+2400, the picture of code 0"},
         {"\xE2\x82\xAC", "\x80", "the euro sign stands for code 128"},
@@ -60,6 +59,18 @@ TEST(ReadGivenNumber, NamesTheNumberAndPositionOfWhatItCannotRead) {
         {"1:60", "the number", Settings(60, Alphabet::kValues),
          "The digit value 60 at position 3 of the number is not a digit of radix 60. The digits "
          "of radix 60 are 0 to 59"},
+        // An empty operand read as zero; it is refused, naming it.
+        {"", "A", Settings(10), "A is empty; write 0 for zero."},
+        {"", "the number", Settings(10), "The number is empty; write 0 for zero."},
+        // Invisible characters were printed bare; they are named.
+        {"1 2", "A", Settings(16, Alphabet::kLetters),
+         "The blank at position 2 of A is not a digit of radix 16. The digits of radix 16 are 0 1 "
+         "2 3 4 5 6 7 8 9 A B C D E F"},
+        {"1\t2", "A", Settings(16, Alphabet::kLetters),
+         "The tab at position 2 of A is not a digit of radix 16. The digits of radix 16 are 0 1 2 "
+         "3 4 5 6 7 8 9 A B C D E F"},
+        {"1\xE2\x80\x8B", "B", Settings(10),
+         "The invisible character U+200B at position 2 of B is not in the digit table."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.problem);

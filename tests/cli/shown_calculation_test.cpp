@@ -24,7 +24,7 @@ CalculationSettings Settings(int digits, int radix, Alphabet alphabet = Alphabet
 std::string Lines(const ShownCalculation& shown) {
     std::string text;
     for (const ShownResult& result : shown.results)
-        text += std::string(result.label) + result.text + "\n";
+        text += std::string(result.label) + "=" + result.text + "\n";
     return text;
 }
 
@@ -124,7 +124,7 @@ TEST(CalculateShown, NamesTheFirstOperandItCannotUse) {
          "The character . at position 5 of A is not a digit of radix 10." +
              decimal},  // a second point
         {"+1", "1 ", 10, false,
-         "The character   at position 2 of B is not a digit of radix 10." + decimal},
+         "The blank at position 2 of B is not a digit of radix 10." + decimal},  // was bare
         {"1", "\xFF", 255, false, "Malformed UTF-8 at position 1 of B."},
         {"1", "\xFF", 200, true,
          "The character \xC3\xBF at position 1 of B is not a digit of radix 200. The digits of "
