@@ -57,8 +57,7 @@ TEST(OperandReadingExact, RandomOperandsReadToTheReferenceRecordAndValue) {
             continue;
         }
         ASSERT_TRUE(SameRecord(got.record, *wantedRecord)) << Describe(got.record);
-        const mpq_class value = ExactValue(got.record, radix);
-        ASSERT_EQ(got.record.sign == '-' ? mpq_class(-value) : value, *wantedValue);
+        ASSERT_EQ(ExactValue(got.record, radix), *wantedValue);
         // A cut is told exactly when the reading lost value.
         ASSERT_EQ(got.cut, *wantedValue != WrittenValue(number, radix));
         cut += got.cut ? 1 : 0;

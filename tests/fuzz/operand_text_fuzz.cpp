@@ -62,8 +62,12 @@ RadixNumber ExpectedOperand(std::string_view text, std::int32_t digitLimit) {
             digits += text[i];
         }
     }
-    const std::int64_t room =
-        std::clamp<std::int64_t>(digitLimit, 0, kMaxDigitLimit) - static_cast<std::int64_t>(k);
+    // Zeros in front of the first nonzero integer digit, and the sign, take no position.
+    std::size_t zeros = 0;
+    while (zeros < static_cast<std::size_t>(point) && DigitValueOf(digits[zeros]) == 0) ++zeros;
+    digits.erase(0, zeros);
+    point -= static_cast<std::int32_t>(zeros);
+    const std::int64_t room = std::clamp<std::int64_t>(digitLimit, 0, kMaxDigitLimit);
     const std::int64_t taken =
         std::clamp<std::int64_t>(room, 0, static_cast<std::int64_t>(digits.size()));
     if (point > taken) return ZeroRecord(kOperandDoesNotFit);
