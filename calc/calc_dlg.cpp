@@ -11,11 +11,11 @@
 #include "calc/calc_dlg_tooltips.h"
 #include "calc/calculation.h"
 #include "calc/digit_table.h"
+#include "calc/number_entry.h"
 #include "calc/written_number.h"
 #include "engine/radix_number.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/dialog/message_box.h"
-#include "calc/number_entry.h"
 #include "res/calc_dialog_template.h"
 
 using namespace ravune;
@@ -30,8 +30,8 @@ constexpr int kOperandTypingLimit = kMaxDigitLimit;
 constexpr int kLongestOperandText = kMaxDigitLimit + 2;
 constexpr int kLongestResultText = 1 + kMaxDigitLimit + 1;
 constexpr int kLongestStatusText = 32;
-constexpr BYTE kSmallestRadix = 1;
-constexpr BYTE kLargestRadix = 255;
+constexpr BYTE kSmallestRadixField = 1;
+constexpr BYTE kLargestRadixField = 255;
 
 constexpr int kResultFields[] = {IDC_SUM, IDC_DIFFERENCE, IDC_PRODUCT, IDC_QUOTIENT};
 
@@ -112,7 +112,7 @@ void CCalcDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_DIFFERENCE, m_strDifference);
     DDV_MaxChars(pDX, m_strDifference, kOperandTypingLimit, kLongestResultText);
     DDX_Text(pDX, IDC_RADIX, m_nRadix);
-    DDV_MinMaxByte(pDX, m_nRadix, kSmallestRadix, kLargestRadix);
+    DDV_MinMaxByte(pDX, m_nRadix, kSmallestRadixField, kLargestRadixField);
     DDX_Text(pDX, IDC_STATUS, m_strStatus);
     DDV_MaxChars(pDX, m_strStatus, kLongestStatusText);
 }
@@ -140,7 +140,7 @@ BOOL CCalcDlg::OnInitDialog() {
 void CCalcDlg::OnRadixChange() {
     const std::optional<UINT> typed = ReadUnsignedDecimal(GetDlgItemText(IDC_RADIX));
     std::optional<std::uint8_t> radix;
-    if (typed && *typed >= kSmallestRadix && *typed <= kLargestRadix) {
+    if (typed && *typed >= kSmallestRadixField && *typed <= kLargestRadixField) {
         radix = static_cast<std::uint8_t>(*typed);
     }
     const std::string tip = OperandToolTip(radix);

@@ -1,9 +1,12 @@
 // One calculation from operand texts to result texts.
 #include "calc/calculation.h"
 
+#include <array>
+
 #include "calc/alphabet.h"
 #include "calc/character_name.h"
 #include "calc/digit_table.h"
+#include "calc/radix_range.h"
 #include "engine/radix_arithmetic.h"
 
 namespace ravune {
@@ -24,10 +27,48 @@ std::optional<OperandCut> CutOf(const OperandRecord& read, const WrittenNumber& 
     return OperandCut{read.digits, std::move(readAs)};
 }
 
+namespace {
+
+// Where the outcome keeps each operation's result, in the order of the operations' table.
+struct ResultFields {
+    bool CalculationRequest::*ticked;
+    std::optional<std::string>* text;
+    std::optional<WrittenNumber>* number;
+    std::optional<OverflowReason>* overflow;
+};
+std::array<ResultFields, 4> ResultsOf(CalculationOutcome& outcome) {
+    return {{
+        {&CalculationRequest::sum, &outcome.sum, &outcome.sumNumber, &outcome.sumOverflow},
+        {&CalculationRequest::difference, &outcome.difference, &outcome.differenceNumber,
+         &outcome.differenceOverflow},
+        {&CalculationRequest::product, &outcome.product, &outcome.productNumber,
+         &outcome.productOverflow},
+        {&CalculationRequest::quotient, &outcome.quotient, &outcome.quotientNumber,
+         &outcome.quotientOverflow},
+    }};
+}
+
+}  // namespace
+
 CalculationOutcome RunCalculation(const CalculationRequest& request) {
     CalculationOutcome outcome;
     outcome.a = CompleteOperandText(request.a);
     outcome.b = CompleteOperandText(request.b);
+    const WrittenNumber writtenA = WrittenNumberOfTextForm(outcome.a);
+    const WrittenNumber writtenB = WrittenNumberOfTextForm(outcome.b);
+    // A radix below the smallest (the dialog's field takes 1) reaches no engine: every ticked
+    // result is OVERFLOW, for that reason.
+    if (!IsCalculatorRadix(request.radix)) {
+        for (const OperationEntry& entry : kOperations) {
+            const ResultFields result =
+                ResultsOf(outcome)[static_cast<std::size_t>(entry.operation)];
+            if (!(request.*result.ticked)) continue;
+            *result.text = kOverflowText;
+            *result.overflow = ExplainOverflow(entry.operation, writtenA, writtenB,
+                                               request.digitLimit, request.radix);
+        }
+        return outcome;
+    }
     if (auto bad = FindInvalidDigit(outcome.a, request.radix)) {
         outcome.invalidDigit = InvalidOperandDigit{'A', *bad};
         return outcome;
@@ -38,27 +79,13 @@ CalculationOutcome RunCalculation(const CalculationRequest& request) {
     }
 
     const RadixArithmetic engine(request.digitLimit, request.radix);
-    const WrittenNumber writtenA = WrittenNumberOfTextForm(outcome.a);
-    const WrittenNumber writtenB = WrittenNumberOfTextForm(outcome.b);
     const OperandRecord a = ReadToDigitCount(writtenA, request.digitLimit);
     const OperandRecord b = ReadToDigitCount(writtenB, request.digitLimit);
     outcome.aCut = CutOf(a, writtenA);
     outcome.bCut = CutOf(b, writtenB);
-    const struct {
-        bool ticked;
-        std::optional<std::string>* text;
-        std::optional<WrittenNumber>* number;
-        std::optional<OverflowReason>* overflow;
-    } results[] = {
-        {request.sum, &outcome.sum, &outcome.sumNumber, &outcome.sumOverflow},
-        {request.difference, &outcome.difference, &outcome.differenceNumber,
-         &outcome.differenceOverflow},
-        {request.product, &outcome.product, &outcome.productNumber, &outcome.productOverflow},
-        {request.quotient, &outcome.quotient, &outcome.quotientNumber, &outcome.quotientOverflow},
-    };
     for (const OperationEntry& entry : kOperations) {
-        const auto& result = results[static_cast<std::size_t>(entry.operation)];
-        if (!result.ticked) continue;
+        const ResultFields result = ResultsOf(outcome)[static_cast<std::size_t>(entry.operation)];
+        if (!(request.*result.ticked)) continue;
         *result.number = CalculateWritten(engine, entry.operation, a.record, b.record);
         *result.text = *result.number ? TextFormOf(**result.number) : kOverflowText;
         if (!*result.number) {

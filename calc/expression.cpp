@@ -279,7 +279,8 @@ public:
 private:
     void Fail(ExpressionProblem::Kind kind, const Token& token, std::string what) {
         if (token.kind == TokenKind::kOther && kind == ExpressionProblem::Kind::kSyntax) {
-            what = "unexpected " + NameOfCharacter(token.text).substr(4) + "; " + what;  // no "the "
+            what =
+                "unexpected " + NameOfCharacter(token.text).substr(4) + "; " + what;  // no "the "
         }
         problem_ = ExpressionProblem{kind, token.column, std::move(what), std::nullopt};
     }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "calc/radix_range.h"
+
 namespace ravune {
 
 namespace {
@@ -70,6 +72,16 @@ std::string QuotientRule(const RadixArithmetic& engine, const RadixNumber& a,
            ", and a quotient needs fewer than the digit count";
 }
 
+// Why the engine works with neither the radix nor the digit count.
+std::string SettingsRule(std::int32_t digitLimit, int radix) {
+    if (!IsCalculatorRadix(radix)) {
+        return "radix " + std::to_string(radix) + " is none the calculator computes in (" +
+               std::to_string(kSmallestRadix) + " to " + std::to_string(kLargestRadix) + ")";
+    }
+    return "the digit count " + std::to_string(digitLimit) + " is not 1 to " +
+           std::to_string(kMaxDigitLimit);
+}
+
 // The rule that refused `code`, told from the records the engine took.
 std::string RuleOf(std::int32_t code, const RadixArithmetic& engine, const RadixNumber& a,
                    const RadixNumber& b) {
@@ -83,6 +95,8 @@ std::string RuleOf(std::int32_t code, const RadixArithmetic& engine, const Radix
             return QuotientRule(engine, a, b);
         case kOperandDoesNotFit:
             return "an operand's integer part is longer than the digit count";
+        case kEngineUnusable:
+            return SettingsRule(engine.digitLimit, engine.radix);
         default:
             return "the engine refused it (code " + std::to_string(code) + ")";
     }
@@ -127,9 +141,10 @@ struct RecordPair {
 
 OverflowReason ReasonWithoutCount(Operation operation, const RadixNumber& a, const RadixNumber& b,
                                   const RadixArithmetic& engine) {
-    OverflowReason reason{operation, engine.digitLimit, false, {}, std::nullopt};
+    OverflowReason reason{operation, engine.digitLimit, false, false, {}, std::nullopt};
     const std::int32_t code = EntryOf(operation).compute(engine, a, b).value.overflow;
     reason.zeroDivisor = code == kZeroDivisor;
+    reason.settingsRefused = code == kEngineUnusable;
     if (!reason.zeroDivisor) reason.rule = RuleOf(code, engine, a, b);
     return reason;
 }
@@ -138,6 +153,7 @@ OverflowReason ReasonWithoutCount(Operation operation, const RadixNumber& a, con
 
 std::string OverflowReason::Sentence(std::string_view subject, std::string_view countName) const {
     std::string sentence(subject);
+    if (settingsRefused) return sentence + ": " + rule;
     if (zeroDivisor) {
         sentence += ": division by zero";
         if (rule.empty()) return sentence;
@@ -158,7 +174,7 @@ std::string OverflowReason::Sentence(std::string_view countName) const {
 OverflowReason ExplainOverflow(Operation operation, const RadixNumber& a, const RadixNumber& b,
                                const RadixArithmetic& engine) {
     OverflowReason reason = ReasonWithoutCount(operation, a, b, engine);
-    if (!reason.zeroDivisor) {
+    if (!reason.zeroDivisor && !reason.settingsRefused) {
         reason.enoughDigits =
             EnoughDigits(operation, engine.digitLimit, engine.radix, [&](std::int32_t) {
                 return RecordPair{a, b};
@@ -171,7 +187,12 @@ OverflowReason ExplainOverflow(Operation operation, const WrittenNumber& a, cons
                                std::int32_t digitLimit, std::uint8_t radix) {
     const OperandRecord readA = ReadToDigitCount(a, digitLimit);
     const OperandRecord readB = ReadToDigitCount(b, digitLimit);
-    OverflowReason reason{operation, digitLimit, false, {}, std::nullopt};
+    OverflowReason reason{operation, digitLimit, false, false, {}, std::nullopt};
+    if (!IsCalculatorRadix(radix) || digitLimit < 1 || digitLimit > kMaxDigitLimit) {
+        reason.settingsRefused = true;
+        reason.rule = SettingsRule(digitLimit, radix);
+        return reason;
+    }
     if (readA.record.overflow == kOperandDoesNotFit) {
         reason.rule = "A has " + Count(readA.integerDigits, "integer digit", "integer digits");
     } else if (readB.record.overflow == kOperandDoesNotFit) {
@@ -182,6 +203,7 @@ OverflowReason ExplainOverflow(Operation operation, const WrittenNumber& a, cons
     }
     const WrittenNumber keptA = AsFarAsRead(a);
     const WrittenNumber keptB = AsFarAsRead(b);
+    if (reason.settingsRefused) return reason;
     reason.enoughDigits = EnoughDigits(operation, digitLimit, radix, [&](std::int32_t count) {
         return RecordPair{ReadToDigitCount(keptA, count).record,
                           ReadToDigitCount(keptB, count).record};

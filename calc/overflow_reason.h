@@ -17,14 +17,16 @@ struct OverflowReason {
     Operation operation;
     std::int32_t digitLimit;  // the count that refused it
     bool zeroDivisor = false;
+    bool settingsRefused = false;  // the radix or the digit count is none the engine works with
     // The rule with its numbers: "it needs 5 (a carry position, 3 integer digits and 1 fraction
     // digit)"; for a zero divisor empty, or what made it zero ("B is read as 0 at 3 digits").
     std::string rule;
     std::optional<std::int32_t> enoughDigits;  // the smallest count up to 1024 that would do
 
-    // "<subject> does not fit 4 digits: <rule>; <countName>5 or more", or "<subject>: division
-    // by zero". countName names the count as the reader sets it: "--digits ", "a digit count
-    // of ". Without a count that would do: "; no digit count up to 1024 is enough".
+    // "<subject> does not fit 4 digits: <rule>; <countName>5 or more", "<subject>: division by
+    // zero", or for refused settings "<subject>: <rule>". countName names the count as the reader
+    // sets it: "--digits ", "a digit count of ". Without a count that would do: "; no digit count
+    // up to 1024 is enough".
     std::string Sentence(std::string_view subject, std::string_view countName) const;
     // The sentence about the operation under its label ("A+B does not fit ...").
     std::string Sentence(std::string_view countName) const;

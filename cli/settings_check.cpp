@@ -5,19 +5,18 @@
 
 #include "calc/expression.h"
 #include "calc/number_entry.h"
+#include "calc/radix_range.h"
 #include "engine/radix_number.h"
 
 namespace ravune {
 
 namespace {
 
-constexpr std::uint32_t kSmallestRadix = 2;
-constexpr std::uint32_t kLargestRadix = 255;
-
 std::optional<std::uint8_t> ReadRadix(std::string_view option, const std::string& text,
                                       SettingsCheck& check) {
     const auto radix = ReadUnsignedDecimal(text);
-    if (!radix || *radix < kSmallestRadix || *radix > kLargestRadix) {
+    if (!radix || *radix > static_cast<std::uint32_t>(kLargestRadix) ||
+        !IsCalculatorRadix(static_cast<int>(*radix))) {
         check.messages.push_back(std::string(option) + " " + text + ": the radix must be 2 to 255");
         return std::nullopt;
     }

@@ -383,10 +383,10 @@ TEST(BadOperand, TheTopDigitIsTakenAndTheRadixRefused) {
         {"radix 2: 1", 64, 2, "1", "1", "+", Gives({"+10.0"})},
         {"radix 2: 2", 64, 2, "1", "2", "+",
          Refused("The character 2 at position 1 of B is not a digit of radix 2.")},
-        // Radix 1 has the digit 0 alone: every number is zero and every divisor too.
-        {"radix 1: 0", 64, 1, "0", "0", "+-*/", Gives({"+.0", "+0", "+0", kOverflow})},
-        {"radix 1: 1", 64, 1, "0", "1", "+-*/",
-         Refused("The character 1 at position 1 of B is not a digit of radix 1.")},
+        // Radix 1, which the dialog's field takes, reached the engine and computed ("+.0" for
+        // 0 + 0); it reaches no engine: every ticked result is OVERFLOW, whatever the digits.
+        {"radix 1: 0", 64, 1, "0", "0", "+-*/", Gives(kAllOverflow)},
+        {"radix 1: 1", 64, 1, "0", "1", "+-*/", Gives(kAllOverflow)},
     };
     for (const OperandRow& row : rows) CheckOperandRow(row);
 }
@@ -682,8 +682,12 @@ TEST(BadSettings, Radixes) {
         {"radix ' 7 '", "64", " 7 ", {}, Taken(64, 7), "6", "1", "+", {"+10.0"}},
     };
     for (const SettingsRow& row : rows) CheckSettingsRow(row);
-    // The dialog takes radix 1, where every digit is 0 and every divisor zero.
-    CheckRun(Request(64, 1, "0", "0", "+/"), Gives({"+.0", kOverflow}));
+    // The dialog's field takes radix 1, which no engine computes in: OVERFLOW, and why.
+    const CalculationOutcome run =
+        CheckRun(Request(64, 1, "0", "0", "+/"), Gives({kOverflow, kOverflow}));
+    ASSERT_TRUE(run.sumOverflow.has_value());
+    EXPECT_EQ(run.sumOverflow->Sentence("--digits "),
+              "A+B: radix 1 is none the calculator computes in (2 to 255)");
 }
 
 // Settings that the check never lets through still reach RunCalculation from a careless
