@@ -9,6 +9,7 @@
 #include "calc/calculation.h"
 #include "calc/digit_table.h"
 #include "calc/operand_text.h"
+#include "calc/radix_range.h"
 #include "engine/radix_arithmetic.h"
 #include "exact/exact_reference.h"
 #include "fuzz/fuzz_support.h"
@@ -49,6 +50,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         outcome.a == CompleteOperandText(request.a) && outcome.b == CompleteOperandText(request.b),
         "the outcome holds the completed operand texts", describe);
 
+    if (!IsCalculatorRadix(request.radix)) {
+        Require(!outcome.invalidDigit && outcome.sum.has_value() == request.sum &&
+                    outcome.difference.has_value() == request.difference &&
+                    outcome.product.has_value() == request.product &&
+                    outcome.quotient.has_value() == request.quotient,
+                "a radix below 2 stops no run on its digits", describe);
+        for (const auto* got :
+             {&outcome.sum, &outcome.difference, &outcome.product, &outcome.quotient}) {
+            Require(!*got || **got == kOverflowText, "a radix below 2 gives OVERFLOW", describe);
+        }
+        return 0;
+    }
     const auto badA = FindInvalidDigit(outcome.a, request.radix);
     const auto badB = FindInvalidDigit(outcome.b, request.radix);
     const bool refused = badA || badB;
