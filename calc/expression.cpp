@@ -9,6 +9,7 @@
 
 #include "calc/calculation.h"
 #include "calc/character_name.h"
+#include "calc/printable_text.h"
 #include "calc/utf8_text.h"
 #include "engine/radix_arithmetic.h"
 
@@ -126,30 +127,75 @@ private:
     std::size_t column_ = 1;
 };
 
-// An operand on the stack: its record, and whether a quotient made it (and was cut), which
-// unary signs keep and other operations end.
-struct Value {
-    RadixNumber record;
-    std::optional<bool> quotientCut;
-};
-
-// The operands' stack. Its slots stay when popped, so that a push writes over a record already
-// in memory instead of clearing a fresh one.
+// The operands' stack. The top operand is a whole record, the one the next operation reads
+// and writes; those below it keep only their digits and a small header, so that operands left
+// pending by nesting cost memory as their digits do, not a record each. A new operand is read
+// into a second record (Staging) and becomes the top by Commit, without a copy of a record.
 class ValueStack {
 public:
-    void Clear() { depth_ = 0; }
-    Value& Push() {
-        if (depth_ == slots_.size()) slots_.emplace_back();
-        Value& value = slots_[depth_++];
-        value.quotientCut.reset();
-        return value;
+    void Clear() {
+        packed_.clear();
+        digits_.clear();
+        hasTop_ = false;
     }
-    void Pop() { --depth_; }
-    Value& Top(std::size_t below = 0) { return slots_[depth_ - 1 - below]; }
+    std::size_t Depth() const { return packed_.size() + (hasTop_ ? 1 : 0); }
+
+    RadixNumber& Staging() { return records_[1 - top_]; }
+    // The staged record becomes the top, made by no quotient; the former top is packed below.
+    void Commit() {
+        if (hasTop_) Pack(records_[top_], topCut_);
+        top_ = 1 - top_;
+        hasTop_ = true;
+        topCut_.reset();
+    }
+
+    RadixNumber& Top() { return records_[top_]; }
+    // Whether a quotient made the top, and whether it was cut.
+    std::optional<bool>& TopCut() { return topCut_; }
+
+    // The operand below the top, unpacked into the staging record.
+    const RadixNumber& UnpackBelowTop() {
+        const PackedValue& below = packed_.back();
+        RadixNumber& record = Staging();
+        record.sign = below.sign;
+        record.first = below.first;
+        record.last = below.last;
+        record.point = below.point;
+        record.overflow = kNoOverflow;
+        const std::size_t count = static_cast<std::size_t>(below.last - below.first + 1);
+        std::memcpy(record.digits + below.first, digits_.data() + digits_.size() - count, count);
+        return record;
+    }
+    // The top and the operand below it give way to `result`, which becomes the top.
+    void ReplaceTopTwo(const RadixNumber& result, std::optional<bool> cut);
 
 private:
-    std::vector<Value> slots_;
-    std::size_t depth_ = 0;
+    // A record's span is its only part that is ever read; the reading and the engine keep it
+    // within kDigitCapacity, so that a position fits 16 bits.
+    struct PackedValue {
+        std::int16_t first;
+        std::int16_t last;
+        std::int16_t point;
+        char sign;
+        std::int8_t cut;  // -1: no quotient made it; otherwise whether it was cut
+    };
+    static_assert(kDigitCapacity < INT16_MAX);
+
+    void Pack(const RadixNumber& record, std::optional<bool> cut) {
+        const std::int32_t first = std::max(record.first, 0);
+        const std::int32_t last = std::max(std::min(record.last, kDigitCapacity - 1), first);
+        packed_.push_back({static_cast<std::int16_t>(first), static_cast<std::int16_t>(last),
+                           static_cast<std::int16_t>(record.point), record.sign,
+                           static_cast<std::int8_t>(cut ? *cut : -1)});
+        digits_.insert(digits_.end(), record.digits + first, record.digits + last + 1);
+    }
+
+    RadixNumber records_[2];
+    int top_ = 0;
+    bool hasTop_ = false;
+    std::optional<bool> topCut_;
+    std::vector<PackedValue> packed_;
+    std::vector<std::uint8_t> digits_;  // the packed operands' spans, the topmost last
 };
 
 // Copies a record's fields and the digits of its span, which are all of it that is ever read;
@@ -168,18 +214,38 @@ void AssignRecord(RadixNumber& to, const RadixNumber& from) {
     }
 }
 
+void ValueStack::ReplaceTopTwo(const RadixNumber& result, std::optional<bool> cut) {
+    const PackedValue& below = packed_.back();
+    digits_.resize(digits_.size() - static_cast<std::size_t>(below.last - below.first + 1));
+    packed_.pop_back();
+    AssignRecord(Top(), result);
+    topCut_ = cut;
+}
+
 // The binary operators first, in the order of the operations' table.
-enum class Operator { kAdd, kSubtract, kMultiply, kDivide, kNegate, kKeep, kOpen };
+enum class Operator : std::uint8_t { kAdd, kSubtract, kMultiply, kDivide, kNegate, kKeep, kOpen };
 
 Operation OperationOf(Operator op) {
     static_assert(static_cast<int>(Operator::kDivide) == static_cast<int>(Operation::kQuotient));
     return static_cast<Operation>(op);
 }
 
-struct PendingOperator {
-    Operator op;
-    std::size_t column;
+// An operator waiting for its operands, in 32 bits so that deep nesting stays small: the
+// operator and the column of its character.
+class PendingOperator {
+public:
+    // Columns fit in kColumnBits: expressions are at most kLongestExpression bytes long.
+    static constexpr int kColumnBits = 29;
+
+    PendingOperator(Operator op, std::size_t column)
+        : packed_(static_cast<std::uint32_t>(column) << 3 | static_cast<std::uint32_t>(op)) {}
+    Operator Op() const { return static_cast<Operator>(packed_ & 7); }
+    std::size_t Column() const { return packed_ >> 3; }
+
+private:
+    std::uint32_t packed_;
 };
+static_assert(kLongestExpression < (std::size_t{1} << PendingOperator::kColumnBits));
 
 std::optional<Operator> BinaryOperatorOf(TokenKind kind) {
     switch (kind) {
@@ -279,23 +345,33 @@ public:
 private:
     void Fail(ExpressionProblem::Kind kind, const Token& token, std::string what) {
         if (token.kind == TokenKind::kOther && kind == ExpressionProblem::Kind::kSyntax) {
-            what =
-                "unexpected " + NameOfCharacter(token.text).substr(4) + "; " + what;  // no "the "
+            // A character that acts is shown by its picture; one that shows nothing (a
+            // zero-width space, a no-break space) is named.
+            const std::string shown = PrintableText(token.text);
+            const std::string name = NameOfCharacter(token.text);
+            what = (shown != token.text || name.starts_with("the character ")
+                        ? "unexpected character " + shown
+                        : "unexpected " + name.substr(4)) +
+                   "; " + what;
         }
-        problem_ = ExpressionProblem{kind, token.column, std::move(what), std::nullopt};
+        problem_ = ExpressionProblem{kind, token.column, std::move(what)};
     }
 
     void PushNumber(const Token& token) {
         if (settings_.alphabet == Alphabet::kTable && IsAscii(token.text)) {
             // Every ASCII character of the table stands for its own byte, so the token is
             // its own text form.
-            RadixNumber& record = values_.Push().record;
+            RadixNumber& record = values_.Staging();
             if (ParseOperandTextInRadix(token.text, settings_.digitLimit, settings_.radix,
                                         record)) {
-                if (record.overflow != kNoOverflow) RefuseNumber(token);
+                if (record.overflow != kNoOverflow) {
+                    RefuseNumber(token);
+                    return;
+                }
+                values_.Commit();
                 return;
             }
-            values_.Pop();  // a digit past the radix: the reading below names it
+            // A digit past the radix: the reading below names it.
         }
         const NumberReading reading =
             ReadAlphabetNumber(token.text, settings_.alphabet, settings_.radix);
@@ -306,8 +382,10 @@ private:
                 what += " The digits of radix " + std::to_string(settings_.radix) + " are " +
                         DigitsOfRadixText(settings_.radix, settings_.alphabet);
             }
-            problem_ = ExpressionProblem{ExpressionProblem::Kind::kNumber, column, std::move(what),
-                                         std::nullopt};
+            // The letters alphabet has no characters of its own past Z, so that a radix above 36
+            // lists control bytes among its digits.
+            problem_ =
+                ExpressionProblem{ExpressionProblem::Kind::kNumber, column, PrintableText(what)};
             return;
         }
         const RadixNumber record =
@@ -316,7 +394,8 @@ private:
             RefuseNumber(token);
             return;
         }
-        AssignRecord(values_.Push().record, record);
+        AssignRecord(values_.Staging(), record);
+        values_.Commit();
     }
 
     static bool IsAscii(std::string_view text) {
@@ -327,13 +406,13 @@ private:
 
     void RefuseNumber(const Token& token) {
         problem_ = ExpressionProblem{ExpressionProblem::Kind::kRefused, token.column,
-                                     "the number does not fit the digit count", std::nullopt};
+                                     "the number does not fit the digit count"};
     }
 
     // Applies what is pending above an operator of the given precedence (left-associative).
     void Reduce(int precedence) {
-        while (!problem_ && !operators_.empty() && operators_.back().op != Operator::kOpen &&
-               Precedence(operators_.back().op) >= precedence) {
+        while (!problem_ && !operators_.empty() && operators_.back().Op() != Operator::kOpen &&
+               Precedence(operators_.back().Op()) >= precedence) {
             const PendingOperator pending = operators_.back();
             operators_.pop_back();
             Apply(pending);
@@ -362,35 +441,31 @@ private:
             Fail(ExpressionProblem::Kind::kSyntax, end, "expected ')'");
             return {std::nullopt, problem_};
         }
-        const Value& value = values_.Top();
-        const RadixNumber canonical = engine_.Normalize(value.record);
-        return {value.quotientCut ? WrittenQuotient(canonical, *value.quotientCut)
-                                  : WrittenResult(canonical, false),
+        const RadixNumber canonical = engine_.Normalize(values_.Top());
+        const std::optional<bool> cut = values_.TopCut();
+        return {cut ? WrittenQuotient(canonical, *cut) : WrittenResult(canonical, false),
                 std::nullopt};
     }
 
     void Apply(const PendingOperator& pending) {
-        if (pending.op == Operator::kNegate || pending.op == Operator::kKeep) {
-            if (pending.op == Operator::kNegate) {
-                RadixNumber& record = values_.Top().record;
+        if (pending.Op() == Operator::kNegate || pending.Op() == Operator::kKeep) {
+            if (pending.Op() == Operator::kNegate) {
+                RadixNumber& record = values_.Top();
                 record.sign = record.sign == '-' ? '+' : '-';
             }
             return;
         }
-        const Value& b = values_.Top();
-        Value& a = values_.Top(1);
-        const OperationEntry& entry = EntryOf(OperationOf(pending.op));
-        const EngineResult result = entry.compute(engine_, a.record, b.record);
+        const RadixNumber& a = values_.UnpackBelowTop();
+        const OperationEntry& entry = EntryOf(OperationOf(pending.Op()));
+        const EngineResult result = entry.compute(engine_, a, values_.Top());
         if (result.value.overflow != kNoOverflow) {
-            problem_ = ExpressionProblem{ExpressionProblem::Kind::kRefused, pending.column,
-                                         Refusal(pending.op, result.value.overflow),
-                                         RefusedOperation{entry.operation, a.record, b.record}};
+            problem_ = ExpressionProblem{ExpressionProblem::Kind::kRefused, pending.Column(),
+                                         Refusal(pending.Op(), result.value.overflow),
+                                         RefusedOperation{entry.operation, a, values_.Top()}};
             return;
         }
-        AssignRecord(a.record, result.value);
-        a.quotientCut.reset();
-        if (entry.hidesCutLastDigit) a.quotientCut = result.cut;
-        values_.Pop();
+        values_.ReplaceTopTwo(result.value,
+                              entry.hidesCutLastDigit ? std::optional(result.cut) : std::nullopt);
     }
 
     const ExpressionSettings settings_;
@@ -404,14 +479,21 @@ ExpressionEvaluator::ExpressionEvaluator(const ExpressionSettings& settings)
     : stacks_(std::make_unique<Stacks>(settings)) {}
 
 ExpressionEvaluator::~ExpressionEvaluator() = default;
+ExpressionEvaluator::ExpressionEvaluator(ExpressionEvaluator&&) noexcept = default;
+ExpressionEvaluator& ExpressionEvaluator::operator=(ExpressionEvaluator&&) noexcept = default;
 
 ExpressionOutcome ExpressionEvaluator::Evaluate(std::string_view expression) {
     const ExpressionSettings& settings = stacks_->Settings();
     if (settings.alphabet == Alphabet::kTable && settings.radix > kLargestTableExpressionRadix) {
-        return {
-            std::nullopt,
-            ExpressionProblem{ExpressionProblem::Kind::kSyntax, 1,
-                              "the table alphabet has no operators above radix 240", std::nullopt}};
+        return {std::nullopt,
+                ExpressionProblem{ExpressionProblem::Kind::kSyntax, 1,
+                                  "the table alphabet has no operators above radix 240"}};
+    }
+    if (expression.size() > kLongestExpression) {
+        return {std::nullopt,
+                ExpressionProblem{ExpressionProblem::Kind::kSyntax, 1,
+                                  "the expression is longer than " +
+                                      std::to_string(kLongestExpression >> 20) + " MiB"}};
     }
     return stacks_->Run(expression);
 }

@@ -21,12 +21,13 @@ struct ExpressionSettings {
     Alphabet alphabet;
 };
 
+// The longest expression, in bytes, that an evaluator reads; a longer one is refused.
+inline constexpr std::size_t kLongestExpression = std::size_t{256} << 20;
+
 // In the table alphabet the characters ( ) * + - / and the blank are digits of the radixes
 // above 240, so expressions there are refused.
 inline constexpr int kLargestTableExpressionRadix = 240;
 
-// Why an expression gave no number. A syntax error or a number that is no number of the radix
-// points at a column (in characters, from 1); a refused operation names it and its column.
 // An operation the engine refused, with the records it was given, so that ExplainOverflow can
 // say why.
 struct RefusedOperation {
@@ -35,12 +36,14 @@ struct RefusedOperation {
     RadixNumber b;
 };
 
+// Why an expression gave no number. A syntax error or a number that is no number of the radix
+// points at a column (in characters, from 1); a refused operation names it and its column.
 struct ExpressionProblem {
     enum class Kind { kSyntax, kNumber, kRefused };
     Kind kind;
     std::size_t column;
     std::string what;  // "expected a number", "division by zero", a NumberProblem's sentence...
-    std::optional<RefusedOperation> refused;  // set for a refused operation, not for a number
+    std::optional<RefusedOperation> refused = std::nullopt;  // a refused operation, not a number
 };
 
 struct ExpressionOutcome {
@@ -55,8 +58,9 @@ struct ExpressionOutcome {
 // digit count). In the letters and values alphabets * may also be written ×, / as ÷ and - as −.
 // Intermediate results keep every digit their record holds; the value as shown follows the
 // result texts' rules, a quotient as the last operation hiding its last digit where it is cut.
-// The first refused operation ends the evaluation (the result shows OVERFLOW). Needs memory
-// in proportion to the expression's length, and no recursion.
+// The first refused operation ends the evaluation (the result shows OVERFLOW). Needs no
+// recursion, and memory in proportion to what is left pending: 4 bytes an operator, and for
+// an operand its digits and 8 bytes (so "(1+" nested costs 18 bytes a level).
 ExpressionOutcome EvaluateExpression(std::string_view expression,
                                      const ExpressionSettings& settings);
 
@@ -68,6 +72,8 @@ public:
     ~ExpressionEvaluator();
     ExpressionEvaluator(const ExpressionEvaluator&) = delete;
     ExpressionEvaluator& operator=(const ExpressionEvaluator&) = delete;
+    ExpressionEvaluator(ExpressionEvaluator&&) noexcept;
+    ExpressionEvaluator& operator=(ExpressionEvaluator&&) noexcept;
 
     ExpressionOutcome Evaluate(std::string_view expression);
 

@@ -3,11 +3,15 @@
 
 #include <algorithm>
 #include <istream>
+#include <new>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "cli/descriptor_streams.h"
 #include "cli/help_text.h"
+#include "cli/line_reader.h"
 #include "cli/shown_calculation.h"
 #include "cli/shown_expression.h"
 
@@ -98,24 +102,14 @@ LineOutcome ExpressionLine(std::string_view line, const BatchOptions& options,
     return outcome;
 }
 
-// What is left to read of a stream that can seek (a file), up to a bound; 0 for a pipe or a
-// terminal.
-std::size_t RemainingSize(std::istream& in) {
-    constexpr std::streamoff kBound = std::streamoff{256} << 20;
-    const std::istream::pos_type here = in.tellg();
-    if (here == std::istream::pos_type(-1)) {
-        in.clear();
-        return 0;
-    }
-    in.seekg(0, std::ios::end);
-    const std::istream::pos_type end = in.tellg();
-    in.seekg(here);
-    if (!in || end == std::istream::pos_type(-1)) {
-        in.clear();
-        in.seekg(here);
-        return 0;
-    }
-    return static_cast<std::size_t>(std::min<std::streamoff>(end - here, kBound));
+constexpr const char* kNoMemoryForLine = "There is not enough memory for this line.";
+
+std::string TooLongLine(std::size_t longest) {
+    return longest % (std::size_t{1} << 20) == 0
+               ? "The line is longer than " + std::to_string(longest >> 20) +
+                     " MiB, the longest a batch line may be."
+               : "The line is longer than " + std::to_string(longest) +
+                     " bytes, the longest a batch line may be.";
 }
 
 }  // namespace
@@ -146,21 +140,44 @@ std::optional<BatchLineFields> SplitBatchLine(std::string_view line, bool blanks
 BatchSummary RunBatch(std::istream& in, std::string_view name, std::ostream& out, std::ostream& err,
                       const BatchOptions& options) {
     BatchSummary summary;
-    std::string line;  // reused, so that a long stream runs in the memory of its longest line
-    // Room for a file's longest line from the start spares a long line the copies of growing;
-    // the memory is touched only as far as the longest line reaches.
-    line.reserve(RemainingSize(in));
-    ExpressionEvaluator evaluator = EvaluatorFor(options.settings);
     const auto tell = [&](std::string_view message) {
         err << kCalcToolName << ": line " << summary.lines;
         if (!name.empty()) err << " of " << name;
         err << ": " << message << '\n';
     };
-    while (std::getline(in, line)) {
+    LineReader reader(*in.rdbuf(), options.longestLine);
+    // Made again after memory ran out, so that what its stacks held goes back.
+    std::optional<ExpressionEvaluator> evaluator;
+    std::string_view line;
+    for (;;) {
+        LineReader::Outcome read;
+        try {
+            read = reader.Next(line);
+        } catch (const ReadFailure& failure) {
+            err << kCalcToolName << ": " << (name.empty() ? "-" : name) << ": "
+                << failure.code().message() << '\n';
+            summary.readFailed = true;
+            break;
+        }
+        if (read == LineReader::Outcome::kEnd) break;
         ++summary.lines;
-        LineOutcome outcome = options.expressions ? ExpressionLine(line, options, evaluator)
-                              : options.convert   ? ConvertLine(line, options)
-                                                  : CalculateLine(line, options);
+        LineOutcome outcome;
+        if (read == LineReader::Outcome::kTooLong) {
+            outcome.problem = TooLongLine(options.longestLine);
+        } else if (read == LineReader::Outcome::kNoMemory) {
+            outcome.problem = kNoMemoryForLine;
+        } else {
+            try {
+                if (options.expressions && !evaluator)
+                    evaluator.emplace(EvaluatorFor(options.settings));
+                outcome = options.expressions ? ExpressionLine(line, options, *evaluator)
+                          : options.convert   ? ConvertLine(line, options)
+                                              : CalculateLine(line, options);
+            } catch (const std::bad_alloc&) {
+                evaluator.reset();
+                outcome = {{}, kNoMemoryForLine};
+            }
+        }
         if (outcome.overflow) ++summary.overflowLines;
         // An expression's refused operation is told on its line, with its reason under
         // --explain, but the line was used: it shows OVERFLOW.

@@ -1,15 +1,18 @@
 // ravune-calc as a whole, over streams.
 #include "cli/calc_tool.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <istream>
+#include <new>
 #include <ostream>
 #include <string>
 
 #include "cli/batch.h"
+#include "cli/descriptor_streams.h"
 #include "cli/help_text.h"
 #include "cli/options.h"
 #include "cli/settings_check.h"
@@ -35,6 +38,56 @@ int StatusRank(int status) {
         default:
             return 0;
     }
+}
+
+// A -f file, open for reading while it lives.
+class InputFile {
+public:
+    explicit InputFile(const std::string& name)
+        : descriptor_(open(name.c_str(), O_RDONLY | O_CLOEXEC)), error_(errno) {}
+    ~InputFile() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    int Descriptor() const { return descriptor_; }
+    int OpenError() const { return error_; }  // errno of the open, when Descriptor() is -1
+
+private:
+    int descriptor_;
+    int error_;
+};
+
+// Sets badbit among the stream's exceptions while it lives, so that the first write that fails
+// ends the run instead of every later one failing unseen.
+class ThrowOnFailedWrites {
+public:
+    explicit ThrowOnFailedWrites(std::ostream& out) : out_(out), saved_(out.exceptions()) {
+        out.exceptions(saved_ | std::ios::badbit);
+    }
+    ~ThrowOnFailedWrites() {
+        try {
+            out_.exceptions(saved_);
+        } catch (const std::ios_base::failure&) {
+            // The stream was bad and the caller's exceptions ask to hear it: it has been told.
+        }
+    }
+    ThrowOnFailedWrites(const ThrowOnFailedWrites&) = delete;
+    ThrowOnFailedWrites& operator=(const ThrowOnFailedWrites&) = delete;
+
+private:
+    std::ostream& out_;
+    std::ios::iostate saved_;
+};
+
+// The reason of a failed write: the system's, or for a stream that gave none a plain one.
+std::string WriteErrorReason(const std::ios_base::failure& failure) {
+    if (failure.code().category() == std::generic_category() ||
+        failure.code().category() == std::system_category()) {
+        return failure.code().message();
+    }
+    return "the output stream refused the results";
 }
 
 int CalculateOnce(const CalcToolOptions& options, const CalculationSettings& settings,
@@ -84,9 +137,10 @@ int EvaluateEach(const CalcToolOptions& options, const CalculationSettings& sett
 
 int RunBatches(const CalcToolOptions& options, const CalculationSettings& settings,
                std::istream& in, std::ostream& out, std::ostream& err, StandardStreams streams) {
-    const BatchOptions batch{settings,        options.operations,      options.raw,
-                             options.convert, options.expressionLines, streams.flushEachLine,
-                             options.explain};
+    const BatchOptions batch{
+        settings,        options.operations,      options.raw,
+        options.convert, options.expressionLines, streams.flushEachLine || options.lineBuffered,
+        options.explain};
     std::uint64_t badLines = 0;
     std::uint64_t overflowLines = 0;
     int status = kExitDone;
@@ -94,6 +148,7 @@ int RunBatches(const CalcToolOptions& options, const CalculationSettings& settin
         const BatchSummary summary = RunBatch(lines, name, out, err, batch);
         badLines += summary.badLines;
         overflowLines += summary.overflowLines;
+        if (summary.readFailed) status = kExitBadOperand;
     };
     const auto fromStandardInput = [&] {
         if (streams.inputIsTerminal) {
@@ -113,28 +168,23 @@ int RunBatches(const CalcToolOptions& options, const CalculationSettings& settin
             fromStandardInput();
             continue;
         }
-        // A directory opens as a stream that reads nothing, which would pass for an empty file.
-        std::error_code ignored;
-        const bool directory = std::filesystem::is_directory(name, ignored);
-        std::ifstream file;
-        if (!directory) file.open(name, std::ios::binary);
-        if (directory || !file) {
-            ShowMessage(err, name + ": " + std::strerror(directory ? EISDIR : errno));
+        const InputFile file(name);
+        if (file.Descriptor() < 0) {
+            ShowMessage(err, name + ": " + std::strerror(file.OpenError()));
             status = kExitBadOperand;
             continue;
         }
-        run(file, name);
+        // A FIFO or a device may wait for its input: the results so far go out first.
+        DescriptorInput buffer(file.Descriptor(), out.rdbuf());
+        std::istream input(&buffer);
+        run(input, name);
     }
     if (badLines > 0) status = kExitBadOperand;
     return WorseExitStatus(status, overflowLines > 0 ? kExitOverflow : kExitDone);
 }
 
-}  // namespace
-
-int WorseExitStatus(int a, int b) { return StatusRank(a) >= StatusRank(b) ? a : b; }
-
-int RunCalcTool(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-                std::ostream& err, StandardStreams streams) {
+int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
+        std::ostream& err, StandardStreams streams) {
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
     switch (parsed.action) {
         case CalcToolAction::kUsageError:
@@ -164,13 +214,32 @@ int RunCalcTool(std::span<const std::string_view> arguments, std::istream& in, s
             status = CalculateOnce(options, *check.settings, out, err);
         }
     }
-    // A result that never reached its reader must not end as success.
-    out.flush();
-    if (!out) {
-        ShowMessage(err, "cannot write the results to standard output.");
+    return status;
+}
+
+}  // namespace
+
+int WorseExitStatus(int a, int b) { return StatusRank(a) >= StatusRank(b) ? a : b; }
+
+int RunCalcTool(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
+                std::ostream& err, StandardStreams streams) {
+    try {
+        // A result that never reached its reader must not end as success.
+        const ThrowOnFailedWrites failedWritesThrow(out);
+        int status = kExitDone;
+        try {
+            status = Run(arguments, in, out, err, streams);
+        } catch (const std::bad_alloc&) {
+            // What was computed still goes out.
+            ShowMessage(err, "not enough memory");
+            status = kExitBadOperand;
+        }
+        out.flush();
+        return status;
+    } catch (const std::ios_base::failure& failure) {
+        ShowMessage(err, "write error: " + WriteErrorReason(failure));
         return kExitBadOperand;
     }
-    return status;
 }
 
 }  // namespace ravune

@@ -22,7 +22,7 @@ int WorseExitStatus(int a, int b);
 
 // How the standard streams are connected.
 struct StandardStreams {
-    bool flushEachLine = false;    // output goes to a reader that may wait for each line
+    bool flushEachLine = false;    // output goes to a terminal: each batch line as it is made
     bool inputIsTerminal = false;  // standard input is a terminal: say what to type
 };
 

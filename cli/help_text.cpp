@@ -55,6 +55,8 @@ Options:
   -e EXPR          evaluate the expression EXPR and print its result alone on a line;
                    repeatable, one line each, in order
   --expressions    read one expression a line (from the -f files or standard input)
+  --line-buffered  in batch, write each result line as soon as it is computed, also
+                   into a pipe or a file (a terminal gets them so anyway)
   --explain        in batch, tell why each OVERFLOW is refused, as a message per line
   -h, --help       show this help and exit
   --version        show the version and exit
@@ -90,10 +92,15 @@ Batch: with no operands, every line holds A and B separated by a tab or by blank
 digit 240 there); a "\r" that ends the line is not part of B, so CRLF input works.
 Each line gives one output line, in input order: the chosen results separated by
 tabs. A line that cannot be calculated gives an empty output line and "line N: ..."
-on standard error; the other lines go on. The first cut operand is named on its line,
-the others counted at the end. Output is flushed after every line unless
-it goes to a file. A --raw result holding a tab or line-end byte refuses its line;
---alphabet values carries every result.
+on standard error; the other lines go on, also after a line longer than 256 MiB or
+one that memory cannot hold. Results go out in blocks, and whenever the input makes
+the program wait; on a terminal (or with --line-buffered) after every line. A --raw
+result holding a tab or line-end byte refuses its line; --alphabet values carries
+every result. The first cut operand is named on its line, the others counted at the
+end; --explain tells why each OVERFLOW. A file that cannot be read is named with the
+reason ("ravune-calc: FILE: Is a directory", "-" for standard input) and the next one
+is read; the first write that fails ends the run ("ravune-calc: write error: No space
+left on device").
 
 Exit status, in every mode: 0 every result has a value; 1 a number or a file could not
 be used (an empty operand, a digit outside the radix, a directory; in batch: on any line),

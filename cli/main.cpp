@@ -1,5 +1,4 @@
 // ravune-calc — the command-line calculator: arguments and standard streams to RunCalcTool.
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -7,25 +6,18 @@
 #include <vector>
 
 #include "cli/calc_tool.h"
-
-namespace ravune {
-
-namespace {
-
-// A reader on a terminal or a pipe may wait for each line; a file only needs the whole.
-bool StandardOutputWantsEachLine() {
-    struct stat status {};
-    return fstat(STDOUT_FILENO, &status) != 0 || !S_ISREG(status.st_mode);
-}
-
-}  // namespace
-
-}  // namespace ravune
+#include "cli/descriptor_streams.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);  // reading a batch line need not flush the results written so far
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return ravune::RunCalcTool(arguments, std::cin, std::cout, std::cerr,
-                               {ravune::StandardOutputWantsEachLine(), isatty(STDIN_FILENO) == 1});
+    // Results in blocks, read and written straight on the descriptors so that every failure
+    // is seen with its reason. A person at a terminal sees each line as it is computed; a
+    // reader at the other end of a pipe gets the results whenever the input pauses.
+    ravune::DescriptorOutput results(STDOUT_FILENO);
+    ravune::DescriptorInput lines(STDIN_FILENO, &results);
+    std::ostream out(&results);
+    std::istream in(&lines);
+    return ravune::RunCalcTool(arguments, in, out, std::cerr,
+                               {isatty(STDOUT_FILENO) == 1, isatty(STDIN_FILENO) == 1});
 }

@@ -26,6 +26,7 @@ enum class OptionKind {
     kFile,
     kExpression,
     kExpressionLines,
+    kLineBuffered,
     kExplain,
     kHelp,
     kVersion
@@ -50,6 +51,7 @@ constexpr OptionName kOptionNames[] = {
     {"-e", OptionKind::kExpression, true},
     {"--expression", OptionKind::kExpression, true},
     {"--expressions", OptionKind::kExpressionLines, false},
+    {"--line-buffered", OptionKind::kLineBuffered, false},
     {"--explain", OptionKind::kExplain, false},
     {"--help", OptionKind::kHelp, false},
     {"-h", OptionKind::kHelp, false},
@@ -165,6 +167,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
                 break;
             case OptionKind::kExpressionLines:
                 options.expressionLines = true;
+                break;
+            case OptionKind::kLineBuffered:
+                options.lineBuffered = true;
                 break;
             case OptionKind::kExplain:
                 options.explain = true;

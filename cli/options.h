@@ -35,8 +35,9 @@ struct CalcToolOptions {
     std::vector<std::string> files;  // -f: batch input, in order ("-" is standard input)
     std::vector<std::string> expressions;  // -e: each evaluated, one result line each
     bool expressionLines = false;          // --expressions: batch lines are expressions
-    bool explain = false;                  // --explain: batch lines tell why each OVERFLOW
-    std::vector<std::string> operands;     // none (batch), A and B, or with --convert the number
+    bool lineBuffered = false;          // --line-buffered: each batch result line out as it is made
+    bool explain = false;               // --explain: batch lines tell why each OVERFLOW
+    std::vector<std::string> operands;  // none (batch), A and B, or with --convert the number
 };
 
 enum class CalcToolAction { kCalculate, kShowHelp, kShowVersion, kUsageError };

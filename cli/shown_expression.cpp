@@ -2,8 +2,8 @@
 #include "cli/shown_expression.h"
 
 #include "calc/calculation.h"
+#include "calc/printable_text.h"
 #include "calc/utf8_text.h"
-#include "cli/message_excerpt.h"
 #include "cli/operand_input.h"
 #include "engine/radix_arithmetic.h"
 
@@ -34,7 +34,7 @@ ShownExpression EvaluateShown(ExpressionEvaluator& evaluator, std::string_view e
 std::string DescribeExpressionProblem(std::string_view expression, const ExpressionProblem& problem,
                                       std::optional<std::string_view> caretAfterPrefix,
                                       const std::optional<std::string>& overflow) {
-    const Excerpt quoted = ExcerptAround(expression, problem.column);
+    const QuotedText quoted = QuoteAround(expression, problem.column);
     const std::string& text = quoted.text;
     const std::string at = " at column " + std::to_string(problem.column);
     switch (problem.kind) {

@@ -29,8 +29,9 @@ ShownExpression EvaluateShown(ExpressionEvaluator& evaluator, std::string_view e
 // What to tell: "EXPR: division by zero at column 2", or with the reason of an OVERFLOW "EXPR:
 // the sum at column 3 does not fit ..."; a syntax error, with a caret, as the expression and a
 // second line that puts "^ what" under its column once the first line is written after `prefix`
-// ("ravune-calc: "), or otherwise as "EXPR: what at column N". A long expression is quoted as
-// the stretch around the column (ExcerptAround).
+// ("ravune-calc: "), or otherwise as "EXPR: what at column N". EXPR is the expression as
+// QuoteAround shows it around the column: printable, and cut to about 60 characters with "…"
+// where it is longer.
 std::string DescribeExpressionProblem(std::string_view expression, const ExpressionProblem& problem,
                                       std::optional<std::string_view> caretAfterPrefix,
                                       const std::optional<std::string>& overflow = std::nullopt);

@@ -18,26 +18,21 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
-#include "app/ravune_app.h"
-#include "modal_script.h"
-#include "platform/shell/command_ids.h"
-#include "platform/shell/document.h"
-#include "platform/shell/frame_wnd.h"
-#include "platform/shell/win_app.h"
-#include "res/shell_resources.h"
+#include <memory>
 
-// The one application object, as the program has it.
-CRavuneApp theApp;
+#include "gui/application.h"
+#include "gui/main_window.h"
+#include "modal_script.h"
 
 namespace {
 
-constexpr int kCalculate = 32771;
+// The program's run, as main starts it.
+std::unique_ptr<ravune::Application> application;
 
-QMainWindow* Frame() { return AfxGetMainWnd()->GetMainWindowWidget(); }
-
-CDocument* Document() { return AfxGetMainWnd()->GetActiveDocument(); }
+ravune::MainWindow* Frame() { return application->mainWindow(); }
 
 QAction* BarAction(const QString& text) {
     for (QAction* action : Frame()->menuBar()->actions())
@@ -66,7 +61,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-// Chooses path in the framework's file dialog and accepts it.
+// Chooses path in the program's file dialog and accepts it.
 void Choose(QWidget* window, const QString& path) {
     auto* dialog = qobject_cast<QFileDialog*>(window);
     QVERIFY2(dialog, "the file dialog did not open");
@@ -111,7 +106,7 @@ private slots:
     void saveOverAnExistingFileAsksFirst();
     void aSaveThatFailsSaysSoAndLosesNothing_data();
     void aSaveThatFailsSaysSoAndLosesNothing();
-    void exitAsksNothingAndClosesTheMainWindow();
+    void exitAsksNothingAndEndsTheProgram();
     void settingsAreWrittenAtTheEnd();
 
 private:
@@ -133,9 +128,11 @@ void MainWindowTest::initTestCase() {
         earlier.setValue(QStringLiteral("Recent File List/File2"), files_.filePath("a.rvn"));
         earlier.setValue(QStringLiteral("Settings/PreviewPages"), 3);
     }
-    AfxWinInit(&kRavuneResources, {"ravune"}, {"ravune"});
-    QVERIFY(theApp.InitInstance());
-    QVERIFY(AfxGetMainWnd());
+    ravune::nameApplication();
+    application = std::make_unique<ravune::Application>(std::vector<std::string>{"ravune"},
+                                                        std::vector<std::string>{"ravune"}, true);
+    QVERIFY(application->start());
+    QVERIFY(Frame());
     Frame()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Frame()));
 }
@@ -156,7 +153,9 @@ void MainWindowTest::cleanup() {
 
 // The recent-file list read here shows in the file written at the end (settingsAreWritten...),
 // which also shows that no test before it entered a file it should not have.
-void MainWindowTest::settingsWereReadAtTheStart() { QCOMPARE(theApp.m_nNumPreviewPages, 3u); }
+void MainWindowTest::settingsWereReadAtTheStart() {
+    QCOMPARE(application->settings().previewPages, 3u);
+}
 
 void MainWindowTest::menuBarHoldsFileCalculateAndAbout() {
     QStringList texts;
@@ -178,7 +177,7 @@ void MainWindowTest::filePopupHoldsASeparatorAndExitOnly() {
 
 void MainWindowTest::captionIconAndAnEmptyClientArea() {
     QCOMPARE(Caption(), QStringLiteral("Untitled - ravune"));
-    QCOMPARE(Document()->GetTitle(), "Untitled");
+    QCOMPARE(Frame()->documentTitle(), QStringLiteral("Untitled"));
     QVERIFY(!Frame()->windowIcon().isNull());
     QVERIFY(Frame()->windowIcon().availableSizes().contains(QSize(16, 16)));
     QVERIFY(Frame()->windowIcon().availableSizes().contains(QSize(32, 32)));
@@ -197,42 +196,30 @@ void MainWindowTest::captionIconAndAnEmptyClientArea() {
 void MainWindowTest::editAndPaneKeysDoNothing_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<int>("command");
     const int ctrl = Qt::ControlModifier;
     const int shift = Qt::ShiftModifier;
-    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << ctrl << ID_EDIT_UNDO;
-    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << ctrl << ID_EDIT_CUT;
-    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << ctrl << ID_EDIT_COPY;
-    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl << ID_EDIT_PASTE;
-    QTest::newRow("Alt+Backspace")
-        << int(Qt::Key_Backspace) << int(Qt::AltModifier) << ID_EDIT_UNDO;
-    QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << shift << ID_EDIT_CUT;
-    QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << ctrl << ID_EDIT_COPY;
-    QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << shift << ID_EDIT_PASTE;
-    QTest::newRow("F6") << int(Qt::Key_F6) << 0 << ID_NEXT_PANE;
-    QTest::newRow("Shift+F6") << int(Qt::Key_F6) << shift << ID_PREV_PANE;
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << ctrl;
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << ctrl;
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << ctrl;
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl;
+    QTest::newRow("Alt+Backspace") << int(Qt::Key_Backspace) << int(Qt::AltModifier);
+    QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << shift;
+    QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << ctrl;
+    QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << shift;
+    QTest::newRow("F6") << int(Qt::Key_F6) << 0;
+    QTest::newRow("Shift+F6") << int(Qt::Key_F6) << shift;
 }
 
 void MainWindowTest::editAndPaneKeysDoNothing() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    QFETCH(int, command);
-    const QKeySequence sequence{QKeyCombination(Qt::KeyboardModifiers(modifiers), Qt::Key(key))};
-    QAction* accelerator = nullptr;
-    for (QAction* action : Frame()->actions())
-        if (action->shortcut() == sequence) accelerator = action;
-    QVERIFY2(accelerator, "the key has no accelerator");
-    QCOMPARE(accelerator->data().toInt(), command);
-    QSignalSpy pressed(accelerator, &QAction::triggered);
-    CDocument* before = Document();
     const QString caption = Caption();
-
+    const QString file = Frame()->filePath();
     QTest::keyClick(Frame(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(pressed.count(), 1);                      // the key reached its command ...
-    QVERIFY(!AfxGetMainWnd()->RouteCommand(command));  // ... which nothing handles
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(Document(), before);
     QCOMPARE(Caption(), caption);
+    QCOMPARE(Frame()->filePath(), file);
+    QVERIFY(Frame()->isVisible());
 }
 
 void MainWindowTest::calculateOpensTheDialogWithItsDefaultsEveryTime() {
@@ -281,10 +268,9 @@ void MainWindowTest::mainWindowTakesNoInputWhileTheCalculatorIsOpen() {
         QCOMPARE(Caption(), QStringLiteral("Untitled - ravune"));
         QTest::keyClick(window, Qt::Key_Escape);
     });
-    CDocument* before = Document();
-    AfxGetMainWnd()->RouteCommand(kCalculate);
+    Frame()->openCalculator();
     QVERIFY(seen);
-    QCOMPARE(Document(), before);
+    QCOMPARE(Frame()->documentTitle(), QStringLiteral("Untitled"));
 }
 
 void MainWindowTest::aboutBoxIsModalWithItsContents_data() {
@@ -333,18 +319,16 @@ void MainWindowTest::openShowsTheFileAndLeavesItUnchanged() {
     QTest::keyClick(Frame(), Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(CancelPendingModalScripts(), 0);
     QCOMPARE(Caption(), QStringLiteral("notes.rvn - ravune"));
-    QCOMPARE(Document()->GetPathName(), path.toStdString());
+    QCOMPARE(Frame()->filePath(), path);
     QCOMPARE(Contents(path), QByteArray("some bytes\n"));
     QCOMPARE(QFileInfo(path).lastModified(), modified);
 }
 
 void MainWindowTest::ctrlNStartsANewUntitledDocument() {
     QCOMPARE(Caption(), QStringLiteral("notes.rvn - ravune"));
-    CDocument* before = Document();
     QTest::keyClick(Frame(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(Caption(), QStringLiteral("Untitled - ravune"));
-    QVERIFY2(Document() == before, "New reuses the one document");
-    QCOMPARE(Document()->GetPathName(), "");
+    QCOMPARE(Frame()->filePath(), QString());
 }
 
 void MainWindowTest::aFileThatCannotBeOpenedIsNamedWithItsReason_data() {
@@ -360,16 +344,15 @@ void MainWindowTest::aFileThatCannotBeOpenedIsNamedWithItsReason() {
     QFETCH(QString, name);
     QFETCH(QString, reason);
     const QString path = name.isEmpty() ? files_.path() : files_.filePath(name);
-    CDocument* before = Document();
     QString shown;
     OnNextModal([&](QWidget* window) {
         shown = MessageBoxText(window);
         Answer(window, QMessageBox::Ok);
     });
-    QCOMPARE(theApp.OpenDocumentFile(path.toUtf8().constData()), nullptr);
+    QVERIFY(!Frame()->openFile(path));
     QCOMPARE(shown, QStringLiteral("Cannot open \"%1\": %2.").arg(path, reason));
     QCOMPARE(Caption(), QStringLiteral("Untitled - ravune"));
-    QCOMPARE(Document(), before);
+    QCOMPARE(Frame()->filePath(), QString());
 }
 
 void MainWindowTest::saveAsksForANameAndWritesTheEmptyDocument() {
@@ -407,7 +390,7 @@ void MainWindowTest::saveOverAnExistingFileAsksFirst() {
         });
         Choose(window, path);
     });
-    AfxGetMainWnd()->RouteCommand(ID_FILE_SAVE);
+    Frame()->save();
     QCOMPARE(CancelPendingModalScripts(), 0);
     QCOMPARE(question,
              QStringLiteral("\"%1\" already exists.\nDo you want to replace it?").arg(path));
@@ -419,7 +402,7 @@ void MainWindowTest::saveOverAnExistingFileAsksFirst() {
         OnNextModal([](QWidget* box) { Answer(box, QMessageBox::Yes); });
         Choose(window, path);
     });
-    AfxGetMainWnd()->RouteCommand(ID_FILE_SAVE);
+    Frame()->save();
     QCOMPARE(CancelPendingModalScripts(), 0);
     QCOMPARE(Contents(path), QByteArray());
     QCOMPARE(Caption(), QStringLiteral("kept.rvn - ravune"));
@@ -443,32 +426,38 @@ void MainWindowTest::aSaveThatFailsSaysSoAndLosesNothing() {
         shown = MessageBoxText(box);
         Answer(box, QMessageBox::Ok);
     });
-    QVERIFY(!Document()->OnSaveDocument(path.toUtf8().constData()));
+    QVERIFY(!Frame()->saveFile(path));
     QVERIFY2(shown.startsWith(QStringLiteral("Cannot save \"%1\": ").arg(path)), qPrintable(shown));
     QVERIFY2(shown.endsWith(QStringLiteral(". Nothing was changed.")), qPrintable(shown));
     QVERIFY(QFileInfo(files_.filePath("folder.rvn")).isDir());
     QCOMPARE(Contents(files_.filePath("folder.rvn/inside")), QByteArray("kept"));
     QVERIFY(QFileInfo(files_.filePath("kept.rvn")).isFile());
     QCOMPARE(Caption(), QStringLiteral("kept.rvn - ravune"));
-    QCOMPARE(Document()->GetPathName(), files_.filePath("kept.rvn").toStdString());
+    QCOMPARE(Frame()->filePath(), files_.filePath("kept.rvn"));
 }
 
-void MainWindowTest::exitAsksNothingAndClosesTheMainWindow() {
+void MainWindowTest::exitAsksNothingAndEndsTheProgram() {
     QMenu* file = BarAction("&File")->menu();
     QSignalSpy exits(file->actions().at(1), &QAction::triggered);
-    ClickBarItem("&File");
-    QVERIFY(QTest::qWaitForWindowExposed(file));
-    QTest::mouseClick(file, Qt::LeftButton, {},
-                      file->actionGeometry(file->actions().at(1)).center());
+    // Exit is chosen from inside the program's event loop, which it is to end; a loop still
+    // running a while later ends with status 1.
+    QTimer::singleShot(0, file, [file] {
+        ClickBarItem("&File");
+        QVERIFY(QTest::qWaitForWindowExposed(file));
+        QTest::mouseClick(file, Qt::LeftButton, {},
+                          file->actionGeometry(file->actions().at(1)).center());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    });
+    QTimer::singleShot(10'000, file, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(exits.count(), 1);
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(!Frame()->isVisible());
 }
 
 // Newest first: the files saved and opened, then the first of the two read at the start; a
 // fifth entry is not kept.
 void MainWindowTest::settingsAreWrittenAtTheEnd() {
-    QCOMPARE(theApp.ExitInstance(), 0);
+    QCOMPARE(application->finish(), 0);
     const QString written = QStringLiteral(
                                 "[Recent%20File%20List]\n"
                                 "File1=%1\nFile2=%2\nFile3=%3\nFile4=%4\n\n"
@@ -477,7 +466,7 @@ void MainWindowTest::settingsAreWrittenAtTheEnd() {
                                 .arg(files_.filePath("kept.rvn"), files_.filePath("saved.rvn"),
                                      files_.filePath("notes.rvn"), files_.filePath("b.rvn"));
     QCOMPARE(QString::fromUtf8(Contents(settingsPath_)), written);
-    AfxWinTerm();
+    application.reset();
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,26 +1,28 @@
 // The scan for "RegServer" and "UnregServer" at the end of the command line.
 #include <gtest/gtest.h>
 
-#include "app/registration_switch.h"
+#include "gui/command_line.h"
 
 namespace {
 
+using ravune::RegistrationSwitch;
+
 const char* Name(RegistrationSwitch found) {
     switch (found) {
-        case RegistrationSwitch::kNone:
+        case RegistrationSwitch::None:
             return "none";
-        case RegistrationSwitch::kRegServer:
+        case RegistrationSwitch::Register:
             return "RegServer";
-        case RegistrationSwitch::kUnregServer:
+        case RegistrationSwitch::Unregister:
             return "UnregServer";
     }
     return "?";
 }
 
 TEST(FindRegistrationSwitch, CountsOnlyAsTheLastThingOnTheLine) {
-    constexpr RegistrationSwitch kReg = RegistrationSwitch::kRegServer;
-    constexpr RegistrationSwitch kUnreg = RegistrationSwitch::kUnregServer;
-    constexpr RegistrationSwitch kNone = RegistrationSwitch::kNone;
+    constexpr RegistrationSwitch kReg = RegistrationSwitch::Register;
+    constexpr RegistrationSwitch kUnreg = RegistrationSwitch::Unregister;
+    constexpr RegistrationSwitch kNone = RegistrationSwitch::None;
     static const struct {
         std::vector<std::string> arguments;
         RegistrationSwitch wanted;
@@ -62,7 +64,7 @@ TEST(FindRegistrationSwitch, CountsOnlyAsTheLastThingOnTheLine) {
         std::string shown;
         for (const std::string& argument : c.arguments) shown += "[" + argument + "]";
         SCOPED_TRACE(shown);
-        EXPECT_STREQ(Name(FindRegistrationSwitch(c.arguments)), Name(c.wanted));
+        EXPECT_STREQ(Name(ravune::findRegistrationSwitch(c.arguments)), Name(c.wanted));
     }
 }
 

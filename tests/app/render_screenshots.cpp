@@ -3,18 +3,12 @@
 // Not a test; run it by hand after a change to the windows' look.
 #include <QApplication>
 #include <QDir>
-#include <QMainWindow>
 #include <QPainter>
 #include <QTimer>
 #include <cstdio>
 
-#include "app/ravune_app.h"
-#include "platform/shell/command_ids.h"
-#include "platform/shell/frame_wnd.h"
-#include "platform/shell/win_app.h"
-#include "res/shell_resources.h"
-
-CRavuneApp theApp;
+#include "gui/application.h"
+#include "gui/main_window.h"
 
 namespace {
 
@@ -59,19 +53,19 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int toolkitArgc = 1;
     QApplication toolkit(toolkitArgc, argv);
-    AfxWinInit(&kRavuneResources, {"ravune"}, {"ravune"});
-    if (!theApp.InitInstance()) return 1;
+    ravune::nameApplication();
+    ravune::Application application({"ravune"}, {"ravune"}, true);
+    if (!application.start()) return 1;
 
-    QMainWindow* frame = AfxGetMainWnd()->GetMainWindowWidget();
+    ravune::MainWindow* frame = application.mainWindow();
     bool ok = Save(frame, folder + QStringLiteral("/main-window.png"));
     QTimer::singleShot(0, [&] {
         QWidget* about = QApplication::activeModalWidget();
         ok = Save(about, folder + QStringLiteral("/about-box.png")) && ok;
         if (about) about->close();
     });
-    AfxGetMainWnd()->RouteCommand(ID_APP_ABOUT);
-    theApp.ExitInstance();
-    AfxWinTerm();
+    frame->showAbout();
+    application.finish();
     QDir(scratch).removeRecursively();
     return ok ? 0 : 1;
 }

@@ -1,9 +1,11 @@
 // The settings file's text: which lines parse, and how the first one that does not is named.
 #include <gtest/gtest.h>
 
-#include "platform/shell/settings_file.h"
+#include "gui/settings_file.h"
 
 namespace {
+
+using ravune::findSettingsDamage;
 
 TEST(SettingsFileText, WhatQSettingsWritesAndPeopleAddParses) {
     static const char* const texts[] = {
@@ -15,7 +17,7 @@ TEST(SettingsFileText, WhatQSettingsWritesAndPeopleAddParses) {
         "[Settings]\nPreviewPages=2",
         "key=",
     };
-    for (const char* text : texts) EXPECT_EQ(FindSettingsDamage(text), std::nullopt) << text;
+    for (const char* text : texts) EXPECT_EQ(findSettingsDamage(text), std::nullopt) << text;
 }
 
 TEST(SettingsFileText, TheFirstLineThatDoesNotParseIsNamedAndShownPrintable) {
@@ -23,6 +25,7 @@ TEST(SettingsFileText, TheFirstLineThatDoesNotParseIsNamedAndShownPrintable) {
         std::string_view text;
         const char* damage;
     } cases[] = {
+        // clang-format off
         {"[Settings]\nPreviewPages=0\n\n[Sett", "line 4: \"[Sett\" is a section without its closing ']'"},
         {"[Settings]\r\nFil\r\nalso bad\r\n", "line 2: \"Fil\" is neither a [section] nor a name=value"},
         {"[Settings]\n =3\n", "line 2: \"=3\" is a value without a name"},
@@ -35,8 +38,9 @@ TEST(SettingsFileText, TheFirstLineThatDoesNotParseIsNamedAndShownPrintable) {
          "line 1: \"0123456789012345678901234567890123456789…\" is neither a [section] nor a name=value"},
         {"ééééééééééééééééééééééééééééééééééééééé😀x",
          "line 1: \"ééééééééééééééééééééééééééééééééééééééé…\" is neither a [section] nor a name=value"},
+        // clang-format on
     };
-    for (const auto& c : cases) EXPECT_EQ(FindSettingsDamage(c.text), c.damage) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(findSettingsDamage(c.text), c.damage) << c.text;
 }
 
 }  // namespace

@@ -89,6 +89,9 @@ TEST(EvaluateExpression, NamesEachProblemAndItsColumn) {
         {"()", Settings(), Kind::kSyntax, 2, "expected a number"},
         {"1 @ 2", Settings(10, Alphabet::kLetters), Kind::kSyntax, 3,
          "unexpected character @; expected an operator or the end"},
+        // The escape went out raw, to the terminal that shows the message.
+        {"1 \x1B 2", Settings(10, Alphabet::kLetters), Kind::kSyntax, 3,
+         "unexpected character \xE2\x90\x9B; expected an operator or the end"},
         {"1\xC3\x97"
          "2",
          Settings(10), Kind::kNumber, 2,  // × is a digit character in the table
@@ -114,6 +117,28 @@ TEST(EvaluateExpression, NamesEachProblemAndItsColumn) {
     }
 }
 
+TEST(EvaluateExpression, NamesAProblemWithoutAControlByte) {
+    static const struct {
+        const char* name;
+        std::string expression;
+        ExpressionSettings settings;
+    } cases[] = {
+        {"a bell in the table alphabet", "1+\a", Settings()},
+        {"a delete in the letters alphabet", "1+\x7F", Settings(10, Alphabet::kLetters)},
+        // A fuzz find: past Z the letters alphabet lists control bytes among the digits.
+        {"a letters radix above 36", "1+1.2.3", Settings(213, Alphabet::kLetters)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExpressionOutcome outcome = EvaluateExpression(c.expression, c.settings);
+        ASSERT_TRUE(outcome.problem.has_value());
+        for (const char byte : outcome.problem->what) {
+            EXPECT_TRUE(static_cast<unsigned char>(byte) >= 0x20 && byte != 0x7F)
+                << outcome.problem->what;
+        }
+    }
+}
+
 TEST(EvaluateExpression, NestsDeeperThanAThousandParentheses) {
     const int depth = 5000;
     const std::string expression = std::string(depth, '(') + "1+1" + std::string(depth, ')');
@@ -133,12 +158,8 @@ TEST(ExpressionEvaluator, StartsEachExpressionAfresh) {
         const char* expression;
         const char* shown;
     } lines[] = {
-        {"(1 + 2 * (3", "(none)"},
-        {"4 - 5", "-1.0"},
-        {"2 * (7 / 0) + 1", "OVERFLOW"},
-        {"3 * 3", "+9.0"},
-        {"1 2", "(none)"},
-        {"-(2 - 9)", "+7.0"},
+        {"(1 + 2 * (3", "(none)"}, {"4 - 5", "-1.0"}, {"2 * (7 / 0) + 1", "OVERFLOW"},
+        {"3 * 3", "+9.0"},         {"1 2", "(none)"}, {"-(2 - 9)", "+7.0"},
         {"1/3", "+.3333"},
     };
     for (const auto& line : lines) {

@@ -1,11 +1,13 @@
 // Batch mode of ravune-calc: splitting lines, one output line per input line, bad lines.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
 #include <streambuf>
 #include <string>
 
 #include "cli/batch.h"
+#include "cli/descriptor_streams.h"
 
 namespace ravune {
 
@@ -148,6 +150,60 @@ TEST(RunBatch, ConvertsOneNumberALineAndNamesAFile) {
               "is not a digit of radix 16. The digits of radix 16 are 0 1 2 3 4 5 6 7 8 9 A B C D "
               "E F\n");
     EXPECT_EQ(summary.badLines, 1u);
+}
+
+// Gives its text, then fails to read with `error`, as a device or a directory does.
+class FailingRead : public std::streambuf {
+public:
+    FailingRead(std::string text, int error) : text_(std::move(text)), error_(error) {}
+
+protected:
+    int_type underflow() override {
+        if (given_ || text_.empty()) throw ReadFailure(error_);
+        given_ = true;
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+        return traits_type::to_int_type(text_[0]);
+    }
+
+private:
+    std::string text_;
+    int error_;
+    bool given_ = false;
+};
+
+TEST(RunBatch, RefusesALineTooLongOrAnInputThatCannotBeRead) {
+    static const struct {
+        const char* name;
+        std::string input;
+        int readError;  // 0: the input ends as usual
+        std::string fileName;
+        std::string out;
+        std::string err;
+        bool readFailed;
+    } cases[] = {
+        {"a line over the longest, the rest goes on", "1 2\n12345678901 2\n3 4\n", 0, "",
+         "+3.0\n\n+7.0\n",
+         "ravune-calc: line 2: The line is longer than 12 bytes, the longest a batch line may "
+         "be.\n",
+         false},
+        {"the longest line itself is read", "1234567890 1\n", 0, "", "+1234567891.0\n", "", false},
+        {"a directory", "", EISDIR, "notes", "", "ravune-calc: notes: Is a directory\n", true},
+        {"a read error after a line, standard input", "1 2\n", EIO, "", "+3.0\n",
+         "ravune-calc: -: Input/output error\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BatchOptions options = Options("+");
+        options.longestLine = 12;
+        std::istringstream text(c.input);
+        FailingRead failing(c.input, c.readError);
+        std::istream in(c.readError != 0 ? static_cast<std::streambuf*>(&failing) : text.rdbuf());
+        std::ostringstream out, err;
+        const BatchSummary summary = RunBatch(in, c.fileName, out, err, options);
+        EXPECT_EQ(out.str(), c.out);
+        EXPECT_EQ(err.str(), c.err);
+        EXPECT_EQ(summary.readFailed, c.readFailed);
+    }
 }
 
 TEST(RunBatch, StreamsManyLines) {

@@ -109,7 +109,42 @@ TEST(RunCalcTool, OutputThatCannotBeWrittenIsNoSuccess) {
     std::ostringstream err;
     const std::vector<std::string_view> arguments = {"--ops=+", "1", "2"};
     EXPECT_EQ(RunCalcTool(arguments, in, out, err, {}), kExitBadOperand);
-    EXPECT_EQ(err.str(), "ravune-calc: cannot write the results to standard output.\n");
+    EXPECT_EQ(err.str(), "ravune-calc: write error: the output stream refused the results\n");
+}
+
+// Keeps what is written and counts the flushes.
+class FlushCounter : public std::stringbuf {
+public:
+    int flushes = 0;
+
+protected:
+    int sync() override {
+        ++flushes;
+        return 0;
+    }
+};
+
+TEST(RunCalcTool, WritesEachBatchLineAtOnceOnATerminalOrWhenAsked) {
+    static const struct {
+        const char* name;
+        std::vector<std::string_view> arguments;
+        bool terminal;
+        int flushes;
+    } cases[] = {
+        {"a pipe or a file: once at the end", {"--ops=+"}, false, 1},
+        {"--line-buffered: after every line", {"--ops=+", "--line-buffered"}, false, 4},
+        {"a terminal: after every line", {"--ops=+"}, true, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream in("1 2\n3 4\n5 6\n");
+        FlushCounter results;
+        std::ostream out(&results);
+        std::ostringstream err;
+        EXPECT_EQ(RunCalcTool(c.arguments, in, out, err, {c.terminal, false}), kExitDone);
+        EXPECT_EQ(results.str(), "+3.0\n+7.0\n+11.0\n");
+        EXPECT_EQ(results.flushes, c.flushes);
+    }
 }
 
 }  // namespace

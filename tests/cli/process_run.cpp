@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,9 +26,10 @@ Pipe MakePipe() {
     return {ends[0], ends[1]};
 }
 
-// Starts the child with its stdin, stdout and stderr on the given descriptors.
+// Starts the child with its stdin, stdout and stderr on the given descriptors (-1: closed),
+// within `addressSpace` bytes when that is not 0.
 int Spawn(const std::string& program, const std::vector<std::string>& arguments, int in, int out,
-          int err) {
+          int err, std::size_t addressSpace = 0) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& argument : arguments)
@@ -36,9 +38,17 @@ int Spawn(const std::string& program, const std::vector<std::string>& arguments,
     const pid_t pid = fork();
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {
-        dup2(in, STDIN_FILENO);
+        if (in >= 0) {
+            dup2(in, STDIN_FILENO);
+        } else {
+            close(STDIN_FILENO);
+        }
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
+        if (addressSpace != 0) {
+            const rlimit limit{addressSpace, addressSpace};
+            if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+        }
         execv(program.c_str(), argv.data());
         _exit(127);
     }
@@ -56,11 +66,21 @@ int WaitForExit(int pid) {
 }  // namespace
 
 ProcessOutcome RunProcess(const std::string& program, const std::vector<std::string>& arguments,
-                          const std::string& input) {
+                          const std::string& input, const ChildSetup& setup) {
     // A child that stops reading must not kill the test with SIGPIPE.
     signal(SIGPIPE, SIG_IGN);
     Pipe in = MakePipe(), out = MakePipe(), err = MakePipe();
-    const int pid = Spawn(program, arguments, in.read, out.write, err.write);
+    int childIn = in.read;
+    if (setup.input == ChildSetup::Input::kClosed) childIn = -1;
+    if (setup.input == ChildSetup::Input::kWriteOnly)
+        childIn = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    int childOut = out.write;
+    if (setup.output == ChildSetup::Output::kFullDevice) {
+        childOut = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    }
+    const int pid = Spawn(program, arguments, childIn, childOut, err.write, setup.addressSpace);
+    if (childIn != in.read && childIn >= 0) close(childIn);
+    if (childOut != out.write) close(childOut);
     close(in.read);
     close(out.write);
     close(err.write);
@@ -68,14 +88,26 @@ ProcessOutcome RunProcess(const std::string& program, const std::vector<std::str
     ProcessOutcome outcome;
     std::size_t written = 0;
     int inputEnd = in.write;
-    if (input.empty()) {
+    if (input.empty() || setup.input != ChildSetup::Input::kFed) {
         close(inputEnd);
         inputEnd = -1;
     }
     int openOutputs = 2;
+    if (setup.output != ChildSetup::Output::kCollected) {
+        // The child's output is elsewhere, or this end is gone before the child writes.
+        close(out.read);
+        out.read = -1;
+        --openOutputs;
+    }
     // Writes and reads take turns, so that neither side blocks on a full pipe.
     while (openOutputs > 0 || inputEnd >= 0) {
         pollfd fds[3] = {{out.read, POLLIN, 0}, {err.read, POLLIN, 0}, {inputEnd, POLLOUT, 0}};
+        if (openOutputs == 0) {
+            // Both outputs ended with the child: what it has not read stays unread.
+            close(inputEnd);
+            inputEnd = -1;
+            break;
+        }
         if (poll(fds, 3, -1) < 0 && errno != EINTR) break;
         for (int k = 0; k < 2; ++k) {
             if (fds[k].fd < 0 || fds[k].revents == 0) continue;
@@ -92,13 +124,16 @@ ProcessOutcome RunProcess(const std::string& program, const std::vector<std::str
         if (inputEnd >= 0 && fds[2].revents != 0) {
             const ssize_t n = write(inputEnd, input.data() + written, input.size() - written);
             if (n > 0) written += static_cast<std::size_t>(n);
-            if (n < 0 && errno != EINTR) written = input.size();  // the child closed its input
-            if (written == input.size()) {
+            if (n < 0 && errno != EINTR) {  // the child closed its input
+                close(inputEnd);
+                inputEnd = -1;
+            } else if (written == input.size()) {
                 close(inputEnd);
                 inputEnd = -1;
             }
         }
     }
+    outcome.inputTaken = written;
     outcome.exitStatus = WaitForExit(pid);
     return outcome;
 }

@@ -8,15 +8,35 @@
 namespace ravune {
 
 struct ProcessOutcome {
-    std::string out;      // standard output
-    std::string err;      // standard error
-    int exitStatus = -1;  // the exit status, or -1 when the child did not exit normally
+    std::string out;             // standard output
+    std::string err;             // standard error
+    int exitStatus = -1;         // the exit status, or -1 when the child did not exit normally
+    std::size_t inputTaken = 0;  // bytes of the input the child read before it ended
+};
+
+// How the child's standard streams and memory are set up, for runs that make them fail.
+struct ChildSetup {
+    enum class Input {
+        kFed,
+        kClosed,
+        kWriteOnly
+    };  // `input` through a pipe; closed; /dev/null
+        // opened for writing only
+    enum class Output {
+        kCollected,
+        kFullDevice,
+        kReaderGone
+    };  // a pipe; /dev/full; a pipe
+        // whose read end is closed
+    Input input = Input::kFed;
+    Output output = Output::kCollected;
+    std::size_t addressSpace = 0;  // RLIMIT_AS of the child in bytes; 0 leaves it
 };
 
 // Runs `program` with `arguments`, feeds it `input` on standard input and then closes it, and
-// collects both outputs until it ends.
+// collects both outputs until it ends. SIGPIPE is ignored, in the child too.
 ProcessOutcome RunProcess(const std::string& program, const std::vector<std::string>& arguments,
-                          const std::string& input = {});
+                          const std::string& input = {}, const ChildSetup& setup = {});
 
 // A child whose standard input and output stay open between exchanges, for checking that it
 // answers a line before its input ends.

@@ -2,12 +2,27 @@
 //
 // Input: radix, digit count (two bytes, modulo 1025, at least 1), alphabet (a byte modulo 3),
 // then the expression's text.
+#include <algorithm>
 #include <string>
 
 #include "calc/expression.h"
+#include "calc/printable_text.h"
+#include "calc/utf8_text.h"
 #include "fuzz/fuzz_support.h"
 
 namespace ravune {
+
+namespace {
+
+// No byte that a terminal would act on instead of showing.
+bool Printable(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput input(data, size);
@@ -32,6 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(outcome.problem->column >= 1 && outcome.problem->column <= expression.size() + 1,
                 "a problem points inside the expression or at its end", describe);
         Require(!outcome.problem->what.empty(), "a problem says what it is", describe);
+        Require(Printable(outcome.problem->what), "a problem's sentence is printable", describe);
+        const QuotedText quoted = QuoteAround(expression, outcome.problem->column);
+        Require(Printable(quoted.text), "the quoted expression is printable", describe);
+        Require(CharacterCount(quoted.text) <= 62,
+                "the quote is at most 60 characters and two marks", describe);
+        Require(quoted.column >= 1 && quoted.column <= CharacterCount(quoted.text) + 1,
+                "the quote holds the column it was cut around", describe);
         return 0;
     }
     const WrittenNumber& value = *outcome.value;

@@ -5,50 +5,43 @@
 #include <QClipboard>
 #include <QTest>
 #include <QTimer>
-#include <QWidget>
 
 #include "calc/digit_table.h"
 
-using namespace ravune;
-
-void SetOpeningValues(CCalcDlg& dlg) {
-    dlg.m_strA = "0.0";
-    dlg.m_strB = "0.0";
-    dlg.m_nDigits = 64;
-    dlg.m_nRadix = 10;
-    dlg.m_strStatus = kCalcStatusReady;
-}
-
-INT_PTR RunModal(CCalcDlg& dlg, const std::function<void()>& script) {
-    QTimer::singleShot(0, [&dlg, &script] {
-        QWidget* window = dlg.GetSafeWidget();
-        if (window == nullptr) return;
-        if (QTest::qWaitForWindowActive(window)) script();
-        if (dlg.GetSafeWidget() == window && window->isVisible()) {
-            QTest::keyClick(window, Qt::Key_Escape);
-        }
+int RunModal(QDialog& dialog, const std::function<void()>& script) {
+    QTimer::singleShot(0, &dialog, [&dialog, &script] {
+        if (QTest::qWaitForWindowActive(&dialog)) script();
+        if (dialog.isVisible()) QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    return dlg.DoModal();
+    return dialog.exec();
 }
 
-QLineEdit* EditOf(const CWnd& dlg, int id) { return qobject_cast<QLineEdit*>(dlg.GetDlgItem(id)); }
-
-QAbstractButton* ButtonOf(const CWnd& dlg, int id) {
-    return qobject_cast<QAbstractButton*>(dlg.GetDlgItem(id));
+QWidget* Control(const QDialog& dialog, const QString& name) {
+    return dialog.findChild<QWidget*>(name);
 }
 
-QLabel* LabelOf(const CWnd& dlg, int id) { return qobject_cast<QLabel*>(dlg.GetDlgItem(id)); }
+QLineEdit* EditOf(const QDialog& dialog, const QString& name) {
+    return dialog.findChild<QLineEdit*>(name);
+}
 
-QString FieldText(const CWnd& dlg, int id) {
-    if (QLineEdit* edit = EditOf(dlg, id)) return edit->text();
-    if (QLabel* label = LabelOf(dlg, id)) return label->text();
-    return QStringLiteral("<no field %1>").arg(id);
+QAbstractButton* ButtonOf(const QDialog& dialog, const QString& name) {
+    return dialog.findChild<QAbstractButton*>(name);
+}
+
+QLabel* LabelOf(const QDialog& dialog, const QString& name) {
+    return dialog.findChild<QLabel*>(name);
+}
+
+QString FieldText(const QDialog& dialog, const QString& name) {
+    if (QLineEdit* edit = EditOf(dialog, name)) return edit->text();
+    if (QLabel* label = LabelOf(dialog, name)) return label->text();
+    return QStringLiteral("<no field %1>").arg(name);
 }
 
 namespace {
 
-QLineEdit* FocusAndSelectAll(CWnd& dlg, int id) {
-    QLineEdit* edit = EditOf(dlg, id);
+QLineEdit* FocusAndSelectAll(QDialog& dialog, const QString& name) {
+    QLineEdit* edit = EditOf(dialog, name);
     Q_ASSERT(edit);
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
@@ -57,8 +50,8 @@ QLineEdit* FocusAndSelectAll(CWnd& dlg, int id) {
 
 }  // namespace
 
-void TypeInto(CWnd& dlg, int id, const QString& text) {
-    QLineEdit* edit = FocusAndSelectAll(dlg, id);
+void TypeInto(QDialog& dialog, const QString& name, const QString& text) {
+    QLineEdit* edit = FocusAndSelectAll(dialog, name);
     if (text.isEmpty()) {
         QTest::keyClick(edit, Qt::Key_Delete);
         return;
@@ -74,14 +67,14 @@ void TypeInto(CWnd& dlg, int id, const QString& text) {
     }
 }
 
-void PasteInto(CWnd& dlg, int id, const QString& text) {
-    QLineEdit* edit = FocusAndSelectAll(dlg, id);
+void PasteInto(QDialog& dialog, const QString& name, const QString& text) {
+    QLineEdit* edit = FocusAndSelectAll(dialog, name);
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
-void Click(CWnd& dlg, int id) {
-    QAbstractButton* button = ButtonOf(dlg, id);
+void Click(QDialog& dialog, const QString& name) {
+    QAbstractButton* button = ButtonOf(dialog, name);
     Q_ASSERT(button);
     QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -92,15 +85,11 @@ void PressKey(Qt::Key key) {
     QTest::keyClick(target, key);
 }
 
-int FocusedControl(const CWnd& dlg) {
-    QWidget* window = dlg.GetSafeWidget();
-    if (window == nullptr || window->focusWidget() == nullptr) return 0;
-    for (int id : {IDOK, IDC_DIGITS, IDC_RADIX, IDC_A, IDC_B, IDC_CALCULATE, IDC_SELECT_SUM,
-                   IDC_SUM, IDC_SELECT_DIFFERENCE, IDC_DIFFERENCE, IDC_SELECT_PRODUCT, IDC_PRODUCT,
-                   IDC_SELECT_QUOTIENT, IDC_QUOTIENT, IDC_STATUS_BOX, IDC_STATUS}) {
-        if (dlg.GetDlgItem(id) == window->focusWidget()) return id;
-    }
-    return -1;
+QString FocusedControl(const QDialog& dialog) {
+    QWidget* focused = dialog.focusWidget();
+    return focused != nullptr ? focused->objectName() : QString();
 }
 
-QString Shown(const std::string& bytes) { return QString::fromStdString(ravune::ToVisibleText(bytes)); }
+QString Shown(const std::string& bytes) {
+    return QString::fromStdString(ravune::ToVisibleText(bytes));
+}

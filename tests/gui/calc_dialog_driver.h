@@ -1,4 +1,5 @@
 // Drives the calculator dialog through its widgets, as a person at the keyboard and mouse does.
+// Controls are named by their object names, which are also their accessible names.
 #pragma once
 
 #include <QAbstractButton>
@@ -9,44 +10,50 @@
 #include <functional>
 #include <string>
 
-#include "calc/calc_dlg.h"
-#include "res/calc_dialog_template.h"
+#include "gui/calculator_dialog.h"
 
-// What the application's Calculate command sets before it opens the dialog.
-void SetOpeningValues(CCalcDlg& dlg);
+inline constexpr const char* kClose = "close";
+inline constexpr const char* kDigits = "digits";
+inline constexpr const char* kRadix = "enumeration system";
+inline constexpr const char* kA = "A";
+inline constexpr const char* kB = "B";
+inline constexpr const char* kCalculate = "calculate";
+inline constexpr const char* kSelectSum = "select A+B=";
+inline constexpr const char* kSum = "A+B=";
+inline constexpr const char* kSelectDifference = "select A-B=";
+inline constexpr const char* kDifference = "A-B=";
+inline constexpr const char* kSelectProduct = "select A*B=";
+inline constexpr const char* kProduct = "A*B=";
+inline constexpr const char* kSelectQuotient = "select A/B=";
+inline constexpr const char* kQuotient = "A/B=";
+inline constexpr const char* kStatusBox = "status box";
+inline constexpr const char* kStatus = "status";
 
-// Runs dlg with DoModal and, inside its modal loop once the window is active, script. Closes
-// the dialog with Esc when the script leaves it open, so a failing check cannot hang the test.
-// Returns DoModal's result.
-INT_PTR RunModal(CCalcDlg& dlg, const std::function<void()>& script);
+// Runs the dialog with exec() and, inside its modal loop once the window is active, script.
+// Closes the dialog with Esc when the script leaves it open, so a failing check cannot hang the
+// test. Returns exec()'s result.
+int RunModal(QDialog& dialog, const std::function<void()>& script);
 
-// The controls of the open dialog (null when the id has no control of that kind).
-QLineEdit* EditOf(const CWnd& dlg, int id);
-QAbstractButton* ButtonOf(const CWnd& dlg, int id);
-QLabel* LabelOf(const CWnd& dlg, int id);
+// The control of that name (null when there is none of that kind).
+QWidget* Control(const QDialog& dialog, const QString& name);
+QLineEdit* EditOf(const QDialog& dialog, const QString& name);
+QAbstractButton* ButtonOf(const QDialog& dialog, const QString& name);
+QLabel* LabelOf(const QDialog& dialog, const QString& name);
 
 // The text an edit or label shows.
-QString FieldText(const CWnd& dlg, int id);
+QString FieldText(const QDialog& dialog, const QString& name);
 
 // Replaces a field's text by typing: a click into it, Ctrl+A, then the text key by key.
-void TypeInto(CWnd& dlg, int id, const QString& text);
+void TypeInto(QDialog& dialog, const QString& name, const QString& text);
 // Replaces a field's text by pasting text from the clipboard.
-void PasteInto(CWnd& dlg, int id, const QString& text);
+void PasteInto(QDialog& dialog, const QString& name, const QString& text);
 // A left mouse click on a button or check box.
-void Click(CWnd& dlg, int id);
+void Click(QDialog& dialog, const QString& name);
 // A key pressed on whatever control has the focus.
 void PressKey(Qt::Key key);
 
-// The id of the control that has the focus inside the dialog, 0 when none has.
-int FocusedControl(const CWnd& dlg);
+// The name of the control that has the focus inside the dialog, empty when none has.
+QString FocusedControl(const QDialog& dialog);
 
 // A byte text as a field shows it, through the visible digit table.
 QString Shown(const std::string& bytes);
-
-// Failed comparisons of byte texts print them as the fields show them.
-namespace QTest {
-template <>
-inline char* toString(const std::string& bytes) {
-    return toString(Shown(bytes));
-}
-}  // namespace QTest

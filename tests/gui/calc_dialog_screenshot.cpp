@@ -18,13 +18,13 @@
 
 namespace {
 
-constexpr int kResultTicks[] = {IDC_SELECT_SUM, IDC_SELECT_DIFFERENCE, IDC_SELECT_PRODUCT,
-                                IDC_SELECT_QUOTIENT};
+constexpr const char* kResultTicks[] = {kSelectSum, kSelectDifference, kSelectProduct,
+                                        kSelectQuotient};
 
 // No focus frame or caret in the picture.
-void FocusClose(CCalcDlg& dlg) {
-    dlg.GetSafeWidget()->setFocus();
-    dlg.GetDlgItem(IDOK)->setFocus();
+void FocusClose(QDialog& dlg) {
+    dlg.setFocus();
+    Control(dlg, kClose)->setFocus();
 }
 
 // The visible tooltip window, which is a top-level window of its own.
@@ -56,15 +56,14 @@ bool Report(bool saved, const QString& path) {
 
 bool SaveDialogAfterARun(const QString& path) {
     bool saved = false;
-    CCalcDlg dlg(nullptr);
-    SetOpeningValues(dlg);
+    ravune::CalculatorDialog dlg;
     RunModal(dlg, [&] {
-        TypeInto(dlg, IDC_A, QStringLiteral("355"));
-        TypeInto(dlg, IDC_B, QStringLiteral("113"));
-        for (int id : kResultTicks) Click(dlg, id);
-        Click(dlg, IDC_CALCULATE);
+        TypeInto(dlg, kA, QStringLiteral("355"));
+        TypeInto(dlg, kB, QStringLiteral("113"));
+        for (const char* id : kResultTicks) Click(dlg, id);
+        Click(dlg, kCalculate);
         FocusClose(dlg);
-        saved = dlg.GetSafeWidget()->grab().save(path, "PNG");
+        saved = dlg.grab().save(path, "PNG");
     });
     return Report(saved, path);
 }
@@ -72,24 +71,23 @@ bool SaveDialogAfterARun(const QString& path) {
 // 0xFF + 0x1A and 0xFF * 0x1A, typed as the table writes them, with the mouse resting on A.
 bool SaveOperandToolTip(const QString& path) {
     bool saved = false;
-    CCalcDlg dlg(nullptr);
-    SetOpeningValues(dlg);
+    ravune::CalculatorDialog dlg;
     RunModal(dlg, [&] {
-        TypeInto(dlg, IDC_RADIX, QStringLiteral("16"));
-        TypeInto(dlg, IDC_A, QStringLiteral("??"));
-        TypeInto(dlg, IDC_B, QStringLiteral("1:"));
-        Click(dlg, IDC_SELECT_SUM);
-        Click(dlg, IDC_SELECT_PRODUCT);
-        Click(dlg, IDC_CALCULATE);
+        TypeInto(dlg, kRadix, QStringLiteral("16"));
+        TypeInto(dlg, kA, QStringLiteral("??"));
+        TypeInto(dlg, kB, QStringLiteral("1:"));
+        Click(dlg, kSelectSum);
+        Click(dlg, kSelectProduct);
+        Click(dlg, kCalculate);
         FocusClose(dlg);
 
-        QLineEdit* a = EditOf(dlg, IDC_A);
+        QLineEdit* a = EditOf(dlg, kA);
         const QPoint at(a->width() / 4, a->height() / 2);
         QHelpEvent hover(QEvent::ToolTip, at, a->mapToGlobal(at));
         QApplication::sendEvent(a, &hover);
         QWidget* tip = ShownToolTip();
         if (tip == nullptr) return;
-        saved = DialogWithToolTip(dlg.GetSafeWidget(), tip).save(path, "PNG");
+        saved = DialogWithToolTip(&dlg, tip).save(path, "PNG");
         QToolTip::hideText();
     });
     return Report(saved, path);

@@ -84,12 +84,11 @@ void CalcDialogToolTipTest::operandTooltipsListTheDigitsOfTheTypedRadix_data() {
 void CalcDialogToolTipTest::operandTooltipsListTheDigitsOfTheTypedRadix() {
     QFETCH(int, radix);
     QFETCH(QStringList, spots);
-    CCalcDlg dlg(nullptr);
-    SetOpeningValues(dlg);
+    ravune::CalculatorDialog dlg;
     RunModal(dlg, [&] {
-        TypeInto(dlg, IDC_RADIX, QString::number(radix));
-        const QString tip = EditOf(dlg, IDC_A)->toolTip();
-        QCOMPARE(EditOf(dlg, IDC_B)->toolTip(), tip);
+        TypeInto(dlg, kRadix, QString::number(radix));
+        const QString tip = EditOf(dlg, kA)->toolTip();
+        QCOMPARE(EditOf(dlg, kB)->toolTip(), tip);
         QVERIFY2(PlainText(tip).contains(QStringLiteral("radix %1").arg(radix)), qPrintable(tip));
 
         const QList<ShownDigit> digits = DigitsOfToolTip(tip);
@@ -113,26 +112,24 @@ void CalcDialogToolTipTest::withoutARadixTheOperandTooltipIsAHint_data() {
 
 void CalcDialogToolTipTest::withoutARadixTheOperandTooltipIsAHint() {
     QFETCH(QString, typed);
-    CCalcDlg dlg(nullptr);
-    SetOpeningValues(dlg);
+    ravune::CalculatorDialog dlg;
     RunModal(dlg, [&] {
-        TypeInto(dlg, IDC_RADIX, typed);
-        const QString tip = EditOf(dlg, IDC_A)->toolTip();
-        QCOMPARE(EditOf(dlg, IDC_B)->toolTip(), tip);
+        TypeInto(dlg, kRadix, typed);
+        const QString tip = EditOf(dlg, kA)->toolTip();
+        QCOMPARE(EditOf(dlg, kB)->toolTip(), tip);
         QVERIFY(DigitsOfToolTip(tip).isEmpty());
         QVERIFY(PlainText(tip).contains(QStringLiteral("radix")));
         // A radix typed again brings the digits back.
-        TypeInto(dlg, IDC_RADIX, QStringLiteral("3"));
-        QCOMPARE(DigitsOfToolTip(EditOf(dlg, IDC_A)->toolTip()).size(), 3);
+        TypeInto(dlg, kRadix, QStringLiteral("3"));
+        QCOMPARE(DigitsOfToolTip(EditOf(dlg, kA)->toolTip()).size(), 3);
     });
 }
 
 // The tooltip is the widget's own, so the toolkit shows it where the mouse rests.
 void CalcDialogToolTipTest::hoveringAnOperandShowsItsTooltip() {
-    CCalcDlg dlg(nullptr);
-    SetOpeningValues(dlg);
+    ravune::CalculatorDialog dlg;
     RunModal(dlg, [&] {
-        QLineEdit* a = EditOf(dlg, IDC_A);
+        QLineEdit* a = EditOf(dlg, kA);
         const QPoint at = a->rect().center();
         QHelpEvent hover(QEvent::ToolTip, at, a->mapToGlobal(at));
         QApplication::sendEvent(a, &hover);
@@ -165,33 +162,31 @@ void CalcDialogToolTipTest::aLongResultsTooltipIsItsWholeTextWrapped() {
     QFETCH(QString, radix);
     QFETCH(QString, a);
     QFETCH(bool, cut);
-    CCalcDlg dlg(nullptr);
-    SetOpeningValues(dlg);
+    ravune::CalculatorDialog dlg;
     RunModal(dlg, [&] {
-        TypeInto(dlg, IDC_DIGITS, QStringLiteral("200"));
-        TypeInto(dlg, IDC_RADIX, radix);
-        TypeInto(dlg, IDC_A, a);
-        TypeInto(dlg, IDC_B, QStringLiteral("7"));
-        Click(dlg, IDC_SELECT_SUM);
-        Click(dlg, IDC_CALCULATE);
-        const QString tip = EditOf(dlg, IDC_SUM)->toolTip();
+        TypeInto(dlg, kDigits, QStringLiteral("200"));
+        TypeInto(dlg, kRadix, radix);
+        TypeInto(dlg, kA, a);
+        TypeInto(dlg, kB, QStringLiteral("7"));
+        Click(dlg, kSelectSum);
+        Click(dlg, kCalculate);
+        const QString tip = EditOf(dlg, kSum)->toolTip();
         if (!cut) {
             QVERIFY2(tip.isEmpty(), qPrintable(tip));
             return;
         }
         const QStringList lines = PlainText(tip).split(QLatin1Char('\n'));
         QVERIFY2(lines.size() > 1, qPrintable(tip));
-        QCOMPARE(lines.join(QString()), FieldText(dlg, IDC_SUM));
+        QCOMPARE(lines.join(QString()), FieldText(dlg, kSum));
         // Wrapped: no line runs wider than the dialog, even of the table's widest characters.
         const QFontMetrics tipFont(QToolTip::font());
         for (const QString& line : lines) {
-            QVERIFY2(tipFont.horizontalAdvance(line) < dlg.GetSafeWidget()->width(),
-                     qPrintable(line));
+            QVERIFY2(tipFont.horizontalAdvance(line) < dlg.width(), qPrintable(line));
         }
 
-        TypeInto(dlg, IDC_A, QStringLiteral("1"));
-        Click(dlg, IDC_CALCULATE);
-        QCOMPARE(EditOf(dlg, IDC_SUM)->toolTip(), QString());
+        TypeInto(dlg, kA, QStringLiteral("1"));
+        Click(dlg, kCalculate);
+        QCOMPARE(EditOf(dlg, kSum)->toolTip(), QString());
     });
 }
 

@@ -34,18 +34,18 @@ private:
 // The texts of the editable fields, to show that a run did not replace what was typed.
 struct TypedFields {
     QString digits, radix, a, b;
-    static TypedFields Of(const CWnd& dlg) {
-        return {FieldText(dlg, IDC_DIGITS), FieldText(dlg, IDC_RADIX), FieldText(dlg, IDC_A),
-                FieldText(dlg, IDC_B)};
+    static TypedFields Of(const QDialog& dlg) {
+        return {FieldText(dlg, kDigits), FieldText(dlg, kRadix), FieldText(dlg, kA),
+                FieldText(dlg, kB)};
     }
 };
 
 // The four result fields.
 struct Results {
     QString sum, difference, product, quotient;
-    static Results Of(const CWnd& dlg) {
-        return {FieldText(dlg, IDC_SUM), FieldText(dlg, IDC_DIFFERENCE),
-                FieldText(dlg, IDC_PRODUCT), FieldText(dlg, IDC_QUOTIENT)};
+    static Results Of(const QDialog& dlg) {
+        return {FieldText(dlg, kSum), FieldText(dlg, kDifference), FieldText(dlg, kProduct),
+                FieldText(dlg, kQuotient)};
     }
 };
 
@@ -71,46 +71,41 @@ private slots:
 };
 
 void CalculationRunTest::sumOnlyCompletesOperandsAndLeavesOtherResults() {
-    CCalcDlg dlg(nullptr);
-    SetOpeningValues(dlg);
+    ravune::CalculatorDialog dlg;
     RunModal(dlg, [&] {
         // A first run leaves a difference on screen.
-        TypeInto(dlg, IDC_A, QStringLiteral("5"));
-        TypeInto(dlg, IDC_B, QStringLiteral("2"));
-        Click(dlg, IDC_SELECT_DIFFERENCE);
-        Click(dlg, IDC_CALCULATE);
-        QCOMPARE(FieldText(dlg, IDC_DIFFERENCE), QStringLiteral("+3.0"));
+        TypeInto(dlg, kA, QStringLiteral("5"));
+        TypeInto(dlg, kB, QStringLiteral("2"));
+        Click(dlg, kSelectDifference);
+        Click(dlg, kCalculate);
+        QCOMPARE(FieldText(dlg, kDifference), QStringLiteral("+3.0"));
 
-        Click(dlg, IDC_SELECT_DIFFERENCE);
-        Click(dlg, IDC_SELECT_SUM);
-        TypeInto(dlg, IDC_A, QStringLiteral("12"));
-        TypeInto(dlg, IDC_B, QStringLiteral("3"));
-        Click(dlg, IDC_CALCULATE);
-        QCOMPARE(FieldText(dlg, IDC_A), QStringLiteral("12.0"));
-        QCOMPARE(FieldText(dlg, IDC_B), QStringLiteral("3.0"));
-        QCOMPARE(FieldText(dlg, IDC_SUM), QStringLiteral("+15.0"));
-        QCOMPARE(FieldText(dlg, IDC_DIFFERENCE), QStringLiteral("+3.0"));
-        QCOMPARE(FieldText(dlg, IDC_PRODUCT), QString());
-        QCOMPARE(FieldText(dlg, IDC_QUOTIENT), QString());
-        QCOMPARE(FieldText(dlg, IDC_STATUS), kReady);
+        Click(dlg, kSelectDifference);
+        Click(dlg, kSelectSum);
+        TypeInto(dlg, kA, QStringLiteral("12"));
+        TypeInto(dlg, kB, QStringLiteral("3"));
+        Click(dlg, kCalculate);
+        QCOMPARE(FieldText(dlg, kA), QStringLiteral("12.0"));
+        QCOMPARE(FieldText(dlg, kB), QStringLiteral("3.0"));
+        QCOMPARE(FieldText(dlg, kSum), QStringLiteral("+15.0"));
+        QCOMPARE(FieldText(dlg, kDifference), QStringLiteral("+3.0"));
+        QCOMPARE(FieldText(dlg, kProduct), QString());
+        QCOMPARE(FieldText(dlg, kQuotient), QString());
+        QCOMPARE(FieldText(dlg, kStatus), kReady);
     });
-    QCOMPARE(dlg.m_strSum, std::string("+15.0"));
-    QCOMPARE(dlg.m_strA, std::string("12.0"));
 }
 
 // Nothing reaches the event loop while a run works, so a status that shows up in a paint of
 // the label between the press and the end of the run was painted by the run itself.
 void CalculationRunTest::statusIsPaintedWhileTheRunWorks() {
-    CCalcDlg dlg(nullptr);
-    SetOpeningValues(dlg);
+    ravune::CalculatorDialog dlg;
     RunModal(dlg, [&] {
-        Click(dlg, IDC_SELECT_PRODUCT);
+        Click(dlg, kSelectProduct);
         QTest::qWait(0);
-        PaintRecorder recorder(LabelOf(dlg, IDC_STATUS));
-        Click(dlg, IDC_CALCULATE);
+        PaintRecorder recorder(LabelOf(dlg, kStatus));
+        Click(dlg, kCalculate);
         QCOMPARE(recorder.painted, QStringList{QStringLiteral("Wait Please ...")});
-        QCOMPARE(FieldText(dlg, IDC_STATUS), kReady);
-        QCOMPARE(dlg.m_strStatus, std::string("Press To Calculate"));
+        QCOMPARE(FieldText(dlg, kStatus), kReady);
     });
 }
 
@@ -178,67 +173,65 @@ void CalculationRunTest::aRunShowsTheTextsOfRunCalculation() {
                                 shownByRun(outcome.quotient)};
     QCOMPARE(wanted, shown);
 
-    CCalcDlg dlg(nullptr);
-    SetOpeningValues(dlg);
+    ravune::CalculatorDialog dlg;
     RunModal(dlg, [&] {
-        TypeInto(dlg, IDC_DIGITS, digits);
-        TypeInto(dlg, IDC_A, a);
-        TypeInto(dlg, IDC_B, b);
-        const int boxes[] = {IDC_SELECT_SUM, IDC_SELECT_DIFFERENCE, IDC_SELECT_PRODUCT,
-                             IDC_SELECT_QUOTIENT};
+        TypeInto(dlg, kDigits, digits);
+        TypeInto(dlg, kA, a);
+        TypeInto(dlg, kB, b);
+        const char* const boxes[] = {kSelectSum, kSelectDifference, kSelectProduct,
+                                     kSelectQuotient};
         for (int i = 0; i < 4; ++i)
             if (ticks.contains(QStringLiteral("+-*/")[i])) Click(dlg, boxes[i]);
-        Click(dlg, IDC_CALCULATE);
-        const int fields[] = {IDC_A, IDC_B, IDC_SUM, IDC_DIFFERENCE, IDC_PRODUCT, IDC_QUOTIENT};
+        Click(dlg, kCalculate);
+        const char* const fields[] = {kA, kB, kSum, kDifference, kProduct, kQuotient};
         QStringList texts;
-        for (int id : fields) texts << FieldText(dlg, id);
+        for (const char* id : fields) texts << FieldText(dlg, id);
         QCOMPARE(texts, shown);
-        for (int id : fields) QCOMPARE(EditOf(dlg, id)->cursorPosition(), 0);
-        QCOMPARE(FieldText(dlg, IDC_STATUS), kReady);
+        for (const char* id : fields) QCOMPARE(EditOf(dlg, id)->cursorPosition(), 0);
+        QCOMPARE(FieldText(dlg, kStatus), kReady);
     });
 }
 
 void CalculationRunTest::refusedFieldEndsTheRun_data() {
-    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("prompt");
 
-    QTest::newRow("radix 0 refused") << IDC_RADIX << "0"
+    QTest::newRow("radix 0 refused") << kRadix << "0"
                                      << "Please enter an integer between 1 and 255.";
-    QTest::newRow("radix 256 refused") << IDC_RADIX << "256"
+    QTest::newRow("radix 256 refused") << kRadix << "256"
                                        << "Please enter an integer between 0 and 255.";
-    QTest::newRow("digits 0 refused") << IDC_DIGITS << "0"
+    QTest::newRow("digits 0 refused") << kDigits << "0"
                                       << "Please enter an integer between 1 and 1024.";
     // The digits come before the radix in the exchange: the radix typed after a refused digit
     // count must stay on screen, not be overwritten by the last saved radix.
-    QTest::newRow("digits 'abc' refused") << IDC_DIGITS << "abc"
+    QTest::newRow("digits 'abc' refused") << kDigits << "abc"
                                           << "Please enter a positive integer.";
-    QTest::newRow("digits '-5' refused") << IDC_DIGITS << "-5"
+    QTest::newRow("digits '-5' refused") << kDigits << "-5"
                                          << "Please enter a positive integer.";
 }
 
 // A first run leaves results on screen; the second one, with a refused field, must show one
 // message and change nothing: no result, no status, no text the user typed.
 void CalculationRunTest::refusedFieldEndsTheRun() {
-    QFETCH(int, field);
+    QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(QString, prompt);
-    CCalcDlg dlg(nullptr);
-    SetOpeningValues(dlg);
+    ravune::CalculatorDialog dlg;
     RunModal(dlg, [&] {
-        Click(dlg, IDC_SELECT_SUM);
-        Click(dlg, IDC_CALCULATE);
+        Click(dlg, kSelectSum);
+        Click(dlg, kCalculate);
         const Results before = Results::Of(dlg);
         QVERIFY(!before.sum.isEmpty());
 
-        TypeInto(dlg, IDC_A, QStringLiteral("12"));
-        TypeInto(dlg, IDC_B, QStringLiteral("3"));
-        TypeInto(dlg, IDC_RADIX, QStringLiteral("9"));
-        TypeInto(dlg, IDC_DIGITS, QStringLiteral("32"));
+        TypeInto(dlg, kA, QStringLiteral("12"));
+        TypeInto(dlg, kB, QStringLiteral("3"));
+        TypeInto(dlg, kRadix, QStringLiteral("9"));
+        TypeInto(dlg, kDigits, QStringLiteral("32"));
         TypeInto(dlg, field, typed);
         const TypedFields entered = TypedFields::Of(dlg);
-        PaintRecorder recorder(LabelOf(dlg, IDC_STATUS));
-        Click(dlg, IDC_CALCULATE);
+        PaintRecorder recorder(LabelOf(dlg, kStatus));
+        Click(dlg, kCalculate);
 
         checkOneBox(prompt);
         const TypedFields after = TypedFields::Of(dlg);
@@ -247,7 +240,7 @@ void CalculationRunTest::refusedFieldEndsTheRun() {
         QCOMPARE(after.a, entered.a);
         QCOMPARE(after.b, entered.b);
         QCOMPARE(Results::Of(dlg).sum, before.sum);
-        QCOMPARE(FieldText(dlg, IDC_STATUS), kReady);
+        QCOMPARE(FieldText(dlg, kStatus), kReady);
         QVERIFY2(!recorder.painted.contains(QStringLiteral("Wait Please ...")), "the run started");
         QCOMPARE(FocusedControl(dlg), field);
         QCOMPARE(EditOf(dlg, field)->selectedText(), typed);
@@ -258,107 +251,103 @@ void CalculationRunTest::refusedFieldEndsTheRun() {
 // the radix typed after it. In radix 2 a hundred ones plus one is a one and a hundred zeros,
 // which 64 digits could not hold.
 void CalculationRunTest::digitCountAboveTheLimitBecomesTheLimit() {
-    CCalcDlg dlg(nullptr);
-    SetOpeningValues(dlg);
+    ravune::CalculatorDialog dlg;
     RunModal(dlg, [&] {
-        TypeInto(dlg, IDC_DIGITS, QStringLiteral("5000"));
-        TypeInto(dlg, IDC_RADIX, QStringLiteral("2"));
-        TypeInto(dlg, IDC_A, QString(100, QLatin1Char('1')));
-        TypeInto(dlg, IDC_B, QStringLiteral("1"));
-        Click(dlg, IDC_SELECT_SUM);
-        Click(dlg, IDC_CALCULATE);
+        TypeInto(dlg, kDigits, QStringLiteral("5000"));
+        TypeInto(dlg, kRadix, QStringLiteral("2"));
+        TypeInto(dlg, kA, QString(100, QLatin1Char('1')));
+        TypeInto(dlg, kB, QStringLiteral("1"));
+        Click(dlg, kSelectSum);
+        Click(dlg, kCalculate);
         checkOneBox(QStringLiteral("Please enter an integer between 1 and 1024."));
-        QCOMPARE(FieldText(dlg, IDC_DIGITS), QStringLiteral("1024"));
-        QCOMPARE(FieldText(dlg, IDC_RADIX), QStringLiteral("2"));
-        QCOMPARE(FieldText(dlg, IDC_SUM),
+        QCOMPARE(FieldText(dlg, kDigits), QStringLiteral("1024"));
+        QCOMPARE(FieldText(dlg, kRadix), QStringLiteral("2"));
+        QCOMPARE(FieldText(dlg, kSum),
                  QStringLiteral("+1") + QString(100, QLatin1Char('0')) + QStringLiteral(".0"));
-        QCOMPARE(FieldText(dlg, IDC_STATUS), kReady);
-        Click(dlg, IDOK);
+        QCOMPARE(FieldText(dlg, kStatus), kReady);
+        Click(dlg, kClose);
     });
-    QCOMPARE(dlg.m_nDigits, 1024u);
-    QCOMPARE(uint{dlg.m_nRadix}, 2u);
 }
 
 void CalculationRunTest::theDialogsOwnTextsAreNeverRefused_data() {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
-    QTest::addColumn<int>("tick");          // the operation to run
-    QTest::addColumn<int>("longestField");  // the field that holds the longest text afterwards
+    QTest::addColumn<QString>("tick");          // the operation to run
+    QTest::addColumn<QString>("longestField");  // the field that holds the longest text afterwards
     QTest::addColumn<int>("longestLength");
 
     QTest::newRow("A of 1023 typed characters, completed to 1025")
-        << QString(1023, QLatin1Char('1')) << "0" << IDC_SELECT_SUM << IDC_A << 1025;
+        << QString(1023, QLatin1Char('1')) << "0" << kSelectSum << kA << 1025;
     QTest::newRow("A of 1024 typed characters, completed to 1026")
-        << QString(1024, QLatin1Char('1')) << "0" << IDC_SELECT_SUM << IDC_A << 1026;
+        << QString(1024, QLatin1Char('1')) << "0" << kSelectSum << kA << 1026;
     // 511 + 512 integer digits and the fraction cut at the limit: sign, 1024 digits, point.
     QTest::newRow("product of 1026 characters")
         << QString(511, QLatin1Char('1')) + QStringLiteral(".1")
-        << QString(512, QLatin1Char('1')) + QStringLiteral(".1") << IDC_SELECT_PRODUCT
-        << IDC_PRODUCT << 1026;
+        << QString(512, QLatin1Char('1')) + QStringLiteral(".1") << kSelectProduct << kProduct
+        << 1026;
 }
 
 void CalculationRunTest::theDialogsOwnTextsAreNeverRefused() {
     QFETCH(QString, a);
     QFETCH(QString, b);
-    QFETCH(int, tick);
-    QFETCH(int, longestField);
+    QFETCH(QString, tick);
+    QFETCH(QString, longestField);
     QFETCH(int, longestLength);
-    CCalcDlg dlg(nullptr);
-    SetOpeningValues(dlg);
-    const INT_PTR result = RunModal(dlg, [&] {
-        TypeInto(dlg, IDC_DIGITS, QStringLiteral("1024"));
-        PasteInto(dlg, IDC_A, a);
-        PasteInto(dlg, IDC_B, b);
+    ravune::CalculatorDialog dlg;
+    const int result = RunModal(dlg, [&] {
+        TypeInto(dlg, kDigits, QStringLiteral("1024"));
+        PasteInto(dlg, kA, a);
+        PasteInto(dlg, kB, b);
         Click(dlg, tick);
-        Click(dlg, IDC_CALCULATE);
+        Click(dlg, kCalculate);
         QCOMPARE(FieldText(dlg, longestField).size(), longestLength);
         const Results first = Results::Of(dlg);
         QVERIFY2((first.sum + first.product).startsWith(QLatin1Char('+')),
                  qPrintable((first.sum + first.product).left(20)));
 
-        Click(dlg, IDC_CALCULATE);
+        Click(dlg, kCalculate);
         const Results second = Results::Of(dlg);
         QCOMPARE(second.sum, first.sum);
         QCOMPARE(second.product, first.product);
-        QCOMPARE(FieldText(dlg, IDC_STATUS), kReady);
-        Click(dlg, IDOK);
+        QCOMPARE(FieldText(dlg, kStatus), kReady);
+        Click(dlg, kClose);
     });
-    QCOMPARE(result, INT_PTR{IDOK});
+    QCOMPARE(result, int{QDialog::Accepted});
 }
 
 void CalculationRunTest::anUnreadableOperandIsReported_data() {
     QTest::addColumn<QString>("radix");
-    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("paste");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
 
     QTest::newRow("':' (ten) in B, radix 10")
-        << "10" << IDC_B << false << "3:"
+        << "10" << kB << false << "3:"
         << "The character : at position 2 of B is not a digit of radix 10. The digits of radix 10 "
            "are 0 1 2 3 4 5 6 7 8 9";
-    QTest::newRow("'2' in A, radix 2") << "2" << IDC_A << false << "12"
+    QTest::newRow("'2' in A, radix 2") << "2" << kA << false << "12"
                                        << "The character 2 at position 2 of A is not a digit of "
                                           "radix 2. The digits of radix 2 are "
                                           "0 1";
-    QTest::newRow("the sign counts as a position") << "9" << IDC_A << false << "-19"
+    QTest::newRow("the sign counts as a position") << "9" << kA << false << "-19"
                                                    << "The character 9 at position 3 of A is not a "
                                                       "digit of radix 9. The digits of radix 9 are "
                                                       "0 1 2 3 4 5 6 7 8";
     QTest::newRow("a second point is a digit")
-        << "10" << IDC_A << false << "1.2.3"
+        << "10" << kA << false << "1.2.3"
         << "The character . at position 4 of A is not a digit of radix 10. The digits of radix 10 "
            "are 0 1 2 3 4 5 6 7 8 9";
     QTest::newRow("'A' is seventeen, radix 16")
-        << "16" << IDC_B << false << "?A"
+        << "16" << kB << false << "?A"
         << "The character A at position 2 of B is not a digit of radix 16. The digits of radix 16 "
            "are 0 1 2 3 4 5 6 7 8 9 : ; < = > ?";
     // A character outside the table stands for no code at all.
     QTest::newRow("snowman typed into A")
-        << "10" << IDC_A << false << QStringLiteral("1\u2603")
+        << "10" << kA << false << QStringLiteral("1\u2603")
         << QStringLiteral("The character \u2603 at position 2 of A is not a digit of any radix.");
     QTest::newRow("CJK character pasted into B")
-        << "10" << IDC_B << true << QStringLiteral("12.\u4E005")
+        << "10" << kB << true << QStringLiteral("12.\u4E005")
         << QStringLiteral("The character \u4E00 at position 4 of B is not a digit of any radix.");
 }
 
@@ -366,22 +355,20 @@ void CalculationRunTest::anUnreadableOperandIsReported_data() {
 // changes no result and no typed text, and puts the focus on the operand, its text selected.
 void CalculationRunTest::anUnreadableOperandIsReported() {
     QFETCH(QString, radix);
-    QFETCH(int, field);
+    QFETCH(QString, field);
     QFETCH(bool, paste);
     QFETCH(QString, typed);
     QFETCH(QString, message);
-    CCalcDlg dlg(nullptr);
-    SetOpeningValues(dlg);
+    ravune::CalculatorDialog dlg;
     RunModal(dlg, [&] {
-        for (int id :
-             {IDC_SELECT_SUM, IDC_SELECT_DIFFERENCE, IDC_SELECT_PRODUCT, IDC_SELECT_QUOTIENT}) {
+        for (const char* id : {kSelectSum, kSelectDifference, kSelectProduct, kSelectQuotient}) {
             Click(dlg, id);
         }
-        Click(dlg, IDC_CALCULATE);
+        Click(dlg, kCalculate);
         const Results before = Results::Of(dlg);
         QVERIFY(!before.sum.isEmpty());
 
-        TypeInto(dlg, IDC_RADIX, radix);
+        TypeInto(dlg, kRadix, radix);
         if (paste) {
             PasteInto(dlg, field, typed);
         } else {
@@ -389,7 +376,7 @@ void CalculationRunTest::anUnreadableOperandIsReported() {
         }
         const TypedFields entered = TypedFields::Of(dlg);
         QCOMPARE(FieldText(dlg, field), typed);
-        Click(dlg, IDC_CALCULATE);
+        Click(dlg, kCalculate);
 
         checkOneBox(message);
         const Results after = Results::Of(dlg);
@@ -399,7 +386,7 @@ void CalculationRunTest::anUnreadableOperandIsReported() {
         QCOMPARE(after.quotient, before.quotient);
         QCOMPARE(TypedFields::Of(dlg).a, entered.a);
         QCOMPARE(TypedFields::Of(dlg).b, entered.b);
-        QCOMPARE(FieldText(dlg, IDC_STATUS), kReady);
+        QCOMPARE(FieldText(dlg, kStatus), kReady);
         QCOMPARE(FocusedControl(dlg), field);
         QCOMPARE(EditOf(dlg, field)->selectedText(), typed);
     });
@@ -423,21 +410,17 @@ void CalculationRunTest::tableCharacterReadsAsItsCode() {
     QFETCH(QString, typed);
     QFETCH(QString, code);
     QFETCH(QString, sum);
-    CCalcDlg dlg(nullptr);
-    SetOpeningValues(dlg);
+    ravune::CalculatorDialog dlg;
     RunModal(dlg, [&] {
-        TypeInto(dlg, IDC_RADIX, QStringLiteral("255"));
-        TypeInto(dlg, IDC_A, typed);
-        TypeInto(dlg, IDC_B, QStringLiteral("0"));
-        Click(dlg, IDC_SELECT_SUM);
-        Click(dlg, IDC_CALCULATE);
-        QCOMPARE(FieldText(dlg, IDC_A), typed + QStringLiteral(".0"));
-        QCOMPARE(FieldText(dlg, IDC_SUM), sum);
+        TypeInto(dlg, kRadix, QStringLiteral("255"));
+        TypeInto(dlg, kA, typed);
+        TypeInto(dlg, kB, QStringLiteral("0"));
+        Click(dlg, kSelectSum);
+        Click(dlg, kCalculate);
+        QCOMPARE(FieldText(dlg, kA), typed + QStringLiteral(".0"));
+        QCOMPARE(FieldText(dlg, kSum), sum);
+        QCOMPARE(FieldText(dlg, kA), Shown(std::string(1, static_cast<char>(code.toInt())) + ".0"));
     });
-    std::string expected(1, static_cast<char>(code.toInt()));
-    expected += ".0";
-    QCOMPARE(dlg.m_strA, expected);
-    QCOMPARE(Shown(dlg.m_strSum), sum);
 }
 
 QTEST_MAIN(CalculationRunTest)

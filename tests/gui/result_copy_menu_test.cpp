@@ -15,18 +15,7 @@ const QString kCopyAsValues = QStringLiteral("Copy as digit values");
 const QString kCopyWithLetters = QStringLiteral("Copy with letters");
 const QString kUntouched = QStringLiteral("clipboard before the copy");
 
-int TickBoxOf(int resultField) {
-    switch (resultField) {
-        case IDC_SUM:
-            return IDC_SELECT_SUM;
-        case IDC_DIFFERENCE:
-            return IDC_SELECT_DIFFERENCE;
-        case IDC_PRODUCT:
-            return IDC_SELECT_PRODUCT;
-        default:
-            return IDC_SELECT_QUOTIENT;
-    }
-}
+QString TickBoxOf(const QString& resultField) { return QStringLiteral("select ") + resultField; }
 
 // The entries of a field's context menu, opened as a right click opens it; the menu is closed
 // again before this returns.
@@ -35,7 +24,8 @@ struct MenuEntry {
     bool enabled;
 };
 
-QList<MenuEntry> ContextMenuOf(CWnd& dlg, int id, const QString& trigger = QString()) {
+QList<MenuEntry> ContextMenuOf(QDialog& dlg, const QString& id,
+                               const QString& trigger = QString()) {
     QLineEdit* edit = EditOf(dlg, id);
     const QPoint at = edit->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
@@ -71,7 +61,7 @@ bool HasStandardEntries(const QList<MenuEntry>& entries) {
 }
 
 // What the clipboard holds after the entry is chosen.
-QString CopyThrough(CWnd& dlg, int id, const QString& entry) {
+QString CopyThrough(QDialog& dlg, const QString& id, const QString& entry) {
     QGuiApplication::clipboard()->setText(kUntouched);
     ContextMenuOf(dlg, id, entry);
     return QGuiApplication::clipboard()->text();
@@ -93,7 +83,7 @@ void ResultCopyMenuTest::copiesGiveTheResultInTheOtherAlphabets_data() {
     QTest::addColumn<QString>("digits");
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
-    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("values");  // empty: the entry is greyed out
     QTest::addColumn<bool>("lettersOffered");
@@ -102,39 +92,39 @@ void ResultCopyMenuTest::copiesGiveTheResultInTheOtherAlphabets_data() {
     QTest::newRow("hex FF x FF is FE01") << "16"
                                          << "64"
                                          << "??"
-                                         << "??" << IDC_PRODUCT << "+?>01.0"
+                                         << "??" << kProduct << "+?>01.0"
                                          << "+15:14:0:1.0" << true << "+FE01.0";
     QTest::newRow("radix 36, 1 / 3 is .C") << "36"
                                            << "64"
                                            << "1"
-                                           << "3" << IDC_QUOTIENT << "+.<"
+                                           << "3" << kQuotient << "+.<"
                                            << "+.12" << true << "+.C";
     QTest::newRow("a difference below zero keeps its sign") << "10"
                                                             << "64"
                                                             << "3"
-                                                            << "5" << IDC_DIFFERENCE << "-2.0"
+                                                            << "5" << kDifference << "-2.0"
                                                             << "-2.0" << true << "-2.0";
     QTest::newRow("radix 60 has no letters") << "60"
                                              << "64"
                                              << "1G]"
-                                             << "0" << IDC_SUM << "+1G].0"
+                                             << "0" << kSum << "+1G].0"
                                              << "+1:23:45.0" << false << QString();
     // Read back from the text, the second '+' would be a sign or end the number.
     QTest::newRow("radix 252, the digit 251 is '+'") << "252"
                                                      << "64"
                                                      << "1+"
-                                                     << "0" << IDC_DIFFERENCE << "+1+.0"
+                                                     << "0" << kDifference << "+1+.0"
                                                      << "+1:251.0" << false << QString();
     QTest::newRow("radix 255, the digit 254 is '.'") << "255"
                                                      << "64"
                                                      << "..."
-                                                     << "0" << IDC_SUM << "+..."
+                                                     << "0" << kSum << "+..."
                                                      << "+.254:254" << false << QString();
     QTest::newRow("OVERFLOW has nothing to copy")
         << "10"
         << "1"
         << "9"
-        << "9" << IDC_SUM << "OVERFLOW" << QString() << true << QString();
+        << "9" << kSum << "OVERFLOW" << QString() << true << QString();
 }
 
 void ResultCopyMenuTest::copiesGiveTheResultInTheOtherAlphabets() {
@@ -142,20 +132,19 @@ void ResultCopyMenuTest::copiesGiveTheResultInTheOtherAlphabets() {
     QFETCH(QString, digits);
     QFETCH(QString, a);
     QFETCH(QString, b);
-    QFETCH(int, field);
+    QFETCH(QString, field);
     QFETCH(QString, shown);
     QFETCH(QString, values);
     QFETCH(bool, lettersOffered);
     QFETCH(QString, letters);
-    CCalcDlg dlg(nullptr);
-    SetOpeningValues(dlg);
+    ravune::CalculatorDialog dlg;
     RunModal(dlg, [&] {
-        TypeInto(dlg, IDC_RADIX, radix);
-        TypeInto(dlg, IDC_DIGITS, digits);
-        TypeInto(dlg, IDC_A, a);
-        TypeInto(dlg, IDC_B, b);
+        TypeInto(dlg, kRadix, radix);
+        TypeInto(dlg, kDigits, digits);
+        TypeInto(dlg, kA, a);
+        TypeInto(dlg, kB, b);
         Click(dlg, TickBoxOf(field));
-        Click(dlg, IDC_CALCULATE);
+        Click(dlg, kCalculate);
         QCOMPARE(FieldText(dlg, field), shown);
 
         const QList<MenuEntry> entries = ContextMenuOf(dlg, field);
@@ -177,28 +166,27 @@ void ResultCopyMenuTest::copiesGiveTheResultInTheOtherAlphabets() {
 // radix the field's result was computed in, whatever the radix field says now. A field that
 // no run has filled yet, and an operand field, offer no copy.
 void ResultCopyMenuTest::copiesComeFromTheRunThatWroteTheField() {
-    CCalcDlg dlg(nullptr);
-    SetOpeningValues(dlg);
+    ravune::CalculatorDialog dlg;
     RunModal(dlg, [&] {
-        const std::optional<MenuEntry> unwritten = Find(ContextMenuOf(dlg, IDC_SUM), kCopyAsValues);
+        const std::optional<MenuEntry> unwritten = Find(ContextMenuOf(dlg, kSum), kCopyAsValues);
         QVERIFY(unwritten && !unwritten->enabled);
 
-        TypeInto(dlg, IDC_RADIX, QStringLiteral("16"));
-        TypeInto(dlg, IDC_A, QStringLiteral("??"));
-        TypeInto(dlg, IDC_B, QStringLiteral("??"));
-        Click(dlg, IDC_SELECT_PRODUCT);
-        Click(dlg, IDC_CALCULATE);
+        TypeInto(dlg, kRadix, QStringLiteral("16"));
+        TypeInto(dlg, kA, QStringLiteral("??"));
+        TypeInto(dlg, kB, QStringLiteral("??"));
+        Click(dlg, kSelectProduct);
+        Click(dlg, kCalculate);
 
-        TypeInto(dlg, IDC_RADIX, QStringLiteral("60"));
-        Click(dlg, IDC_SELECT_PRODUCT);
-        Click(dlg, IDC_SELECT_SUM);
-        Click(dlg, IDC_CALCULATE);
-        QCOMPARE(FieldText(dlg, IDC_PRODUCT), QStringLiteral("+?>01.0"));
-        QCOMPARE(CopyThrough(dlg, IDC_PRODUCT, kCopyWithLetters), QStringLiteral("+FE01.0"));
-        QCOMPARE(CopyThrough(dlg, IDC_SUM, kCopyAsValues), QStringLiteral("+30:30.0"));
-        QVERIFY(!Find(ContextMenuOf(dlg, IDC_SUM), kCopyWithLetters));
+        TypeInto(dlg, kRadix, QStringLiteral("60"));
+        Click(dlg, kSelectProduct);
+        Click(dlg, kSelectSum);
+        Click(dlg, kCalculate);
+        QCOMPARE(FieldText(dlg, kProduct), QStringLiteral("+?>01.0"));
+        QCOMPARE(CopyThrough(dlg, kProduct, kCopyWithLetters), QStringLiteral("+FE01.0"));
+        QCOMPARE(CopyThrough(dlg, kSum, kCopyAsValues), QStringLiteral("+30:30.0"));
+        QVERIFY(!Find(ContextMenuOf(dlg, kSum), kCopyWithLetters));
 
-        const QList<MenuEntry> operandMenu = ContextMenuOf(dlg, IDC_A);
+        const QList<MenuEntry> operandMenu = ContextMenuOf(dlg, kA);
         QVERIFY(HasStandardEntries(operandMenu));
         QVERIFY(!Find(operandMenu, kCopyAsValues));
     });

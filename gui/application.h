@@ -1,0 +1,63 @@
+// One run of ravune: a registration switch carried out, or the settings read, the command line
+// followed (the window, a server without one, the help, the version, the settings removed or a
+// refusal), and the settings written back at the end.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/settings_file.h"
+
+namespace ravune {
+
+class MainWindow;
+struct CommandLine;
+
+class Application {
+public:
+    // Needs the QApplication. allArguments are the process's as main received them, the
+    // program's path first; programArguments those that QApplication left. Without a display
+    // the window is refused.
+    Application(std::vector<std::string> allArguments, std::vector<std::string> programArguments,
+                bool hasDisplay);
+    ~Application();
+
+    // The start: false when the program is to end now (a switch carried out, a command line
+    // that ends the run, or a window that could not open); finish() still follows.
+    bool start();
+    // The event loop until the main window closes or a termination signal, then finish().
+    int run();
+    // Writes the settings back, unless they were never read or the command line ended the run
+    // before its work, and returns the exit status.
+    int finish();
+
+    MainWindow* mainWindow() const { return window_.get(); }
+    const ProgramSettings& settings() const { return settings_; }
+
+private:
+    // Carries out what the command line asks for after the settings were read.
+    bool follow(const CommandLine& line);
+    void fail(int status, const std::string& message);
+
+    std::vector<std::string> allArguments_;
+    std::vector<std::string> programArguments_;
+    bool hasDisplay_;
+    std::string program_;  // the executable's name, which messages start with
+    QString settingsPath_;
+    ProgramSettings settings_;
+    bool writesSettings_ = false;
+    int status_ = 0;
+    std::unique_ptr<MainWindow> window_;
+};
+
+// Names the application "ravune", with its version and desktop entry.
+void nameApplication();
+
+// The whole program, for main: the toolkit (offscreen without a display, so that the runs that
+// show no window still work), the names, the clean end on SIGTERM, SIGINT and SIGHUP, and one
+// Application run.
+int runProgram(int argc, char** argv);
+
+}  // namespace ravune

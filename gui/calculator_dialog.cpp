@@ -1,0 +1,321 @@
+// The calculator dialog: its controls, the checks of a press and one run of the calculation.
+#include "gui/calculator_dialog.h"
+
+#include <qdrawutil.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QWindow>
+#include <algorithm>
+
+#include "calc/alphabet.h"
+#include "calc/calculation.h"
+#include "calc/digit_table.h"
+#include "gui/calculator_geometry.h"
+#include "gui/dialog_units.h"
+#include "gui/field_checks.h"
+#include "gui/operand_tooltips.h"
+
+namespace ravune {
+
+namespace {
+
+namespace geometry = calculator_geometry;
+
+// As many characters as the largest digit count may be typed into A and B.
+constexpr int kTypingLimit = static_cast<int>(kLargestDigitCount);
+
+const char* const kOperationLabels[] = {"A+B=", "A-B=", "A*B=", "A/B="};
+
+QString shown(const std::string& bytes) { return QString::fromStdString(ToVisibleText(bytes)); }
+
+// A text the dialog writes may be longer than the typing limit (completion adds ".0"); it
+// stays whole, and from it the user can only shorten.
+void writeField(QLineEdit* field, const std::string& bytes) {
+    const QString text = shown(bytes);
+    field->setMaxLength(std::max(kTypingLimit, static_cast<int>(text.size())));
+    field->setText(text);
+    field->setCursorPosition(0);  // read from its start, the sign of a result
+}
+
+// Return or Enter with no modifier, or Enter on the keypad.
+bool isEnterKey(const QKeyEvent& key) {
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+    return key.modifiers() == Qt::NoModifier ||
+           (key.modifiers() == Qt::KeypadModifier && key.key() == Qt::Key_Enter);
+}
+
+// True when the edit's text is wider than the room the edit gives it: the style's contents
+// rectangle less the text margins and the small margin a line edit keeps on each side.
+bool isTextCut(const QLineEdit& edit) {
+    constexpr int kEditTextMargin = 2;
+    QStyleOptionFrame frame;
+    frame.initFrom(&edit);
+    frame.rect = edit.rect();
+    frame.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &edit);
+    const QRect contents = edit.style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &frame, &edit)
+                               .marginsRemoved(edit.textMargins());
+    return edit.fontMetrics().horizontalAdvance(edit.text()) >
+           contents.width() - 2 * kEditTextMargin;
+}
+
+}  // namespace
+
+CalculatorDialog::CalculatorDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    // The layout was drawn for an 8-point Windows bitmap sans font that Linux lacks; DejaVu Sans
+    // at the same size is the close match every Debian desktop has (fonts-dejavu-core).
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(8);
+    setFont(font);
+    const QSize base = dialogBaseUnits(font);
+    setFixedSize(dialogUnitsToPixels(QRect(QPoint(), geometry::kDialog), base).size());
+
+    const auto place = [base](auto* widget, const QRect& units) {
+        widget->setGeometry(dialogUnitsToPixels(units, base));
+        return widget;
+    };
+    // A label paints its own background, so that the status line can be the group box's
+    // caption; one that runs wider in this font than in the one the layout was drawn for grows
+    // to its text (a centred one evenly to both sides) rather than cutting it.
+    const auto label = [this, &place](const char* text, const QRect& units, bool centred) {
+        auto* shown = place(new QLabel(QString::fromLatin1(text), this), units);
+        shown->setTextFormat(Qt::PlainText);
+        shown->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        shown->setAutoFillBackground(true);
+        QRect box = shown->geometry();
+        if (const int growth = shown->sizeHint().width() - box.width(); growth > 0) {
+            if (centred) box.moveLeft(box.left() - growth / 2);
+            box.setWidth(box.width() + growth);
+            shown->setGeometry(box);
+        }
+        return shown;
+    };
+    const auto edit = [this, &place](const QString& name, const QRect& units) {
+        auto* field = place(new QLineEdit(this), units);
+        field->setObjectName(name);
+        field->setAccessibleName(name);
+        return field;
+    };
+    const auto typedEdit = [&edit](const QString& name, const QRect& units) {
+        QLineEdit* field = edit(name, units);
+        field->setMaxLength(kTypingLimit);
+        // Past a longer text the dialog wrote, the limit follows the text down again.
+        connect(field, &QLineEdit::textEdited, field, [field] {
+            field->setMaxLength(std::max(kTypingLimit, static_cast<int>(field->text().size())));
+        });
+        return field;
+    };
+
+    // Made in tab order: the focus chain follows the order of creation.
+    close_ = place(new QPushButton(QStringLiteral("Close"), this), geometry::kClose);
+    close_->setObjectName(QStringLiteral("close"));
+    close_->setDefault(true);
+    label("digits=", geometry::kDigitsLabel, false);
+    digits_ = edit(QStringLiteral("digits"), geometry::kDigits);
+    label("enumeration system=", geometry::kRadixLabel, false);
+    radix_ = edit(QStringLiteral("enumeration system"), geometry::kRadix);
+    label("A=", geometry::kALabel, false);
+    a_ = typedEdit(QStringLiteral("A"), geometry::kA);
+    label("B=", geometry::kBLabel, false);
+    b_ = typedEdit(QStringLiteral("B"), geometry::kB);
+    place(new QGroupBox(this), geometry::kStatusBox)->setObjectName(QStringLiteral("status box"));
+    calculate_ = place(new QPushButton(QStringLiteral("Calculate"), this), geometry::kCalculate);
+    calculate_->setObjectName(QStringLiteral("calculate"));
+    for (std::size_t i = 0; i < results_.size(); ++i) {
+        ResultRow& row = results_[i];
+        const QString operation = QString::fromLatin1(kOperationLabels[i]);
+        row.select = place(new QCheckBox(QStringLiteral("Select ") + operation, this),
+                           geometry::kResultRows[i].select);
+        row.select->setObjectName(QStringLiteral("select ") + operation);
+        row.field = edit(operation, geometry::kResultRows[i].field);
+        row.field->setReadOnly(true);
+        // Read-only fields show the dialog's own background, so that they read as output.
+        QPalette palette = row.field->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        row.field->setPalette(palette);
+        row.field->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(row.field, &QWidget::customContextMenuRequested, this,
+                [this, &row](QPoint where) { showResultMenu(row, where); });
+        // A result too wide for its field shows whole in the field's tooltip.
+        connect(row.field, &QLineEdit::textChanged, this, [&row] {
+            row.field->setToolTip(isTextCut(*row.field) ? wholeTextToolTip(row.field->text())
+                                                        : QString());
+        });
+    }
+    status_ = label(kStatusReady, geometry::kStatus, true);
+    status_->setObjectName(QStringLiteral("status"));
+    status_->setAccessibleName(QStringLiteral("status"));
+
+    connect(close_, &QPushButton::clicked, this, &CalculatorDialog::accept);
+    connect(calculate_, &QPushButton::clicked, this, &CalculatorDialog::calculate);
+    connect(radix_, &QLineEdit::textChanged, this, &CalculatorDialog::showOperandDigits);
+
+    writeField(a_, "0.0");
+    writeField(b_, "0.0");
+    digits_->setText(QStringLiteral("64"));
+    radix_->setText(QStringLiteral("10"));
+    showOperandDigits();
+    close_->setFocus(Qt::OtherFocusReason);
+}
+
+CalculatorDialog::~CalculatorDialog() = default;
+
+void CalculatorDialog::calculate() {
+    const std::optional<CheckedFields> fields = checkFields(true);
+    if (!fields) return;
+
+    // The run keeps the event loop from painting, so the status is painted here or not at all.
+    status_->setText(QString::fromLatin1(kStatusWorking));
+    status_->repaint();
+    const CalculationOutcome outcome = RunCalculation({
+        .a = fields->a,
+        .b = fields->b,
+        .digitLimit = static_cast<std::int32_t>(fields->digits),
+        .radix = fields->radix,
+        .sum = results_[0].select->isChecked(),
+        .difference = results_[1].select->isChecked(),
+        .product = results_[2].select->isChecked(),
+        .quotient = results_[3].select->isChecked(),
+    });
+    status_->setText(QString::fromLatin1(kStatusReady));
+    if (outcome.invalidDigit) {
+        refuse(outcome.invalidDigit->operand == 'A' ? a_ : b_,
+               QString::fromStdString(DescribeInvalidDigit(*outcome.invalidDigit, fields->radix)));
+        return;
+    }
+
+    writeField(a_, outcome.a);
+    writeField(b_, outcome.b);
+    const std::optional<std::string>* const texts[] = {&outcome.sum, &outcome.difference,
+                                                       &outcome.product, &outcome.quotient};
+    const std::optional<WrittenNumber>* const numbers[] = {
+        &outcome.sumNumber, &outcome.differenceNumber, &outcome.productNumber,
+        &outcome.quotientNumber};
+    for (std::size_t i = 0; i < results_.size(); ++i) {
+        if (!*texts[i]) continue;  // an unticked operation leaves its field as it was
+        writeField(results_[i].field, **texts[i]);
+        results_[i].number = *numbers[i];
+        results_[i].radix = fields->radix;
+    }
+}
+
+void CalculatorDialog::accept() {
+    if (checkFields(false)) QDialog::accept();
+}
+
+std::optional<CalculatorDialog::CheckedFields> CalculatorDialog::checkFields(bool forRun) {
+    OperandEntry a = checkOperand(a_->text(), 'A');
+    if (!a.prompt.isEmpty()) return refuse(a_, a.prompt), std::nullopt;
+    OperandEntry b = checkOperand(b_->text(), 'B');
+    if (!b.prompt.isEmpty()) return refuse(b_, b.prompt), std::nullopt;
+    NumberEntry digits = checkDigitCount(digits_->text());
+    if (!digits.value) {
+        refuse(digits_, digits.prompt);
+        // The one refusal a run goes on after: it takes the largest count, in its field too.
+        if (!forRun || !digits.aboveRange) return std::nullopt;
+        digits.value = kLargestDigitCount;
+        digits_->setText(QString::number(kLargestDigitCount));
+    }
+    const NumberEntry radix = checkRadix(radix_->text());
+    if (!radix.value) return refuse(radix_, radix.prompt), std::nullopt;
+    return CheckedFields{std::move(a.bytes), std::move(b.bytes), *digits.value,
+                         static_cast<std::uint8_t>(*radix.value)};
+}
+
+void CalculatorDialog::refuse(QLineEdit* field, const QString& prompt) {
+    QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), prompt);
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+}
+
+void CalculatorDialog::showOperandDigits() {
+    const NumberEntry radix = checkRadix(radix_->text());
+    std::optional<std::uint8_t> shown;
+    if (radix.value) shown = static_cast<std::uint8_t>(*radix.value);
+    const QString tip = operandToolTip(shown);
+    a_->setToolTip(tip);
+    b_->setToolTip(tip);
+}
+
+// The copies come from the number, not from the field's text: from radix 252 on, a '+' or a
+// '.' in the text may be a digit. They are greyed out while the field shows no number of a run.
+void CalculatorDialog::showResultMenu(ResultRow& row, QPoint where) {
+    QMenu* menu = row.field->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    const auto addCopy = [menu, &row](const char* text, Alphabet alphabet) {
+        QAction* copy = menu->addAction(QString::fromLatin1(text));
+        copy->setEnabled(row.number.has_value());
+        if (row.number)
+            connect(copy, &QAction::triggered, menu,
+                    [copied = QString::fromStdString(WriteNumber(*row.number, alphabet))] {
+                        QGuiApplication::clipboard()->setText(copied);
+                    });
+    };
+    addCopy("Copy as digit values", Alphabet::kValues);
+    if (!row.number || row.radix <= LargestRadixOf(Alphabet::kLetters))
+        addCopy("Copy with letters", Alphabet::kLetters);
+    menu->popup(row.field->mapToGlobal(where));
+}
+
+// Enter in a field the user types into runs Calculate, so that a stray Enter never closes the
+// dialog and throws the typed input away. Enter elsewhere still presses the default button.
+void CalculatorDialog::keyPressEvent(QKeyEvent* event) {
+    QWidget* focused = focusWidget();
+    if (isEnterKey(*event) &&
+        (focused == digits_ || focused == radix_ || focused == a_ || focused == b_)) {
+        calculate();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// Without a caption the dialog has no frame of the window system's to draw or to be dragged by:
+// it draws its own, and dragging its background moves it.
+void CalculatorDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), false);
+}
+
+// A press that a control passes on (a label's, the group box's) arrives here too; only one on
+// the dialog's own background starts a move.
+void CalculatorDialog::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || childAt(event->position().toPoint()) != nullptr) {
+        QDialog::mousePressEvent(event);
+        return;
+    }
+    // The window system moves the window itself where it can (and only it can, on Wayland);
+    // elsewhere the dialog follows the mouse.
+    if (windowHandle() != nullptr && windowHandle()->startSystemMove()) return;
+    dragOffset_ = event->globalPosition().toPoint() - pos();
+}
+
+void CalculatorDialog::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragOffset_ || !(event->buttons() & Qt::LeftButton)) {
+        QDialog::mouseMoveEvent(event);
+        return;
+    }
+    move(event->globalPosition().toPoint() - *dragOffset_);
+}
+
+void CalculatorDialog::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) dragOffset_.reset();
+    QDialog::mouseReleaseEvent(event);
+}
+
+}  // namespace ravune

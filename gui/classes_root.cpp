@@ -1,0 +1,216 @@
+// The classes-root file: its text, and the program's keys set or removed in it.
+#include "gui/classes_root.h"
+
+#include <strings.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cctype>
+
+namespace ravune {
+namespace {
+
+constexpr char kAppId[] = "{5A0D93C7-2F41-4B8E-A6D2-7E19C40B3F65}";
+constexpr char kServerKey[] = "AppID\\{5A0D93C7-2F41-4B8E-A6D2-7E19C40B3F65}";
+constexpr char kProgramKey[] = "AppID\\Ravune.EXE";
+
+// The characters a quoted string escapes, and the letters that stand for them after a
+// backslash.
+constexpr std::string_view kEscaped = "\\\"\n\r";
+constexpr std::string_view kEscapeLetters = "\\\"nr";
+
+void appendQuoted(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char c : text) {
+        const std::size_t escape = kEscaped.find(c);
+        if (escape != std::string_view::npos) out += '\\';
+        out += escape == std::string_view::npos ? c : kEscapeLetters[escape];
+    }
+    out += '"';
+}
+
+// The quoted string at the start of text, with rest set to what follows it; nothing when it is
+// not well formed.
+std::optional<std::string> readQuoted(std::string_view text, std::string_view& rest) {
+    if (text.empty() || text.front() != '"') return std::nullopt;
+    std::string out;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (text[i] == '"') {
+            rest = text.substr(i + 1);
+            return out;
+        }
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        if (++i == text.size()) return std::nullopt;
+        const std::size_t escape = kEscapeLetters.find(text[i]);
+        if (escape == std::string_view::npos) return std::nullopt;
+        out += kEscaped[escape];
+    }
+    return std::nullopt;
+}
+
+// The key at path, made with every key above it when absent; a key already there keeps its
+// spelling. nullptr for a path with an empty name.
+ClassesRootKey* makeKey(ClassesRoot& root, std::string_view path) {
+    std::string spelled;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = path.find('\\', start);
+        const std::string_view name = path.substr(start, end - start);
+        if (name.empty()) return nullptr;
+        if (!spelled.empty()) spelled += '\\';
+        spelled += name;
+        const auto key = root.try_emplace(spelled).first;
+        if (end == std::string_view::npos) return &key->second;
+        spelled = key->first;
+        start = end + 1;
+    }
+}
+
+// Removes the key at path and its subkeys, which follow it in the map's order.
+void removeKey(ClassesRoot& root, std::string_view path) {
+    const auto isRemoved = [path](std::string_view key) {
+        return key.size() >= path.size() &&
+               strncasecmp(key.data(), path.data(), path.size()) == 0 &&
+               (key.size() == path.size() || key[path.size()] == '\\');
+    };
+    for (auto key = root.lower_bound(path); key != root.end() && isRemoved(key->first);)
+        key = root.erase(key);
+}
+
+QString filePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' +
+           QCoreApplication::applicationName() + QStringLiteral("/classes-root.ini");
+}
+
+bool load(const QString& path, ClassesRoot& root, std::string& error) {
+    QFile file(path);
+    if (!file.exists()) return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        error =
+            "Cannot read \"" + path.toStdString() + "\": " + file.errorString().toStdString() + ".";
+        return false;
+    }
+    const QByteArray text = file.readAll();
+    std::string message;
+    if (!readClassesRootText(std::string_view(text.constData(), text.size()), root, message)) {
+        error = "\"" + path.toStdString() + "\" is malformed: " + message + ".";
+        return false;
+    }
+    return true;
+}
+
+bool save(const QString& path, const ClassesRoot& root, std::string& error) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        error = "Cannot create the folder of \"" + path.toStdString() + "\".";
+        return false;
+    }
+    const std::string text =
+        writeClassesRootText(root, QCoreApplication::applicationName().toStdString());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(text.data(), static_cast<qint64>(text.size()));
+        if (file.commit()) return true;
+    }
+    error =
+        "Cannot write \"" + path.toStdString() + "\": " + file.errorString().toStdString() + ".";
+    return false;
+}
+
+}  // namespace
+
+bool NameLess::operator()(std::string_view a, std::string_view b) const {
+    const auto rank = [](char c) {
+        return c == '\\' ? -1 : std::tolower(static_cast<unsigned char>(c));
+    };
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [&](char x, char y) { return rank(x) < rank(y); });
+}
+
+std::string writeClassesRootText(const ClassesRoot& root, std::string_view applicationName) {
+    std::string out = "; The classes root of " + std::string(applicationName) +
+                      ": keys written by its registration switches.\n";
+    for (const auto& [path, key] : root) {
+        out += "[" + path + "]\n";
+        if (key.defaultValue) {
+            out += "@=";
+            appendQuoted(out, *key.defaultValue);
+            out += '\n';
+        }
+        for (const auto& [name, data] : key.values) {
+            appendQuoted(out, name);
+            out += '=';
+            appendQuoted(out, data);
+            out += '\n';
+        }
+    }
+    return out;
+}
+
+bool readClassesRootText(std::string_view text, ClassesRoot& root, std::string& error) {
+    ClassesRoot read;
+    ClassesRootKey* current = nullptr;
+    int lineNumber = 0;
+    const auto fail = [&](const char* what) {
+        error = "line " + std::to_string(lineNumber) + ": " + what;
+        return false;
+    };
+    while (!text.empty()) {
+        ++lineNumber;
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line.front() == ';') continue;
+
+        if (line.front() == '[') {
+            if (line.back() != ']') return fail("a key's section does not end in ']'");
+            current = makeKey(read, line.substr(1, line.size() - 2));
+            if (current == nullptr) return fail("a key's path is empty or has an empty name");
+            continue;
+        }
+        if (current == nullptr) return fail("a value stands before the first key");
+        std::string_view rest = line.substr(1);
+        std::optional<std::string> name;
+        if (line.front() != '@') {
+            name = readQuoted(line, rest);
+            if (!name) return fail("a value's name is not a well-formed quoted string");
+        }
+        if (rest.empty() || rest.front() != '=')
+            return fail("a value's name is not followed by '='");
+        std::string_view after;
+        std::optional<std::string> data = readQuoted(rest.substr(1), after);
+        if (!data || !after.empty()) return fail("a value is not a well-formed quoted string");
+        if (name)
+            current->values[*name] = std::move(*data);
+        else
+            current->defaultValue = std::move(*data);
+    }
+    root = std::move(read);
+    return true;
+}
+
+bool updateRegistration(bool registering, std::string& error) {
+    const QString path = filePath();
+    ClassesRoot root;
+    if (!load(path, root, error)) return false;
+    if (registering) {
+        makeKey(root, kServerKey)->defaultValue = "Ravune";
+        ClassesRootKey* program = makeKey(root, kProgramKey);
+        // The program's spelling of the name replaces an older one.
+        program->values.erase("AppID");
+        program->values.emplace("AppID", kAppId);
+    } else {
+        removeKey(root, kServerKey);
+        removeKey(root, kProgramKey);
+    }
+    return save(path, root, error);
+}
+
+}  // namespace ravune

@@ -1,0 +1,50 @@
+// The command line of ravune: what to do at the start, the file to open and the server switches,
+// with the options a user of a Linux program expects (--help, --version, "--" before a file
+// name that starts with '-'), and the registration switches at its very end.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ravune {
+
+struct CommandLine {
+    enum Action {
+        NewDocument,     // no file named
+        OpenFile,        // open fileName
+        RemoveSettings,  // --unregister: remove the settings file and end
+        ShowHelp,        // print the usage and end
+        ShowVersion,     // print the version and end
+        Refuse,          // error says what is wrong; end with status 2
+    };
+
+    Action action = NewDocument;
+    std::string fileName;
+    std::string error;
+    bool embedding = false;   // start as a server, without a window
+    bool automation = false;  // the same, for automation
+};
+
+// Reads every argument after the program's path. An argument is a switch when it starts with
+// '-' (one or two: "-embedding" and "--embedding" are the same), or with '/' followed by a
+// switch name known here (so that "/home/x/file" stays a path); names are read in any case,
+// blanks around them ignored. After "--" every argument is a file name. "RegServer" and
+// "UnregServer" are passed over (findRegistrationSwitch reads them). Help and version win over
+// the server switches; the first refusal ends the reading.
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// The usage text that ShowHelp prints, for a program of that name.
+std::string commandLineUsage(const std::string& programName);
+
+enum class RegistrationSwitch {
+    None,
+    Register,    // "RegServer": write the program's keys under AppID
+    Unregister,  // "UnregServer": remove them
+};
+
+// The switch that ends the command line: "-" or "/", then "UnregServer" or "RegServer" in any
+// case, with nothing after it, not even a blank. arguments are the process's, its path first;
+// a '-' or '/' anywhere in the last one may start the switch ("a/UnregServer" counts).
+RegistrationSwitch findRegistrationSwitch(const std::vector<std::string>& arguments);
+
+}  // namespace ravune

@@ -1,0 +1,43 @@
+// The checks of the calculator's fields: each reads one field's text and says what it holds, or
+// the prompt that refuses it. The dialog shows the prompt and puts the focus back on the field.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace ravune {
+
+inline constexpr std::uint32_t kLargestDigitCount = 1024;
+// The radix field takes any byte from 1 on; which radixes the arithmetic has is the
+// calculation's to say.
+inline constexpr std::uint32_t kSmallestRadixEntry = 1;
+inline constexpr std::uint32_t kLargestRadixEntry = 255;
+
+// A number field read. value is set when the text is accepted; otherwise prompt says why not.
+// A readable number above the field's range is refused with aboveRange set, so that a run can
+// take the largest value instead.
+struct NumberEntry {
+    std::optional<std::uint32_t> value;
+    QString prompt;
+    bool aboveRange = false;
+};
+
+// The digit count: an unsigned decimal number from 1 to kLargestDigitCount, blanks around it
+// and a '+' allowed.
+NumberEntry checkDigitCount(const QString& text);
+
+// The radix: an unsigned decimal number from kSmallestRadixEntry to kLargestRadixEntry.
+NumberEntry checkRadix(const QString& text);
+
+// An operand field read: the byte text its characters stand for in the visible digit table, or
+// the prompt naming the first character that stands for none ("of A" or "of B" by operandName).
+struct OperandEntry {
+    std::string bytes;
+    QString prompt;  // empty when the text was read
+};
+
+OperandEntry checkOperand(const QString& text, char operandName);
+
+}  // namespace ravune

@@ -1,0 +1,147 @@
+// The main window, its document and its commands.
+#include "gui/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <cstdio>
+
+#include "gui/about_box.h"
+#include "gui/calculator_dialog.h"
+
+namespace ravune {
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    resize(640, 400);
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/ravune-32.xpm"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/icons/ravune-16.xpm"), QSize(16, 16));
+    setWindowIcon(icon);
+
+    // The client area shows only its background.
+    auto* view = new QWidget(this);
+    view->setBackgroundRole(QPalette::Base);
+    view->setAutoFillBackground(true);
+    view->setFocusPolicy(Qt::StrongFocus);
+    setCentralWidget(view);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    // The separator that opens the menu is part of its look: it stays.
+    file->setSeparatorsCollapsible(false);
+    file->addSeparator();
+    connect(file->addAction(QStringLiteral("E&xit")), &QAction::triggered, this,
+            &MainWindow::close);
+    connect(menuBar()->addAction(QStringLiteral("Calculate")), &QAction::triggered, this,
+            &MainWindow::openCalculator);
+    connect(menuBar()->addAction(QStringLiteral("&About ravune...")), &QAction::triggered, this,
+            &MainWindow::showAbout);
+
+    const auto addKey = [this](QKeyCombination keys) {
+        auto* action = new QAction(this);
+        action->setShortcut(keys);
+        addAction(action);
+        return action;
+    };
+    connect(addKey(Qt::CTRL | Qt::Key_N), &QAction::triggered, this, &MainWindow::newDocument);
+    connect(addKey(Qt::CTRL | Qt::Key_O), &QAction::triggered, this, &MainWindow::open);
+    connect(addKey(Qt::CTRL | Qt::Key_S), &QAction::triggered, this, &MainWindow::save);
+    newDocument();
+}
+
+void MainWindow::newDocument() { setDocument(QStringLiteral("Untitled"), QString()); }
+
+void MainWindow::open() {
+    const QString path = askForFile(QStringLiteral("Open"), true, QString());
+    if (!path.isEmpty()) openFile(path);
+}
+
+void MainWindow::save() {
+    // Every save asks for the file, so that Ctrl+S never overwrites a file that was only opened
+    // for viewing without a question.
+    const QString path =
+        askForFile(QStringLiteral("Save As"), false, filePath_.isEmpty() ? title_ : filePath_);
+    if (!path.isEmpty()) saveFile(path);
+}
+
+bool MainWindow::openFile(const QString& path) {
+    QFile file(path);
+    const QString cannotOpen = QStringLiteral("Cannot open \"%1\": ").arg(path);
+    if (QFileInfo(file).isDir()) {
+        reportFailure(cannotOpen + QStringLiteral("it is a folder."));
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        reportFailure(cannotOpen + file.errorString() + '.');
+        return false;
+    }
+    const QFileInfo info(path);
+    setDocument(info.fileName(), info.absoluteFilePath());
+    return true;
+}
+
+bool MainWindow::saveFile(const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !file.commit()) {
+        reportFailure(QStringLiteral("Cannot save \"%1\": %2. Nothing was changed.")
+                          .arg(path, file.errorString()));
+        return false;
+    }
+    const QFileInfo info(path);
+    setDocument(info.fileName(), info.absoluteFilePath());
+    return true;
+}
+
+void MainWindow::openCalculator() {
+    CalculatorDialog dialog(this);
+    dialog.exec();
+}
+
+void MainWindow::showAbout() {
+    AboutBox box(this);
+    box.exec();
+}
+
+void MainWindow::setDocument(const QString& title, const QString& filePath) {
+    title_ = title;
+    filePath_ = filePath;
+    setWindowTitle(title_ + QStringLiteral(" - ravune"));
+    if (!filePath_.isEmpty()) emit fileTaken(filePath_);
+}
+
+QString MainWindow::askForFile(const QString& caption, bool existing, const QString& preselected) {
+    // Qt's own dialog rather than the desktop's, so that it looks and behaves the same
+    // everywhere (and can be driven in tests).
+    QFileDialog dialog(this, caption);
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(existing ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(existing ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!preselected.isEmpty()) dialog.selectFile(preselected);
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        const QString chosen = dialog.selectedFiles().constFirst();
+        if (existing || !QFileInfo::exists(chosen)) return chosen;
+        QMessageBox question(
+            QMessageBox::Warning, QApplication::applicationDisplayName(),
+            QStringLiteral("\"%1\" already exists.\nDo you want to replace it?").arg(chosen),
+            QMessageBox::Yes | QMessageBox::No, this);
+        question.setDefaultButton(QMessageBox::No);
+        if (question.exec() == QMessageBox::Yes) return chosen;
+    }
+    return QString();
+}
+
+void MainWindow::reportFailure(const QString& text) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(text));
+    std::fflush(stderr);
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+}  // namespace ravune

@@ -1,0 +1,59 @@
+// The calculator dialog's tooltips.
+#include "gui/operand_tooltips.h"
+
+#include <algorithm>
+#include <string>
+
+#include "calc/digit_table.h"
+#include "calc/operand_text.h"
+
+namespace ravune {
+
+namespace {
+
+constexpr int kDigitsPerRow = 16;
+constexpr std::uint8_t kSpaceDigit = 240;  // its character is a blank, which a cell cannot show
+
+QString digitCell(std::uint8_t value) {
+    if (value == kSpaceDigit)
+        return QStringLiteral("<td align=\"center\"><small><i>space</i></small></td>");
+    const QString character =
+        QString::fromStdString(ToVisibleText(std::string(1, CharacterOfDigit(value))));
+    return QStringLiteral("<td align=\"center\"><b>%1</b></td>").arg(character.toHtmlEscaped());
+}
+
+}  // namespace
+
+QString operandToolTip(std::optional<std::uint8_t> radix) {
+    if (!radix)
+        return QStringLiteral(
+            "<p>Enter a radix as the enumeration system to see its digits here.</p>");
+    const int count = *radix;
+    // The heading keeps to one line; the table sets the tooltip's width otherwise.
+    QString html = QStringLiteral(
+                       "<p style=\"white-space:pre\">The digits of radix %1, each over its "
+                       "value:</p><table cellspacing=\"0\" cellpadding=\"2\">")
+                       .arg(count);
+    for (int first = 0; first < count; first += kDigitsPerRow) {
+        const int end = std::min(first + kDigitsPerRow, count);
+        html += QStringLiteral("<tr>");
+        for (int value = first; value < end; ++value)
+            html += digitCell(static_cast<std::uint8_t>(value));
+        html += QStringLiteral("</tr><tr>");
+        for (int value = first; value < end; ++value)
+            html += QStringLiteral("<td align=\"center\"><small>%1</small></td>").arg(value);
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+QString wholeTextToolTip(const QString& shown) {
+    QString lines;
+    for (qsizetype start = 0; start < shown.size(); start += kToolTipLineLength) {
+        if (start > 0) lines += QLatin1Char('\n');
+        lines += shown.mid(start, kToolTipLineLength);
+    }
+    return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(lines.toHtmlEscaped());
+}
+
+}  // namespace ravune

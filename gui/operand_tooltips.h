@@ -1,0 +1,21 @@
+// The calculator dialog's tooltips, as Qt rich text: the digits an operand can hold, and the
+// whole text of a result too long for its field.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace ravune {
+
+// The tooltip of the operand fields: every digit of the radix (1 to 255), its character over
+// its value, sixteen to a row; with no radix (the radix field holds none) a short hint instead.
+QString operandToolTip(std::optional<std::uint8_t> radix);
+
+// The tooltip of a result field: its shown text whole, broken into lines of kToolTipLineLength
+// characters, since a result has no spaces to wrap at.
+QString wholeTextToolTip(const QString& shown);
+
+inline constexpr int kToolTipLineLength = 48;
+
+}  // namespace ravune
