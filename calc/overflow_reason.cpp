@@ -159,7 +159,7 @@ std::string OverflowReason::Sentence(std::string_view subject, std::string_view 
         if (rule.empty()) return sentence;
         sentence += " (" + rule + ")";
     } else {
-        sentence += " does not fit " + std::to_string(digitLimit) + " digits: " + rule;
+        sentence += " does not fit " + Count(digitLimit, "digit", "digits") + ": " + rule;
     }
     if (enoughDigits)
         return sentence + "; " + std::string(countName) + std::to_string(*enoughDigits) +
