@@ -89,9 +89,14 @@ bool Application::follow(const CommandLine& line) {
             }
             window_ = std::make_unique<MainWindow>();
             QObject::connect(window_.get(), &MainWindow::fileTaken, window_.get(),
-                             [this](const QString& path) { settings_.addRecentFile(path); });
+                             [this](const QString& path) {
+                                 settings_.addRecentFile(path);
+                                 taken_.removeAll(path);
+                                 taken_.prepend(path);
+                             });
             if (line.action == CommandLine::OpenFile &&
-                !window_->openFile(QString::fromStdString(line.fileName))) {
+                !window_->openFile(QFile::decodeName(QByteArray::fromStdString(line.fileName)),
+                                   QByteArray::fromStdString(line.fileName))) {
                 window_.reset();
                 status_ = 1;
                 return false;
@@ -128,7 +133,8 @@ int Application::run() {
 
 int Application::finish() {
     if (writesSettings_)
-        saveSettings(settingsPath_, settings_, QCoreApplication::applicationName());
+        saveSettings(settingsPath_, taken_, settings_.previewPages,
+                     QCoreApplication::applicationName());
     writesSettings_ = false;
     return status_;
 }

@@ -47,6 +47,9 @@ private:
     std::string program_;  // the executable's name, which messages start with
     QString settingsPath_;
     ProgramSettings settings_;
+    // The files this run opened or saved, newest first: they go before the list as the file has
+    // it at the end, where another run may have added its own.
+    QStringList taken_;
     bool writesSettings_ = false;
     int status_ = 0;
     std::unique_ptr<MainWindow> window_;

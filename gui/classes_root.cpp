@@ -7,10 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cctype>
+
+#include "gui/file_replacement.h"
 
 namespace ravune {
 namespace {
@@ -90,6 +91,10 @@ QString filePath() {
 }
 
 bool load(const QString& path, ClassesRoot& root, std::string& error) {
+    if (fileBehind(path).isEmpty()) {
+        error = "Cannot write \"" + path.toStdString() + "\": it is a link to nothing.";
+        return false;
+    }
     QFile file(path);
     if (!file.exists()) return true;
     if (!file.open(QIODevice::ReadOnly)) {
@@ -107,19 +112,18 @@ bool load(const QString& path, ClassesRoot& root, std::string& error) {
 }
 
 bool save(const QString& path, const ClassesRoot& root, std::string& error) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+    // load has refused a link to nothing.
+    const QString target = fileBehind(path);
+    if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
         error = "Cannot create the folder of \"" + path.toStdString() + "\".";
         return false;
     }
+    removeLeftovers(target);
     const std::string text =
         writeClassesRootText(root, QCoreApplication::applicationName().toStdString());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(text.data(), static_cast<qint64>(text.size()));
-        if (file.commit()) return true;
-    }
-    error =
-        "Cannot write \"" + path.toStdString() + "\": " + file.errorString().toStdString() + ".";
+    std::string reason;
+    if (replaceFile(target, permissionsOf(target), text, reason)) return true;
+    error = "Cannot write \"" + path.toStdString() + "\": " + reason + ".";
     return false;
 }
 

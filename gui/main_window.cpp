@@ -1,6 +1,10 @@
 // The main window, its document and its commands.
 #include "gui/main_window.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -9,11 +13,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSaveFile>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "gui/about_box.h"
 #include "gui/calculator_dialog.h"
+#include "gui/file_replacement.h"
 
 namespace ravune {
 
@@ -69,27 +75,37 @@ void MainWindow::save() {
     if (!path.isEmpty()) saveFile(path);
 }
 
-bool MainWindow::openFile(const QString& path) {
-    QFile file(path);
+bool MainWindow::openFile(const QString& path, const QByteArray& fileName) {
+    // Without blocking, so that a FIFO or a device does not hold the program before its window.
+    const int fd = ::open((fileName.isEmpty() ? QFile::encodeName(path) : fileName).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat info {};
+    const bool isKnown = fd >= 0 && fstat(fd, &info) == 0;
+    const int reason = errno;
+    if (fd >= 0) ::close(fd);
     const QString cannotOpen = QStringLiteral("Cannot open \"%1\": ").arg(path);
-    if (QFileInfo(file).isDir()) {
-        reportFailure(cannotOpen + QStringLiteral("it is a folder."));
+    if (!isKnown) {
+        reportFailure(cannotOpen + QString::fromLocal8Bit(std::strerror(reason)) + '.');
         return false;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        reportFailure(cannotOpen + file.errorString() + '.');
+    if (!S_ISREG(info.st_mode)) {
+        reportFailure(cannotOpen + (S_ISDIR(info.st_mode)
+                                        ? QStringLiteral("it is a folder.")
+                                        : QStringLiteral("it is not a regular file.")));
         return false;
     }
-    const QFileInfo info(path);
-    setDocument(info.fileName(), info.absoluteFilePath());
+    const QFileInfo file(path);
+    setDocument(file.fileName(), file.absoluteFilePath());
     return true;
 }
 
 bool MainWindow::saveFile(const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.commit()) {
+    const QString target = fileBehind(path);
+    std::string error = "it is a link to nothing";
+    if (target.isEmpty() ||
+        !replaceFile(target, permissionsOf(target), std::string_view(), error)) {
         reportFailure(QStringLiteral("Cannot save \"%1\": %2. Nothing was changed.")
-                          .arg(path, file.errorString()));
+                          .arg(path, QString::fromStdString(error)));
         return false;
     }
     const QFileInfo info(path);

@@ -25,9 +25,11 @@ public:
     // Ctrl+S: asks for the file in a "Save As" dialog (a file there is replaced only after a
     // question whose default answer is No; No asks again) and saves there.
     void save();
-    // Takes the file as the document after reading that it can be opened; when it cannot, says
-    // why, changes nothing and returns false.
-    bool openFile(const QString& path);
+    // Takes the file as the document after checking, without blocking, that it is a regular file
+    // that can be opened; when it is not, says why, changes nothing and returns false. fileName,
+    // when given, is the name as the file system spells it, for a name that is not UTF-8 (path
+    // shows it with stand-ins, which name no file).
+    bool openFile(const QString& path, const QByteArray& fileName = {});
     // Writes the empty document into a temporary file renamed over path, and takes path as the
     // document's file. When that fails, says so, leaves the old file as it was and returns false.
     bool saveFile(const QString& path);

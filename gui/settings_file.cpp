@@ -1,19 +1,24 @@
 // Checking, keeping aside and replacing the settings file, and the program's entries in it.
 #include "gui/settings_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QSettings>
+#include <QStandardPaths>
 #include <QStringDecoder>
-#include <QTemporaryFile>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+
+#include "gui/file_replacement.h"
 
 namespace ravune {
 namespace {
@@ -23,6 +28,14 @@ constexpr qint64 kMaxBytes = qint64{1} << 20;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Enough of a damaged line to recognise it, short enough for one line of a terminal.
 constexpr qsizetype kShownCharacters = 40;
+// New settings are the user's alone: the recent files name their documents.
+constexpr mode_t kNewFileMode = 0600;
+
+const QString kRecentSection = QStringLiteral("Recent File List");
+const QString kSettingsSection = QStringLiteral("Settings");
+const QString kPreviewPages = QStringLiteral("PreviewPages");
+const QStringList kRecentKeys = {QStringLiteral("File1"), QStringLiteral("File2"),
+                                 QStringLiteral("File3"), QStringLiteral("File4")};
 
 // The line as text, or nullopt when it is not UTF-8 or holds control characters (tab aside).
 std::optional<QString> lineAsText(std::string_view line) {
@@ -44,8 +57,7 @@ std::string shown(const QString& line) {
 }
 
 // Why the line does not parse, or nullopt when it does.
-std::optional<std::string> lineDamage(std::string_view line) {
-    const std::optional<QString> text = lineAsText(line);
+std::optional<std::string> lineDamage(const std::optional<QString>& text) {
     if (!text) return "bytes that are not text";
     const QString trimmed = text->trimmed();
     if (trimmed.isEmpty() || trimmed.front() == ';' || trimmed.front() == '#') return std::nullopt;
@@ -59,113 +71,125 @@ std::optional<std::string> lineDamage(std::string_view line) {
     return shown(trimmed) + " is neither a [section] nor a name=value";
 }
 
-struct Check {
-    enum Kind {
-        Absent,      // no file, or something else in its place (a folder there fails the write)
-        Sound,       // every line parses
-        Damaged,     // a line does not parse
-        TooLarge,    // more than kMaxBytes, not read
-        Unreadable,  // a file that cannot be opened or read
-    };
-    Kind kind = Absent;
-    std::string detail;  // what is damaged, how large it is, or why it cannot be read
-
-    bool entriesCanBeRead() const { return kind == Sound || kind == Damaged; }
-    bool isDamaged() const { return kind == Damaged || kind == TooLarge; }
-};
-
-Check checkFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isFile()) return {Check::Absent, {}};
-    const auto tooLarge = [](qint64 size) {
-        return Check{Check::TooLarge,
-                     std::to_string(size) + " bytes, more than the 1 MiB a settings file may have"};
-    };
-    if (info.size() > kMaxBytes) return tooLarge(info.size());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {Check::Unreadable, file.errorString().toStdString()};
-    // One more byte than is allowed tells a file that grew since its size was taken.
-    const QByteArray text = file.read(kMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return {Check::Unreadable, file.errorString().toStdString()};
-    if (text.size() > kMaxBytes) return tooLarge(text.size());
-    if (std::optional<std::string> damage =
-            findSettingsDamage(std::string_view(text.constData(), text.size())))
-        return {Check::Damaged, std::move(*damage)};
-    return {Check::Sound, {}};
+QString percentDecoded(QStringView name) {
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(name.trimmed().toUtf8()));
 }
 
-// Copies the file a piece at a time to copyPath, replacing an older copy in one step.
-bool keepCopy(const QString& path, const QString& copyPath, std::string& error) {
-    const auto failed = [&error](const QIODevice& device) {
-        error = device.errorString().toStdString();
-        return false;
-    };
-    QFile original(path);
-    if (!original.open(QIODevice::ReadOnly)) return failed(original);
-    QSaveFile copy(copyPath);
-    if (!copy.open(QIODevice::WriteOnly)) return failed(copy);
-    char piece[64 * 1024];
-    for (qint64 got; (got = original.read(piece, sizeof piece)) != 0;) {
-        if (got < 0) return failed(original);
-        if (copy.write(piece, got) != got) return failed(copy);
-    }
-    return copy.commit() || failed(copy);
-}
-
-const QString kPreviewPages = QStringLiteral("Settings/PreviewPages");
-
-QString recentFileKey(int index) {
-    return QStringLiteral("Recent File List/File%1").arg(index + 1);
-}
-
-bool writeFresh(const QString& path, const ProgramSettings& settings, std::string& error) {
-    const QFileInfo link(path);
-    const QString target = link.isSymLink() ? link.symLinkTarget() : link.absoluteFilePath();
-    if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
-        error = "its folder cannot be created";
-        return false;
-    }
-    // A new file rather than the old one rewritten: QSettings would first read the old one and
-    // carry on whatever it found there.
-    QTemporaryFile fresh(target + QStringLiteral(".XXXXXX"));
-    if (!fresh.open()) {
-        error = fresh.errorString().toStdString();
-        return false;
-    }
-    fresh.close();
-    if (const QFileInfo old(target); old.isFile()) fresh.setPermissions(old.permissions());
-    {
-        QSettings out(fresh.fileName(), QSettings::IniFormat);
-        out.setAtomicSyncRequired(true);
-        for (int i = 0; i < settings.recentFiles.size(); ++i)
-            out.setValue(recentFileKey(i), settings.recentFiles[i]);
-        out.setValue(kPreviewPages, settings.previewPages);
-        out.sync();
-        if (out.status() != QSettings::NoError) {
-            error = "writing the new file failed";
-            return false;
+// A value as QSettings reads it back, for the values the program writes (paths and numbers):
+// quoted parts and a backslash before '"' or '\\'. nullopt for a list (an unquoted ','), an
+// unclosed quote or another escape, which stands for characters no entry takes.
+std::optional<QString> valueText(QStringView raw) {
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '"') {
+            quoted = !quoted;
+        } else if (raw[i] == ',' && !quoted) {
+            return std::nullopt;
+        } else if (raw[i] != '\\') {
+            out += raw[i];
+        } else if (++i < raw.size() && (raw[i] == '"' || raw[i] == '\\')) {
+            out += raw[i];
+        } else {
+            return std::nullopt;
         }
     }
-    if (std::rename(QFile::encodeName(fresh.fileName()).constData(),
-                    QFile::encodeName(target).constData()) != 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    fresh.setAutoRemove(false);
-    return true;
+    return quoted ? std::nullopt : std::optional<QString>(out);
+}
+
+// Appends a path as QSettings writes a string without control characters.
+void appendValue(QString& out, const QString& value) {
+    QString escaped = value;
+    escaped.replace('\\', QStringLiteral("\\\\")).replace('"', QStringLiteral("\\\""));
+    const bool quoted =
+        value.contains(';') || value.contains(',') || value.contains('=') || value.endsWith(' ');
+    out += quoted ? '"' + escaped + '"' : escaped;
 }
 
 // The list holds absolute paths of text and nothing else.
-bool isRecentFileEntry(const QVariant& entry) {
-    if (entry.typeId() != QMetaType::QString) return false;
-    const QString path = entry.toString();
+bool isRecentFileEntry(const QString& path) {
     if (!path.startsWith('/') || path.size() > PATH_MAX) return false;
     return std::none_of(path.begin(), path.end(), [](QChar c) {
         return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F) ||
                c == QChar::ReplacementCharacter;
     });
+}
+
+// The settings file as found, opened once, so that what is checked, read and kept aside is the
+// same file.
+struct FoundFile {
+    enum Kind {
+        Absent,         // no file, or something else in its place (a folder there fails the write)
+        Readable,       // text holds it whole
+        TooLarge,       // more than kMaxBytes, not read
+        Unreadable,     // a file that cannot be opened or read
+        LinkToNothing,  // a symbolic link whose target does not exist
+    };
+    Kind kind = Absent;
+    std::string detail;  // why it cannot be read, how large it is, or where the link leads
+    int fd = -1;
+    struct stat info {};
+    QByteArray text;
+
+    explicit FoundFile(const QString& path);
+    ~FoundFile() {
+        if (fd >= 0) ::close(fd);
+    }
+    FoundFile(const FoundFile&) = delete;
+    FoundFile& operator=(const FoundFile&) = delete;
+
+    bool isFile() const { return kind == Readable || kind == TooLarge; }
+};
+
+FoundFile::FoundFile(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat entry {};
+    if (::lstat(name.constData(), &entry) != 0) return;
+    // Without blocking: a FIFO in the file's place must not hold up the run.
+    fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT && S_ISLNK(entry.st_mode)) {
+        kind = LinkToNothing;
+        detail = QFile::encodeName(QFileInfo(path).symLinkTarget()).toStdString();
+        return;
+    }
+    if (fd < 0 || fstat(fd, &info) != 0) {
+        kind = Unreadable;
+        detail = std::strerror(errno);
+        return;
+    }
+    if (!S_ISREG(info.st_mode)) return;
+    const auto tooLarge = [this](qint64 size) {
+        kind = TooLarge;
+        detail = std::to_string(size) + " bytes, more than the 1 MiB a settings file may have";
+    };
+    if (info.st_size > kMaxBytes) {
+        tooLarge(info.st_size);
+        return;
+    }
+    // One more byte than is allowed tells a file that grew since its size was taken.
+    QFile reader;
+    if (reader.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        text = reader.read(kMaxBytes + 1);
+    if (reader.error() != QFileDevice::NoError) {
+        kind = Unreadable;
+        detail = reader.errorString().toStdString();
+    } else if (text.size() > kMaxBytes) {
+        tooLarge(text.size());
+    } else {
+        kind = Readable;
+    }
+}
+
+// Copies the whole of the file open at source, from its start, into fd.
+bool copyWhole(int source, int fd) {
+    char piece[64 * 1024];
+    for (off_t at = 0;;) {
+        const ssize_t got = ::pread(source, piece, sizeof piece, at);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return got == 0;
+        if (!writeAll(fd, std::string_view(piece, static_cast<std::size_t>(got)))) return false;
+        at += got;
+    }
 }
 
 }  // namespace
@@ -177,73 +201,133 @@ void ProgramSettings::addRecentFile(const QString& path) {
     while (recentFiles.size() > kRecentFiles) recentFiles.removeLast();
 }
 
+// Where QSettings keeps the user's INI file of that organisation and application; a QSettings
+// object itself would read the file, whatever its size.
 QString settingsFilePath() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope,
-                     QStringLiteral("Local AppWizard-Generated Applications"),
-                     QCoreApplication::applicationName())
-        .fileName();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Local AppWizard-Generated Applications/") +
+           QCoreApplication::applicationName() + QStringLiteral(".ini");
 }
 
-std::optional<std::string> findSettingsDamage(std::string_view text) {
+SettingsText readSettingsText(std::string_view text) {
+    SettingsText read;
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    int lineNumber = 0;
-    while (!text.empty()) {
-        ++lineNumber;
+    std::array<QString, ProgramSettings::kRecentFiles> recent;
+    QString preview;
+    QString section;
+    for (int lineNumber = 1; !text.empty(); ++lineNumber) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         if (line.ends_with('\r')) line.remove_suffix(1);
-        if (std::optional<std::string> damage = lineDamage(line))
-            return "line " + std::to_string(lineNumber) + ": " + *damage;
+        const std::optional<QString> lineText = lineAsText(line);
+        const std::string number = "line " + std::to_string(lineNumber) + ": ";
+        if (std::optional<std::string> damage = lineDamage(lineText)) {
+            if (!read.damage) read.damage = number + *damage;
+            continue;
+        }
+        const QString trimmed = lineText->trimmed();
+        if (trimmed.isEmpty()) continue;
+        bool isOwn = false;
+        if (trimmed.front() == '[') {
+            section = percentDecoded(QStringView(trimmed).sliced(1, trimmed.size() - 2));
+            isOwn = section == kRecentSection || section == kSettingsSection;
+        } else if (trimmed.front() != ';' && trimmed.front() != '#') {
+            const qsizetype equals = trimmed.indexOf('=');
+            const QString name = percentDecoded(QStringView(trimmed).left(equals));
+            const QString value =
+                valueText(QStringView(trimmed).sliced(equals + 1).trimmed()).value_or(QString());
+            const qsizetype file = section == kRecentSection ? kRecentKeys.indexOf(name) : -1;
+            if (file >= 0) recent[file] = value;
+            if (section == kSettingsSection && name == kPreviewPages) preview = value;
+            isOwn = file >= 0 || (section == kSettingsSection && name == kPreviewPages);
+        }
+        if (!isOwn && !read.foreign) read.foreign = number + shown(trimmed);
     }
-    return std::nullopt;
+    for (const QString& path : recent)
+        if (isRecentFileEntry(path) && !read.settings.recentFiles.contains(path))
+            read.settings.recentFiles.append(path);
+    bool isNumber = false;
+    const unsigned pages = preview.toUInt(&isNumber);
+    read.settings.previewPages = isNumber ? pages : 0;
+    return read;
+}
+
+std::string writeSettingsText(const ProgramSettings& settings) {
+    QStringList files = settings.recentFiles;
+    files.removeIf([](const QString& path) { return !isRecentFileEntry(path); });
+    QString out = files.isEmpty() ? QString() : QStringLiteral("[Recent%20File%20List]\n");
+    for (int i = 0; i < files.size(); ++i) {
+        out += QStringLiteral("File%1=").arg(i + 1);
+        appendValue(out, files[i]);
+        out += i + 1 == files.size() ? QStringLiteral("\n\n") : QStringLiteral("\n");
+    }
+    out += QStringLiteral("[Settings]\nPreviewPages=%1\n").arg(settings.previewPages);
+    return out.toStdString();
 }
 
 ProgramSettings loadSettings(const QString& path) {
-    ProgramSettings loaded;
-    if (!checkFile(path).entriesCanBeRead()) return loaded;
-    const QSettings file(path, QSettings::IniFormat);
-    for (int i = 0; i < ProgramSettings::kRecentFiles; ++i) {
-        const QVariant entry = file.value(recentFileKey(i));
-        if (isRecentFileEntry(entry) && !loaded.recentFiles.contains(entry.toString()))
-            loaded.recentFiles.append(entry.toString());
-    }
-    bool isNumber = false;
-    const unsigned pages = file.value(kPreviewPages).toString().toUInt(&isNumber);
-    loaded.previewPages = isNumber ? pages : 0;
-    return loaded;
+    const FoundFile found(path);
+    if (found.kind != FoundFile::Readable) return {};
+    return readSettingsText(std::string_view(found.text.constData(), found.text.size())).settings;
 }
 
-// The file is checked again here, where it is about to be replaced: a damaged one is kept aside
-// first, and one that cannot be read is left alone, as nothing of it could be kept.
-void saveSettings(const QString& path, const ProgramSettings& settings, const QString& program) {
-    const QByteArray name = program.toLocal8Bit();
-    const QByteArray file = path.toLocal8Bit();
-    const Check check = checkFile(path);
-    if (check.kind == Check::Unreadable) {
+void saveSettings(const QString& path, const QStringList& takenThisRun, unsigned previewPages,
+                  const QString& program) {
+    const QByteArray file = QFile::encodeName(path);
+    const auto say = [&program, &file](const std::string& what) {
+        std::fprintf(stderr, "%s: the settings file \"%s\" %s\n", qPrintable(program),
+                     file.constData(), what.c_str());
+    };
+    const FoundFile found(path);
+    if (found.kind == FoundFile::Unreadable) {
         std::fprintf(stderr, "%s: cannot read the settings file \"%s\" (%s); it is left as it is\n",
-                     name.constData(), file.constData(), check.detail.c_str());
+                     qPrintable(program), file.constData(), found.detail.c_str());
         return;
     }
+    if (found.kind == FoundFile::LinkToNothing)
+        return say("is a link to \"" + found.detail +
+                   "\", which does not exist; it is left as it is");
+    // Write permission is the user's word that the file is not to change, root's too.
+    if (found.isFile() && (found.info.st_mode & S_IWUSR) == 0)
+        return say("is read-only; it is left as it is");
+
+    const SettingsText read =
+        readSettingsText(std::string_view(found.text.constData(), found.text.size()));
+    ProgramSettings written = read.settings;
+    for (auto taken = takenThisRun.crbegin(); taken != takenThisRun.crend(); ++taken)
+        written.addRecentFile(*taken);
+    written.previewPages = previewPages;
+
+    const QString target = fileBehind(path);
     const QString copyPath = path + QStringLiteral(".damaged");
-    const QByteArray copy = copyPath.toLocal8Bit();
+    const QByteArray copy = QFile::encodeName(copyPath);
+    removeLeftovers(target);
+    removeLeftovers(copyPath);
+    const bool isDamaged = found.kind == FoundFile::TooLarge || read.damage;
+    const std::string why = found.kind == FoundFile::TooLarge ? found.detail
+                            : read.damage                     ? *read.damage
+                                                              : read.foreign.value_or("");
+    const bool keepsCopy = isDamaged || read.foreign;
     std::string error;
-    if (check.isDamaged() && !keepCopy(path, copyPath, error)) {
-        std::fprintf(stderr,
-                     "%s: the settings file \"%s\" is damaged (%s) and cannot be kept as \"%s\" "
-                     "(%s); it is left as it is\n",
-                     name.constData(), file.constData(), check.detail.c_str(), copy.constData(),
-                     error.c_str());
-        return;
-    }
-    const bool written = writeFresh(path, settings, error);
-    if (check.isDamaged())
-        std::fprintf(stderr,
-                     "%s: the settings file \"%s\" was damaged (%s); it is kept as \"%s\"%s\n",
-                     name.constData(), file.constData(), check.detail.c_str(), copy.constData(),
-                     written ? " and a clean one is written" : "");
-    if (!written)
-        std::fprintf(stderr, "%s: cannot write the settings to \"%s\": %s\n", name.constData(),
+    if (keepsCopy && !replaceFile(
+                         copyPath, found.info.st_mode & 07777,
+                         [&found](int fd) { return copyWhole(found.fd, fd); }, error))
+        return say((isDamaged ? "is damaged (" : "holds more than the program's entries (") + why +
+                   ") and cannot be kept as \"" + copy.toStdString() + "\" (" + error +
+                   "); it is left as it is");
+    const bool madeFolder = QDir().mkpath(QFileInfo(target).absolutePath());
+    if (!madeFolder) error = "its folder cannot be created";
+    const bool isWritten =
+        madeFolder &&
+        replaceFile(target, found.isFile() ? found.info.st_mode & 07777 : kNewFileMode,
+                    writeSettingsText(written), error);
+    if (keepsCopy)
+        say((isDamaged ? "was damaged (" : "held more than the program's entries (") + why +
+            "); it is kept as \"" + copy.toStdString() + "\"" +
+            (isWritten ? " and a clean one is written" : ""));
+    if (!isWritten)
+        std::fprintf(stderr, "%s: cannot write the settings to \"%s\": %s\n", qPrintable(program),
                      file.constData(), error.c_str());
 }
 

@@ -1,8 +1,8 @@
 // The settings file, <config>/Local AppWizard-Generated Applications/<application name>.ini:
 // the recent-file list and the preview page count, read at the start and written back at the
-// end. QSettings reads and writes the entries; it neither says which line it could not read nor
-// tells a failed read from a failed write, so the file as a whole is checked here, a damaged one
-// kept aside and a clean one put in its place.
+// end. Its few lines are read and written here, in QSettings' format, so that the file is opened
+// once, its size known before any of it is read, and its bytes written through replaceFile; a
+// damaged file, or one with more in it than the program's entries, is kept aside.
 #pragma once
 
 #include <QString>
@@ -26,21 +26,39 @@ struct ProgramSettings {
 
 QString settingsFilePath();
 
-// The first line (after a UTF-8 byte-order mark, which is read past) that is neither blank, a
-// ';' or '#' comment, a "[section]" nor a "name=value", or that is not UTF-8 text without
-// control characters, described as "line N: ..." with the line shown short and printable.
-// nullopt when every line parses.
-std::optional<std::string> findSettingsDamage(std::string_view text);
+// The settings file's text, read in one pass (a UTF-8 byte-order mark at its start is read past).
+struct SettingsText {
+    // "Recent File List"/"File1".."File4" (absolute paths of text; others and repeats are
+    // skipped) and "Settings"/"PreviewPages" (0 unless an unsigned number), from the lines that
+    // parse; values are read as QSettings writes them.
+    ProgramSettings settings;
+    // The first line that is neither blank, a ';' or '#' comment, a "[section]" nor a
+    // "name=value", or that is not UTF-8 text without control characters, as "line N: ...",
+    // the line shown short and printable.
+    std::optional<std::string> damage;
+    // The first line that parses but is not one of the program's entries (another section or
+    // name, a comment), as "line N: \"...\"".
+    std::optional<std::string> foreign;
+};
+SettingsText readSettingsText(std::string_view text);
 
-// Reads "Recent File List"/"File1".."File4" (absolute paths of text; others and repeats are
-// skipped) and "Settings"/"PreviewPages" (0 unless an unsigned number). What is well formed is
-// read from a damaged file too; a file that cannot be read, or is over 1 MiB, gives the defaults.
+// The program's entries in the bytes QSettings would write for them, without the recent files
+// that readSettingsText would not take back.
+std::string writeSettingsText(const ProgramSettings& settings);
+
+// The entries of the file at path; the defaults when it cannot be read, is not a regular file
+// or is over 1 MiB, which is found before anything of it is read.
 ProgramSettings loadSettings(const QString& path);
 
-// Replaces the file (the one a symbolic link there names) in one rename with only these
-// entries, creating its folder. A damaged file is first kept whole as <path>.damaged, replacing
-// an older copy; one that cannot be read is left alone. Each failure, and a damaged file, is
-// said on standard error in one line starting with "<program>: "; the old file is then kept.
-void saveSettings(const QString& path, const ProgramSettings& settings, const QString& program);
+// Replaces the file (the one a symbolic link there names) with only the program's entries,
+// through a new file renamed into place, creating its folder: takenThisRun (newest first)
+// before the recent files the file holds now, which another run may have written, and
+// previewPages. A file that holds more than those entries is first kept whole as
+// <path>.damaged, with its mode, replacing what was there (a link too, never followed); one that
+// cannot be read, is read-only or is a link to nothing is left alone. Each such case and each
+// failure is said on standard error in one line starting with "<program>: "; the old file is
+// then kept. Leftovers of an earlier run's interrupted write are removed first.
+void saveSettings(const QString& path, const QStringList& takenThisRun, unsigned previewPages,
+                  const QString& program);
 
 }  // namespace ravune

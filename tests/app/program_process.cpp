@@ -36,7 +36,8 @@ bool CatchesSigterm(pid_t pid) {
 
 ProgramProcess::ProgramProcess(const std::string& program,
                                const std::vector<std::string>& arguments,
-                               const std::map<std::string, std::string>& environment) {
+                               const std::map<std::string, std::string>& environment,
+                               const std::function<void()>& inChild) {
     int out[2];
     int err[2];
     if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe failed");
@@ -56,6 +57,7 @@ ProgramProcess::ProgramProcess(const std::string& program,
         dup2(err[1], 2);
         close(out[0]);
         close(err[0]);
+        if (inChild) inChild();
         execve(program.c_str(), argv.data(), envp.data());
         _exit(127);
     }
@@ -122,6 +124,7 @@ ProgramRun ProgramProcess::Finish() {
 }
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::map<std::string, std::string>& environment) {
-    return ProgramProcess(program, arguments, environment).Finish();
+                      const std::map<std::string, std::string>& environment,
+                      const std::function<void()>& inChild) {
+    return ProgramProcess(program, arguments, environment, inChild).Finish();
 }

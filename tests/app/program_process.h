@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,9 +19,11 @@ struct ProgramRun {
 class ProgramProcess {
 public:
     // Starts program with arguments (after its path, which is argv[0]) and exactly the given
-    // environment.
+    // environment; inChild, when given, runs in the child just before the program starts (to
+    // set a limit, say).
     ProgramProcess(const std::string& program, const std::vector<std::string>& arguments,
-                   const std::map<std::string, std::string>& environment);
+                   const std::map<std::string, std::string>& environment,
+                   const std::function<void()>& inChild = {});
     ~ProgramProcess();
 
     // Waits until the program catches SIGTERM (its handler is installed) or has ended; true in
@@ -42,4 +45,5 @@ private:
 
 // Runs to the end and returns what the program did.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::map<std::string, std::string>& environment);
+                      const std::map<std::string, std::string>& environment,
+                      const std::function<void()>& inChild = {});

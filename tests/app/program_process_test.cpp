@@ -1,23 +1,12 @@
 // The built program as a process: the registration switches against a scratch configuration
 // folder, a server that starts no window and ends on a signal, the settings carried from one
 // run to the next, a file that cannot be opened, and the command line a Linux user types.
-#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
-
-#include "program_process.h"
+#include "program_test.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-const std::string kProgram = RAVUNE_PROGRAM;
 
 // The classes-root file as registering writes it, and as unregistering leaves it.
 const char kRegistered[] =
@@ -30,53 +19,6 @@ const char kRegistered[] =
 const char kUnregistered[] =
     "; The classes root of ravune: keys written by its registration switches.\n"
     "[AppID]\n";
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-class ProgramTest : public testing::Test {
-protected:
-    void SetUp() override {
-        std::random_device seed;
-        home_ = fs::temp_directory_path() / ("ravune-process-test-" + std::to_string(seed()));
-        fs::create_directories(home_ / "config");
-        fs::create_directories(home_ / "runtime");
-        fs::permissions(home_ / "runtime", fs::perms::owner_all);
-    }
-    void TearDown() override { fs::remove_all(home_); }
-
-    // No display: what a server or a terminal session has. Windows are refused there.
-    std::map<std::string, std::string> Headless() const {
-        return {{"HOME", home_.string()},
-                {"PATH", "/usr/bin:/bin"},
-                {"XDG_CONFIG_HOME", (home_ / "config").string()},
-                {"XDG_RUNTIME_DIR", (home_ / "runtime").string()}};
-    }
-    // The offscreen platform stands in for a display, so that windows open.
-    std::map<std::string, std::string> WithWindows() const {
-        auto environment = Headless();
-        environment["QT_QPA_PLATFORM"] = "offscreen";
-        return environment;
-    }
-
-    // A server writes the settings at its end.
-    ProgramRun RunServerUntilSigterm() const {
-        ProgramProcess server(kProgram, {"-Embedding"}, Headless());
-        if (server.WaitUntilCatchingSigterm()) server.Signal(SIGTERM);
-        return server.Finish();
-    }
-
-    fs::path ClassesRoot() const { return home_ / "config/ravune/classes-root.ini"; }
-    fs::path Settings() const {
-        return home_ / "config/Local AppWizard-Generated Applications/ravune.ini";
-    }
-
-    fs::path home_;
-};
 
 TEST_F(ProgramTest, RegServerWritesTheTwoKeysAndEndsSilently) {
     for (const char* spelling : {"-RegServer", "/regserver", "-REGSERVER", "--regserver"}) {
@@ -178,21 +120,6 @@ TEST_F(ProgramTest, SettingsAreWrittenAtTheEndAndReadAtTheNextStart) {
     EXPECT_EQ(ReadText(Settings()), written);
 }
 
-// Dotfile managers keep the file elsewhere and link to it; the link stays.
-TEST_F(ProgramTest, SettingsAreWrittenThroughALinkInTheirPlace) {
-    const fs::path kept = home_ / "dotfiles/ravune.ini";
-    fs::create_directories(kept.parent_path());
-    fs::create_directories(Settings().parent_path());
-    std::ofstream(kept) << "[Settings]\nPreviewPages=2\nstray=1\n";
-    fs::create_symlink(kept, Settings());
-
-    const ProgramRun run = RunServerUntilSigterm();
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "");
-    EXPECT_TRUE(fs::is_symlink(Settings()));
-    EXPECT_EQ(ReadText(kept), "[Settings]\nPreviewPages=2\n");
-}
-
 TEST_F(ProgramTest, AFileThatCannotBeOpenedIsNamedAndTheProgramEndsWithStatus1) {
     const std::string missing = (home_ / "missing.rvn").string();
     ProgramProcess program(kProgram, {missing}, WithWindows());
@@ -255,7 +182,7 @@ struct SettingsFileCase {
     std::string contents;
     const char* message;  // standard error, or for a file kept aside only what is damaged
     const char* written;  // the clean file, or nullptr when the old one is to be left as it was
-    bool keptAside;       // the damaged copy replaces the older one
+    const char* aside;    // the message when a copy replaces the older one, nullptr when none
 };
 
 void PrintTo(const SettingsFileCase& c, std::ostream* out) { *out << c.name; }
@@ -280,35 +207,43 @@ const char kOneFile[] =
 const char kDamaged[] =
     "ravune: the settings file \"{file}\" was damaged (%s); it is kept as \"{file}.damaged\" and a "
     "clean one is written\n";
+const char kForeign[] =
+    "ravune: the settings file \"{file}\" held more than the program's entries (%s); it is kept as "
+    "\"{file}.damaged\" and a clean one is written\n";
 
 const SettingsFileCase kSettingsFileCases[] = {
     {"RandomBytes", SettingsFileCase::File, RandomBytes(100'000), "line 1: bytes that are not text",
-     kDefaults, true},
+     kDefaults, kDamaged},
     {"ATruncatedLine", SettingsFileCase::File,
      "[Recent%20File%20List]\nFile1=/home/ann/sums.rvn\n\n[Sett",
      "line 4: \"[Sett\" is a section without its closing ']'",
-     "[Recent%20File%20List]\nFile1=/home/ann/sums.rvn\n\n[Settings]\nPreviewPages=0\n", true},
+     "[Recent%20File%20List]\nFile1=/home/ann/sums.rvn\n\n[Settings]\nPreviewPages=0\n", kDamaged},
     {"AByteOrderMark", SettingsFileCase::File, std::string("\xEF\xBB\xBF") + kOneFile, "", kOneFile,
-     false},
+     nullptr},
     {"ValuesOutOfRange", SettingsFileCase::File,
      "[Recent%20File%20List]\nFile1=sums.rvn\nFile2=/home/ann/sums.rvn\n\n[Settings]\n"
      "PreviewPages=-1\n",
-     "", "[Recent%20File%20List]\nFile1=/home/ann/sums.rvn\n\n[Settings]\nPreviewPages=0\n", false},
+     "", "[Recent%20File%20List]\nFile1=/home/ann/sums.rvn\n\n[Settings]\nPreviewPages=0\n",
+     nullptr},
+    // Lines the program did not write were dropped without a copy.
     {"EntriesOfNoUse", SettingsFileCase::File,
-     std::string("[General]\nstray=1\n\n") + kOneFile + "Other=x\n", "", kOneFile, false},
+     std::string("[General]\nstray=1\n\n") + kOneFile + "Other=x\n", "line 1: \"[General]\"",
+     kOneFile, kForeign},
+    {"AComment", SettingsFileCase::File, std::string("; mine\n") + kOneFile, "line 1: \"; mine\"",
+     kOneFile, kForeign},
     {"TenMebibytes", SettingsFileCase::File, Repeated("[Settings]\nPreviewPages=7\n", 10 << 20),
-     "10485760 bytes, more than the 1 MiB a settings file may have", kDefaults, true},
+     "10485760 bytes, more than the 1 MiB a settings file may have", kDefaults, kDamaged},
     {"ADirectoryInItsPlace", SettingsFileCase::Directory, "",
-     "ravune: cannot write the settings to \"{file}\": Is a directory\n", nullptr, false},
+     "ravune: cannot write the settings to \"{file}\": Is a directory\n", nullptr, nullptr},
     {"AReadOnlyFolder", SettingsFileCase::FileInReadOnlyFolder, kOneFile,
-     "ravune: cannot write the settings to \"{file}\": Permission denied\n", nullptr, false},
+     "ravune: cannot write the settings to \"{file}\": Permission denied\n", nullptr, nullptr},
     {"AnUnreadableFile", SettingsFileCase::UnreadableFile, kOneFile,
      "ravune: cannot read the settings file \"{file}\" (Permission denied); it is left as it is\n",
-     nullptr, false},
+     nullptr, nullptr},
     {"AFileInPlaceOfItsFolder", SettingsFileCase::FileInPlaceOfFolder, "not a folder",
      "ravune: cannot write the settings to \"{file}\": its folder cannot be created\n", nullptr,
-     false},
-    {"AnEmptyFile", SettingsFileCase::File, "", "", kDefaults, false},
+     nullptr},
+    {"AnEmptyFile", SettingsFileCase::File, "", "", kDefaults, nullptr},
 };
 
 class SettingsFileRunTest : public ProgramTest,
@@ -316,8 +251,8 @@ class SettingsFileRunTest : public ProgramTest,
 protected:
     std::string Message(const SettingsFileCase& c) const {
         std::string message = c.message;
-        if (c.keptAside) {
-            message = kDamaged;
+        if (c.aside) {
+            message = c.aside;
             message.replace(message.find("%s"), 2, c.message);
         }
         for (std::size_t at; (at = message.find("{file}")) != std::string::npos;)
@@ -366,7 +301,7 @@ TEST_P(SettingsFileRunTest, LeavesATrueMessageAndLosesNothing) {
     else
         EXPECT_TRUE(ReadText(Settings()) == (c.written ? c.written : c.contents))
             << ReadText(Settings()).substr(0, 200);
-    EXPECT_TRUE(ReadText(copy) == (c.keptAside ? c.contents : "an older copy"))
+    EXPECT_TRUE(ReadText(copy) == (c.aside ? c.contents : "an older copy"))
         << "the damaged copy holds " << fs::file_size(copy) << " bytes";
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2)
         << "no temporary file is left behind";

@@ -1,11 +1,18 @@
-// The settings file's text: which lines parse, and how the first one that does not is named.
+// The settings file's text: which lines parse, how the first one that does not is named, which
+// are the program's own, and the bytes of its entries.
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include "gui/settings_file.h"
 
 namespace {
 
-using ravune::findSettingsDamage;
+std::optional<std::string> findSettingsDamage(std::string_view text) {
+    return ravune::readSettingsText(text).damage;
+}
 
 TEST(SettingsFileText, WhatQSettingsWritesAndPeopleAddParses) {
     static const char* const texts[] = {
@@ -44,3 +51,72 @@ TEST(SettingsFileText, TheFirstLineThatDoesNotParseIsNamedAndShownPrintable) {
 }
 
 }  // namespace
+
+// The file is written without QSettings now; older runs and people's tools wrote it with
+// QSettings, so both must give and read the same bytes.
+TEST(SettingsFileText, EntriesAreWrittenAsQSettingsWritesThemAndReadBack) {
+    static const struct {
+        const char* path;
+        bool taken;  // false: a path the list does not take, neither written nor read
+    } cases[] = {
+        {"/home/ann/sums.rvn", true},
+        {"/a,b;c=d.rvn", true},
+        {"/quote\"and\\back.rvn", true},
+        {"/trailing space ", true},
+        {"/ünï 😀.rvn", true},
+        {"/@at", true},
+        {"/tab\there\x01"
+         "1",
+         false},
+        {"relative.rvn", false},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const QString file = folder.filePath(QStringLiteral("written.ini"));
+        QFile::remove(file);
+        {
+            QSettings written(file, QSettings::IniFormat);
+            QStringList files = {QString::fromUtf8(c.path), QStringLiteral("/second")};
+            if (!c.taken) files.removeFirst();
+            for (int i = 0; i < files.size(); ++i)
+                written.setValue(QStringLiteral("Recent File List/File%1").arg(i + 1), files[i]);
+            written.setValue(QStringLiteral("Settings/PreviewPages"), 7u);
+        }
+        QFile bytes(file);
+        ASSERT_TRUE(bytes.open(QIODevice::ReadOnly));
+        const std::string byQSettings = bytes.readAll().toStdString();
+
+        ravune::ProgramSettings settings;
+        settings.recentFiles = {QString::fromUtf8(c.path), QStringLiteral("/second")};
+        settings.previewPages = 7;
+        EXPECT_EQ(ravune::writeSettingsText(settings), byQSettings);
+        const ravune::SettingsText read = ravune::readSettingsText(byQSettings);
+        if (!c.taken) settings.recentFiles.removeFirst();
+        EXPECT_EQ(read.settings.recentFiles, settings.recentFiles);
+        EXPECT_EQ(read.settings.previewPages, 7u);
+        EXPECT_EQ(read.damage, std::nullopt);
+        EXPECT_EQ(read.foreign, std::nullopt);
+    }
+}
+
+// A line that parses but is none of the program's entries makes the file one to keep aside.
+TEST(SettingsFileText, TheFirstLineThatIsNotTheProgramsOwnIsNamed) {
+    static const struct {
+        const char* text;
+        std::optional<std::string> foreign;
+    } cases[] = {
+        {"[Recent%20File%20List]\r\nFile4=/x\r\n\r\n[Settings]\r\nPreviewPages=1\r\n", {}},
+        {"[Recent File List]\nFile1=/x\n", {}},
+        {"[Settings]\nPreviewPages=not a number\n", {}},
+        {"[General]\nx=1\n", "line 1: \"[General]\""},
+        {"[Settings]\nPreviewPages=1\nOther=2\n", "line 3: \"Other=2\""},
+        {"[Recent%20File%20List]\nFile5=/x\nFile01=/y\n", "line 2: \"File5=/x\""},
+        {"[Recent%20File%20List]\nFile01=/y\n", "line 2: \"File01=/y\""},
+        {"File1=/x\n", "line 1: \"File1=/x\""},
+        {"[Settings]\n; a note\n", "line 2: \"; a note\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ravune::readSettingsText(c.text).foreign, c.foreign) << c.text;
+}
