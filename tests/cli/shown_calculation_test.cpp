@@ -84,7 +84,8 @@ TEST(CalculateShown, EveryAlphabetShowsTheSameNumbers) {
             if (c.radix > LargestRadixOf(alphabet)) continue;
             // The operands in this alphabet, from their table reading.
             const auto inAlphabet = [&](const char* operand) {
-                return WriteNumber(ReadAlphabetNumber(operand, Alphabet::kTable, 255).number, alphabet);
+                return WriteNumber(ReadAlphabetNumber(operand, Alphabet::kTable, 255).number,
+                                   alphabet);
             };
             const ShownCalculation shown =
                 CalculateShown(inAlphabet(c.a), inAlphabet(c.b), Settings(64, c.radix, alphabet),
