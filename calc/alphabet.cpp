@@ -97,33 +97,38 @@ bool IsDecimal(char c) { return c >= '0' && c <= '9'; }
 NumberReading ReadValues(std::string_view text, std::uint8_t radix) {
     NumberReading reading;
     WrittenNumber& number = reading.number;
+    number.digits.reserve(text.size() / 2 + 1);  // each digit but the last takes a ':' or '.'
     std::size_t i = ReadSign(text, number);
     const auto fail = [&](std::string subject, std::string complaint) {
         reading.problem =
             NumberProblem{ColumnOf(text, i), std::move(subject), std::move(complaint)};
         return false;
     };
-    // A run of values, or nothing when none starts here.
+    // A run of values, or nothing when none starts here. It works on a local position, which
+    // the digits it stores cannot alias, and hands it back to i where it stops.
+    const char* const chars = text.data();
+    const std::size_t size = text.size();
     const auto readRun = [&] {
-        if (i == text.size() || !IsDecimal(text[i])) return true;
+        if (i == size || !IsDecimal(chars[i])) return true;
+        std::size_t at = i;
         while (true) {
-            const std::size_t start = i;
+            const std::size_t start = at;
             unsigned value = 0;
-            for (; i < text.size() && IsDecimal(text[i]); ++i) {
-                value = std::min(value * 10 + static_cast<unsigned>(text[i] - '0'), 1000u);
+            for (; at < size && IsDecimal(chars[at]); ++at) {
+                value = std::min(value * 10 + static_cast<unsigned>(chars[at] - '0'), 1000u);
             }
             if (value >= radix) {
-                const std::string written(text.substr(start, i - start));
+                const std::string written(text.substr(start, at - start));
                 i = start;
                 return fail("The digit value " + written, NotADigit(radix));
             }
             number.digits.push_back(static_cast<std::uint8_t>(value));
-            if (i == text.size() || text[i] != ':') return true;
-            ++i;
-            if (i == text.size())
-                return fail("The end of the text", "is where a digit value must stand");
-            if (!IsDecimal(text[i])) {
-                return fail(CapitalNameOfCharacter(CharacterAt(text, i)),
+            i = at;
+            if (at == size || chars[at] != ':') return true;
+            i = ++at;
+            if (at == size) return fail("The end of the text", "is where a digit value must stand");
+            if (!IsDecimal(chars[at])) {
+                return fail(CapitalNameOfCharacter(CharacterAt(text, at)),
                             "is where a digit value must stand");
             }
         }
@@ -206,24 +211,30 @@ NumberReading ReadAlphabetNumber(std::string_view text, Alphabet alphabet, std::
 
 std::string WriteNumber(const WrittenNumber& number, Alphabet alphabet) {
     if (alphabet == Alphabet::kTable) return ToVisibleText(TextFormOf(number));
-    std::string text;
-    if (number.sign != 0) text += number.sign;
+    // Written into room for the longest text (a sign, up to three characters and a separator
+    // per digit, a point at the end), then cut to what was written.
+    std::string text(2 + number.digits.size() * 4, '\0');
+    char* out = text.data();
+    if (number.sign != 0) *out++ = number.sign;
     const std::size_t point = number.point.value_or(number.digits.size() + 1);
     for (std::size_t i = 0; i < number.digits.size(); ++i) {
         const std::uint8_t d = number.digits[i];
         if (i == point) {
-            text += '.';
+            *out++ = '.';
         } else if (i > 0 && alphabet == Alphabet::kValues) {
-            text += ':';
+            *out++ = ':';
         }
         if (alphabet == Alphabet::kLetters) {
             assert(d < kLettersRadix);
-            text += static_cast<char>(d < 10 ? '0' + d : 'A' + (d - 10));
+            *out++ = static_cast<char>(d < 10 ? '0' + d : 'A' + (d - 10));
         } else {
-            text += std::to_string(d);
+            if (d >= 100) *out++ = static_cast<char>('0' + d / 100);
+            if (d >= 10) *out++ = static_cast<char>('0' + d / 10 % 10);
+            *out++ = static_cast<char>('0' + d % 10);
         }
     }
-    if (point == number.digits.size()) text += '.';
+    if (point == number.digits.size()) *out++ = '.';
+    text.resize(static_cast<std::size_t>(out - text.data()));
     return text;
 }
 

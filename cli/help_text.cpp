@@ -34,7 +34,7 @@ digits and +.1428 at 8. Each OVERFLOW is told why on standard error, with the sm
 
 Options:
   --digits N       digits to work with, 1 to 1024 (default 64); a larger count is
-                   told and 1024 is used
+                   told and 1024 is used; with --exact up to 1000000
   --radix R        the radix, 2 to 255 (default 10)
   --alphabet NAME  how digits are written, in and out (default table):
                      table    one character each, the calculator's digit table:
@@ -50,6 +50,7 @@ Options:
                    the results always come in the order + - * /
   --raw            read and write operands and results as the table's single bytes
                    (the digit d is the byte 48 + d, mod 256) instead of UTF-8
+  --exact          exact results with repeating digits, numbers read whole (below)
   -f, --file FILE  read batch lines from FILE ("-" for standard input); repeatable,
                    read in order
   -e EXPR          evaluate the expression EXPR and print its result alone on a line;
@@ -81,6 +82,23 @@ table alphabet works up to radix 240 (above it ( ) * + - / and the blank are dig
   ravune-calc --radix 60 --alphabet values -e '1:30:00 / 4'
 OVERFLOW anywhere makes the result OVERFLOW, and standard error names the operation and
 its column; a syntax error shows a caret under its place.
+
+Exact mode (--exact, with every mode above): operands and numbers are read whole, not
+cut to the digit count (up to 1000000 digits), and every value is an exact fraction,
+also inside expressions. Sums, differences and products show every digit they have; a
+value that does not end in the radix shows its repeating digits in parentheses after
+the digits that do not repeat. Numbers may be written so too. The repeating part is
+written whole when the digits before it and the period together are at most the digit
+count; otherwise the digits stop at the count and end in "...". A zero divisor, or a
+result of more than 1000000 digits, is OVERFLOW. The table alphabet works up to radix
+248 (above it ( and ) are digits); --raw is refused. Examples:
+  ravune-calc --exact -e '1/3*3' -e 1/6 -e -22/7      +1, +.1(6), -3.(142857)
+  ravune-calc --exact -e '.(3) + 0.1(6)'              +.5
+  ravune-calc --exact --digits 20 -e 1/97             +.01030927835051546391...
+  ravune-calc --exact --convert 0.1 --to-radix 2      +.0(0011)
+  ravune-calc --exact --radix 2 --ops / 1 11          A/B=+.(01)
+  ravune-calc --exact --radix 60 --alphabet values -e 1/7        +.(8:34:17)
+  ravune-calc --exact --radix 60 --alphabet values -e '1:2.(8:34:17) * 7'   +7:15
 
 Negative operands: an argument that starts with '-' is an operand unless it starts
 with "--" or with '-' and a letter, so "ravune-calc -7 2" works. Everything after

@@ -22,6 +22,7 @@ enum class OptionKind {
     kAlphabet,
     kOps,
     kRaw,
+    kExact,
     kConvert,
     kFile,
     kExpression,
@@ -45,6 +46,7 @@ constexpr OptionName kOptionNames[] = {
     {"--alphabet", OptionKind::kAlphabet, true},
     {"--ops", OptionKind::kOps, true},
     {"--raw", OptionKind::kRaw, false},
+    {"--exact", OptionKind::kExact, false},
     {"--convert", OptionKind::kConvert, false},
     {"-f", OptionKind::kFile, true},
     {"--file", OptionKind::kFile, true},
@@ -182,6 +184,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
             case OptionKind::kRaw:
                 options.raw = true;
                 break;
+            case OptionKind::kExact:
+                options.exact = true;
+                break;
             case OptionKind::kHelp:
                 helpAsked = true;
                 break;
@@ -202,6 +207,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
     if (options.raw && options.alphabetText != "table")
         return UsageError("--raw writes the table's bytes; it takes no --alphabet " +
                           options.alphabetText);
+    if (options.raw && options.exact)
+        return UsageError("--exact writes repeating parts in an alphabet; it takes no --raw");
     const std::size_t count = options.operands.size();
     const bool expressions = !options.expressions.empty() || options.expressionLines;
     if (expressions && (count != 0 || options.convert || options.raw))

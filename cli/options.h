@@ -31,6 +31,7 @@ struct CalcToolOptions {
     std::string alphabetText = "table";
     OperationChoice operations;
     bool raw = false;                // operand and result texts are single bytes, not UTF-8
+    bool exact = false;              // --exact: rationals, repeating digits, numbers read whole
     bool convert = false;            // --convert: numbers written in another radix, no calculation
     std::vector<std::string> files;  // -f: batch input, in order ("-" is standard input)
     std::vector<std::string> expressions;  // -e: each evaluated, one result line each
@@ -53,8 +54,8 @@ struct ParsedCommandLine {
 // included, is an operand. Options take their value as the next argument, whatever it starts
 // with, or after '=' ("--digits=N"). Gives kUsageError for an unknown option, a missing or
 // unexpected value, an --ops letter that is no operation, --raw with another alphabet than the
-// table, operands with -f, -e or --expressions with operands, --convert or --raw, and any
-// operand count but 0 or 2 (0 or 1 with --convert).
+// table or with --exact, operands with -f, -e or --expressions with operands, --convert or --raw,
+// and any operand count but 0 or 2 (0 or 1 with --convert).
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 
 // Reads an --ops value: any of "+-*/", repeats allowed, at least one. Returns false for an

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "calc/exact/exact_value.h"
 #include "calc/expression.h"
 #include "calc/number_entry.h"
 #include "calc/radix_range.h"
@@ -28,18 +29,18 @@ std::optional<std::uint8_t> ReadRadix(std::string_view option, const std::string
 SettingsCheck CheckSettings(const CalcToolOptions& options) {
     SettingsCheck check;
     const auto digits = ReadUnsignedDecimal(options.digitsText);
+    const auto most = static_cast<std::uint32_t>(options.exact ? kMostExactDigits : kMaxDigitLimit);
     if (!digits || *digits < 1) {
         check.messages.push_back("--digits " + options.digitsText +
-                                 ": the digit count must be 1 to 1024");
+                                 ": the digit count must be 1 to " + std::to_string(most));
         return check;
     }
-    if (*digits > kMaxDigitLimit) {
-        check.messages.push_back("--digits " + options.digitsText +
-                                 " is more than 1024; using 1024");
+    if (*digits > most) {
+        check.messages.push_back("--digits " + options.digitsText + " is more than " +
+                                 std::to_string(most) + "; using " + std::to_string(most));
     }
-    CalculationSettings settings{
-        static_cast<std::int32_t>(std::min<std::uint32_t>(*digits, kMaxDigitLimit)), 10,
-        Alphabet::kTable, std::nullopt};
+    CalculationSettings settings{static_cast<std::int32_t>(std::min(*digits, most)), 10,
+                                 Alphabet::kTable, std::nullopt, options.exact};
 
     const auto radix = ReadRadix("--radix", options.radixText, check);
     if (!radix) return check;
@@ -63,6 +64,18 @@ SettingsCheck CheckSettings(const CalcToolOptions& options) {
                                      std::to_string(used) + " has digits past Z (35); use " +
                                      "--alphabet values");
             return check;
+        }
+    }
+    if (options.exact && settings.alphabet == Alphabet::kTable) {
+        for (const std::uint8_t used :
+             {settings.radix, settings.toRadix.value_or(settings.radix)}) {
+            if (used > kLargestTableRepeatingRadix) {
+                check.messages.push_back(
+                    "--exact: radix " + std::to_string(used) +
+                    " in the table alphabet has ( and ) as digits (from radix 249 on), so no "
+                    "repeating part can be written; --alphabet values works in every radix");
+                return check;
+            }
         }
     }
     const bool expressions = !options.expressions.empty() || options.expressionLines;

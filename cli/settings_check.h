@@ -17,6 +17,7 @@ struct CalculationSettings {
     std::uint8_t radix;       // 2 to 255
     Alphabet alphabet = Alphabet::kTable;
     std::optional<std::uint8_t> toRadix;  // results written in this radix (2 to 255)
+    bool exact = false;  // exact mode: digitLimit (up to kMostExactDigits) bounds periods only
 };
 
 struct SettingsCheck {
@@ -26,7 +27,8 @@ struct SettingsCheck {
 
 // Reads the digit count, the radix, the output radix and the alphabet. A count that is no
 // number or below 1 is refused, one above 1024 is told and taken as 1024; a radix (and an output
-// radix) must be 2 to 255, and the letters alphabet writes none above 36. Numbers are read as
+// radix) must be 2 to 255, and the letters alphabet writes none above 36. With --exact the
+// count goes up to kMostExactDigits and the table alphabet stops at radix 248. Numbers are read as
 // the calculator reads its fields (blanks around them and a '+' allowed). The first refusal
 // ends the check; its message names the option and the value as given.
 SettingsCheck CheckSettings(const CalcToolOptions& options);

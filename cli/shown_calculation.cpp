@@ -7,6 +7,7 @@
 #include "calc/alphabet.h"
 #include "calc/calculation.h"
 #include "calc/conversion.h"
+#include "cli/exact_mode.h"
 #include "cli/operand_input.h"
 #include "engine/radix_arithmetic.h"
 
@@ -32,6 +33,7 @@ std::string CutSentence(std::string_view name, const OperandCut& cut,
 ShownCalculation CalculateShown(std::string_view a, std::string_view b,
                                 const CalculationSettings& settings,
                                 const OperationChoice& operations, bool raw, bool explainOverflow) {
+    if (settings.exact) return CalculateExactShown(a, b, settings, operations);
     ShownCalculation shown;
     OperandReading operandA = ReadGivenNumber(a, "A", settings, raw);
     if (operandA.problem) {
@@ -70,6 +72,7 @@ ShownCalculation CalculateShown(std::string_view a, std::string_view b,
 }
 
 ShownConversion ConvertShown(std::string_view x, const CalculationSettings& settings, bool raw) {
+    if (settings.exact) return ConvertExactShown(x, settings);
     OperandReading number = ReadGivenNumber(x, "the number", settings, raw);
     if (number.problem) return {{}, std::move(number.problem)};
     if (number.number.digits.size() > kMostDigitsToConvert) {

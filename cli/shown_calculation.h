@@ -16,7 +16,7 @@ struct ShownResult {
     std::string_view label;  // "A+B", "A-B", "A*B" or "A/B"
     std::string text;        // as the dialog's field shows it, in the chosen alphabet and radix
     // For an OVERFLOW when asked for: why, "A+B does not fit 4 digits: ...; --digits 5 or more".
-    std::optional<std::string> overflow;
+    std::optional<std::string> overflow = std::nullopt;
 };
 
 struct ShownCalculation {
@@ -30,7 +30,8 @@ struct ShownCalculation {
 
 // Reads A and B (ReadGivenNumber, A first), completes them and reads them to the digit count as
 // the dialog does (ReadToDigitCount), runs the chosen operations (CalculateWritten) and shows
-// each result (ShowResult); with explainOverflow, each OVERFLOW with its reason.
+// each result (ShowResult); with explainOverflow, each OVERFLOW with its reason. In exact mode
+// CalculateExactShown does the work.
 ShownCalculation CalculateShown(std::string_view a, std::string_view b,
                                 const CalculationSettings& settings,
                                 const OperationChoice& operations, bool raw,
@@ -45,7 +46,8 @@ struct ShownConversion {
 };
 
 // Reads X in the radix (every digit it is written with, at most kMostDigitsToConvert) and
-// writes it in the output radix, or in the same radix when none is set (ConvertRadix).
+// writes it in the output radix, or in the same radix when none is set (ConvertRadix). In exact
+// mode ConvertExactShown does the work.
 ShownConversion ConvertShown(std::string_view x, const CalculationSettings& settings, bool raw);
 
 }  // namespace ravune

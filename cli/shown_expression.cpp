@@ -1,20 +1,26 @@
 // One expression of ravune-calc, evaluated and shown.
 #include "cli/shown_expression.h"
 
+#include <algorithm>
+
 #include "calc/calculation.h"
 #include "calc/printable_text.h"
 #include "calc/utf8_text.h"
+#include "cli/exact_mode.h"
 #include "cli/operand_input.h"
 #include "engine/radix_arithmetic.h"
 
 namespace ravune {
 
 ExpressionEvaluator EvaluatorFor(const CalculationSettings& settings) {
-    return ExpressionEvaluator({settings.digitLimit, settings.radix, settings.alphabet});
+    // Exact mode evaluates without it, and its digit count may pass the engine's.
+    return ExpressionEvaluator(
+        {std::min(settings.digitLimit, kMaxDigitLimit), settings.radix, settings.alphabet});
 }
 
 ShownExpression EvaluateShown(ExpressionEvaluator& evaluator, std::string_view expression,
                               const CalculationSettings& settings, bool explainOverflow) {
+    if (settings.exact) return EvaluateExactShown(expression, settings);
     const ExpressionOutcome outcome = evaluator.Evaluate(expression);
     if (outcome.value) return {ShowResult(outcome.value, settings, false), std::nullopt, {}};
     ShownExpression shown{outcome.Overflow() ? kOverflowText : "", outcome.problem, {}};

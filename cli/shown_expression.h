@@ -14,7 +14,7 @@ struct ShownExpression {
     std::string text;  // the result in the alphabet and output radix, "OVERFLOW", or empty
     std::optional<ExpressionProblem> problem;
     // For a refused operation when asked for: "the sum at column 3 does not fit 4 digits: ...".
-    std::optional<std::string> overflow;
+    std::optional<std::string> overflow = std::nullopt;
 };
 
 // The evaluator of expressions in the settings' digit count, radix and alphabet.
@@ -23,6 +23,7 @@ ExpressionEvaluator EvaluatorFor(const CalculationSettings& settings);
 // Evaluates the expression by an evaluator made for the settings and shows its result
 // (ShowResult); a refused operation shows OVERFLOW (with explainOverflow, and why), a syntax
 // error or a bad number nothing.
+// In exact mode EvaluateExactShown does the work.
 ShownExpression EvaluateShown(ExpressionEvaluator& evaluator, std::string_view expression,
                               const CalculationSettings& settings, bool explainOverflow = false);
 

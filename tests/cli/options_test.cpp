@@ -93,6 +93,18 @@ TEST(ParseCommandLine, ReadsAlphabetOutputRadixConversionAndFiles) {
     const ParsedCommandLine expressions = ParseCommandLine(withExpressions);
     ASSERT_EQ(expressions.action, CalcToolAction::kCalculate) << expressions.usageError;
     EXPECT_EQ(expressions.options.expressions, (std::vector<std::string>{"-2*3", "(1)"}));
+
+    // Exact mode goes with every mode.
+    for (const Arguments& exact :
+         {Arguments{"--exact", "1", "2"}, Arguments{"--exact", "-e", "1/3"},
+          Arguments{"--exact", "--expressions"}, Arguments{"--exact"},
+          Arguments{"--convert", "--exact", ".(3)"}}) {
+        SCOPED_TRACE(Line(exact));
+        const ParsedCommandLine parsed = ParseCommandLine(exact);
+        ASSERT_EQ(parsed.action, CalcToolAction::kCalculate) << parsed.usageError;
+        EXPECT_TRUE(parsed.options.exact);
+    }
+    EXPECT_FALSE(ParseCommandLine(Arguments{"1", "2"}).options.exact);
 }
 
 TEST(ParseCommandLine, HelpAndVersionWinOverOperandCounts) {
@@ -138,6 +150,9 @@ TEST(ParseCommandLine, RefusesWhatIsNoUsage) {
         {{"-e", "1+1", "1", "2"}, "take no operands, --convert or --raw"},
         {{"--expressions", "--convert"}, "take no operands, --convert or --raw"},
         {{"-e", "1", "--expressions"}, "--expressions reads them from lines"},
+        {{"--exact", "--raw", "1", "2"},
+         "--exact writes repeating parts in an alphabet; it takes no --raw"},
+        {{"--exact=1", "1", "2"}, "takes no value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Line(c.arguments));

@@ -72,6 +72,57 @@ TEST(CheckSettings, TakesTellsAndRefuses) {
     }
 }
 
+// Exact mode's count bounds the digits of a repeating expansion, far past the engine's 1024;
+// the table alphabet has ( and ) as digits from radix 249 on, so exact mode stops it at 248.
+TEST(CheckSettings, ExactModeTakesLongCountsAndStopsTheTableAt248) {
+    static const struct {
+        const char* digits;
+        const char* radix;
+        const char* toRadix;  // nullptr: none given
+        const char* alphabet;
+        bool expressions;
+        int digitLimit;  // 0: refused
+        std::string messages;
+    } cases[] = {
+        {"100000", "10", nullptr, "table", false, 100000, ""},
+        {"1000000", "10", nullptr, "table", false, 1000000, ""},
+        {"1000001", "10", nullptr, "table", false, 1000000,
+         "--digits 1000001 is more than 1000000; using 1000000|"},
+        {"0", "10", nullptr, "table", false, 0,
+         "--digits 0: the digit count must be 1 to 1000000|"},
+        {"64", "248", nullptr, "table", false, 64, ""},
+        {"64", "249", nullptr, "table", false, 0,
+         "--exact: radix 249 in the table alphabet has ( and ) as digits (from radix 249 on), so "
+         "no repeating part can be written; --alphabet values works in every radix|"},
+        {"64", "10", "255", "table", false, 0,
+         "--exact: radix 255 in the table alphabet has ( and ) as digits (from radix 249 on), so "
+         "no repeating part can be written; --alphabet values works in every radix|"},
+        {"64", "255", nullptr, "values", false, 64, ""},
+        {"64", "245", nullptr, "table", true, 0,
+         "--radix 245: expressions in the table alphabet need radix 240 or less (above it the "
+         "blank and ( ) * + - / are digits); --alphabet values works in every radix|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("--exact --digits '") + c.digits + "' --radix '" + c.radix + "'");
+        CalcToolOptions options;
+        options.exact = true;
+        options.digitsText = c.digits;
+        options.radixText = c.radix;
+        if (c.toRadix) options.toRadixText = c.toRadix;
+        options.alphabetText = c.alphabet;
+        options.expressionLines = c.expressions;
+        const SettingsCheck check = CheckSettings(options);
+        EXPECT_EQ(MessagesOf(check), c.messages);
+        if (c.digitLimit == 0) {
+            EXPECT_FALSE(check.settings.has_value());
+        } else {
+            ASSERT_TRUE(check.settings.has_value());
+            EXPECT_EQ(check.settings->digitLimit, c.digitLimit);
+            EXPECT_TRUE(check.settings->exact);
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace ravune

@@ -67,11 +67,12 @@ check "Maintainer is a name and an address" grep -qxE '[^<>]+ <[^<>@ ]+@[^<>@ ]+
 description="$(field Description)"
 check "Description has a summary" test -n "$(head -n 1 <<<"$description")"
 check "Description has a long part" test "$(wc -l <<<"$description")" -ge 3
-# The Qt 6 libraries each come through dpkg-shlibdeps with the version they were built with.
+# The Qt 6 libraries and GMP (exact mode) each come through dpkg-shlibdeps with the version
+# they were built with.
 depends="$(field Depends)"
 echo "Depends: $depends"
 versioned_depends="$(tr ',' '\n' <<<"$depends" | sed -nE 's/^ *([^ ]+) \(>= [^)]+\)$/\1/p')"
-for library in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6; do
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 libgmp10; do
     check "Depends names $library with a version" grep -qxF "$library" <<<"$versioned_depends"
 done
 

@@ -1,0 +1,342 @@
+// Exact values and their expansions.
+#include "calc/exact/exact_value.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "calc/exact/radix_digits.h"
+
+namespace ravune {
+
+namespace {
+
+struct PrimePower {
+    unsigned prime;
+    unsigned exponent;
+};
+
+// A radix up to 255 has at most four primes (2 x 3 x 5 x 7 = 210).
+struct RadixPrimes {
+    std::array<PrimePower, 4> powers;
+    std::size_t count = 0;
+    std::span<const PrimePower> All() const { return {powers.data(), count}; }
+};
+
+RadixPrimes PrimeFactorsOf(unsigned radix) {
+    RadixPrimes factors;
+    for (unsigned p = 2; p * p <= radix; ++p) {
+        if (radix % p != 0) continue;
+        unsigned exponent = 0;
+        while (radix % p == 0) {
+            radix /= p;
+            ++exponent;
+        }
+        factors.powers[factors.count++] = {p, exponent};
+    }
+    if (radix > 1) factors.powers[factors.count++] = {radix, 1};
+    return factors;
+}
+
+// Removes from x (nonzero) up to `most` factors p and returns how many it removed. A few
+// dozen are found by single-limb divisions, by the largest power of p in a limb and then by
+// p^16, p^8, ..., p; more go on to GMP's mpz_remove, which divides by growing powers of p.
+std::size_t RemoveFactors(mpz_ptr x, unsigned p, std::size_t most, BigInteger& scratch) {
+    if (p == 2) {
+        const std::size_t times = std::min<std::size_t>(mpz_scan1(x, 0), most);
+        mpz_tdiv_q_2exp(x, x, times);
+        return times;
+    }
+    if (most == 0 || !mpz_divisible_ui_p(x, p)) return 0;
+    unsigned long power = p;
+    std::size_t perPower = 1;
+    while (power <= ~0ul / p) {
+        power *= p;
+        ++perPower;
+    }
+    // The test costs less than a division, and most tests fail.
+    const auto divides = [&](unsigned long divisor) {
+        if (!mpz_divisible_ui_p(x, divisor)) return false;
+        mpz_divexact_ui(x, x, divisor);
+        return true;
+    };
+    constexpr std::size_t kLimbSteps = 8;
+    std::size_t times = 0;
+    std::size_t steps = 0;
+    while (steps < kLimbSteps && most - times >= perPower && divides(power)) {
+        times += perPower;
+        ++steps;
+    }
+    if (steps < kLimbSteps) {
+        // Fewer than perPower are left to remove: p^(2^j), the largest first, each takes its
+        // bit of the count.
+        unsigned long squares[8] = {p};
+        std::size_t top = 0;
+        while ((std::size_t{2} << top) < perPower) {
+            squares[top + 1] = squares[top] * squares[top];
+            ++top;
+        }
+        for (std::size_t j = top + 1; j-- > 0;) {
+            const std::size_t chunk = std::size_t{1} << j;
+            if (most - times >= chunk && divides(squares[j])) times += chunk;
+        }
+        return times;
+    }
+    mpz_set_ui(scratch.get(), p);
+    times += static_cast<std::size_t>(mpz_remove(x, x, scratch.get()));
+    if (times <= most) return times;
+    mpz_ui_pow_ui(scratch.get(), p, times - most);
+    mpz_mul(x, x, scratch.get());
+    return most;
+}
+
+// The integers that reading and expanding work with, kept between calls (a set for each
+// thread), so that a stream of short quotients does not allocate them anew for each one.
+struct ExpansionScratch {
+    BigInteger numerator, divisor, integer, remainder, rest, shared, small, scaled, quotient;
+};
+
+ExpansionScratch& Scratch() {
+    thread_local ExpansionScratch scratch;
+    return scratch;
+}
+
+// radix^exponent. The powers below 256 of the radix last asked for are kept (a table for
+// each thread), since a stream of numbers asks for the same few again and again; others are
+// computed into `scratch`.
+mpz_srcptr RadixPower(unsigned radix, std::size_t exponent, BigInteger& scratch) {
+    constexpr std::size_t kKept = 256;
+    if (exponent >= kKept) {
+        mpz_ui_pow_ui(scratch.get(), radix, exponent);
+        return scratch.get();
+    }
+    thread_local unsigned keptRadix = 0;
+    thread_local std::vector<BigInteger> kept;
+    if (keptRadix != radix) {
+        kept.clear();
+        keptRadix = radix;
+    }
+    while (kept.size() <= exponent) {
+        BigInteger next(1);
+        if (!kept.empty()) mpz_mul_ui(next.get(), kept.back().get(), radix);
+        kept.push_back(std::move(next));
+    }
+    return kept[exponent].get();
+}
+
+// value = digits / radix^scale in lowest terms. Only the radix's primes can be common to both,
+// so cancelling them one prime at a time spares the gcd.
+void SetReduced(const BigInteger& digits, unsigned radix, std::size_t scale, BigRational& value) {
+    mpz_ptr numerator = mpq_numref(value.get());
+    mpz_ptr denominator = mpq_denref(value.get());
+    mpz_set(numerator, digits.get());
+    if (mpz_sgn(numerator) == 0) scale = 0;
+    BigInteger& scratch = Scratch().small;
+    mpz_set(denominator, RadixPower(radix, scale, scratch));
+    if (scale == 0) return;
+    const RadixPrimes primes = PrimeFactorsOf(radix);  // outlives the loop, unlike a temporary
+    for (const PrimePower& factor : primes.All()) {
+        const std::size_t shared =
+            RemoveFactors(numerator, factor.prime, scale * factor.exponent, scratch);
+        if (shared == 0) continue;  // the common case: the digits hold no factor p
+        mpz_ui_pow_ui(scratch.get(), factor.prime, shared);
+        mpz_divexact(denominator, denominator, scratch.get());
+    }
+}
+
+struct PeriodStart {
+    std::size_t before;  // digits after the point before the period
+    bool ends;           // the expansion ends there: it has no period
+};
+
+// Where the period of remainder/divisor starts (0 < remainder < divisor, in lowest terms or
+// not). With b the divisor in lowest terms, the digits before the period are the least s with
+// radix^s a multiple of b's radix-prime part, and the expansion ends when b has no other
+// prime, that is when the divisor's other part divides the remainder. Needs no gcd.
+PeriodStart PeriodStartOf(const BigInteger& remainder, const BigInteger& divisor, unsigned radix) {
+    BigInteger& rest = Scratch().rest;
+    BigInteger& shared = Scratch().shared;
+    BigInteger& scratch = Scratch().small;
+    mpz_set(rest.get(), divisor.get());
+    mpz_set(shared.get(), remainder.get());
+    std::size_t before = 0;
+    const RadixPrimes primes = PrimeFactorsOf(radix);  // outlives the loop, unlike a temporary
+    for (const PrimePower& factor : primes.All()) {
+        const std::size_t inDivisor =
+            RemoveFactors(rest.get(), factor.prime, static_cast<std::size_t>(-1), scratch);
+        if (inDivisor == 0) continue;
+        const std::size_t left =
+            inDivisor - RemoveFactors(shared.get(), factor.prime, inDivisor, scratch);
+        before = std::max(before, (left + factor.exponent - 1) / factor.exponent);
+    }
+    return {before, mpz_divisible_p(remainder.get(), rest.get()) != 0};
+}
+
+// floor(numerator x radix^count / divisor) as exactly `count` digits (it is below radix^count
+// when numerator < divisor); `remainder` gets what is left.
+void DivideDigits(const BigInteger& numerator, const BigInteger& divisor, unsigned radix,
+                  std::size_t count, std::vector<std::uint8_t>& out, BigInteger& remainder) {
+    BigInteger& scaled = Scratch().scaled;
+    mpz_mul(scaled.get(), RadixPower(radix, count, scaled), numerator.get());
+    BigInteger& quotient = Scratch().quotient;
+    mpz_tdiv_qr(quotient.get(), remainder.get(), scaled.get(), divisor.get());
+    AppendDigitsOf(quotient, radix, count, out);
+}
+
+// The prefix function of a text: border[i] is the length of the longest proper prefix of
+// text[0..i] that is also its suffix. text.size() - b is a period of the text (text[i] ==
+// text[i + p] wherever both exist) for each border b of the whole text, and every period is.
+std::vector<std::size_t> BordersOf(std::span<const std::uint8_t> text) {
+    std::vector<std::size_t> border(text.size(), 0);
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        std::size_t k = border[i - 1];
+        while (k > 0 && text[i] != text[k]) k = border[k - 1];
+        if (text[i] == text[k]) ++k;
+        border[i] = k;
+    }
+    return border;
+}
+
+// The period of the long division's remainders from `start` on (0 < start < divisor), when it
+// is at most digits.size(): `digits` are the division's first digits from `start`, and `end`
+// its remainder after them. A period of the remainders is a period of the digits too, so only
+// the digits' periods are tried, shortest first: p is the remainders' when start x radix^p
+// leaves start again modulo the divisor. Nothing when no period is that short.
+std::optional<std::size_t> RemaindersPeriod(std::span<const std::uint8_t> digits,
+                                            const BigInteger& start, const BigInteger& end,
+                                            const BigInteger& divisor, unsigned radix) {
+    const std::size_t length = digits.size();
+    if (length == 0) return std::nullopt;
+    const std::vector<std::size_t> border = BordersOf(digits);
+    // Random digits have few shorter periods; digits with many (long runs of one digit) go to
+    // the check below, whose cost does not grow with them.
+    constexpr int kMostTries = 4;
+    int tries = 0;
+    BigInteger power;
+    BigInteger base(radix);
+    for (std::size_t b = border.back(); b > 0 && tries < kMostTries; b = border[b - 1], ++tries) {
+        const std::size_t period = length - b;
+        mpz_powm_ui(power.get(), base.get(), period, divisor.get());
+        mpz_mul(power.get(), power.get(), start.get());
+        mpz_tdiv_r(power.get(), power.get(), divisor.get());
+        if (mpz_cmp(power.get(), start.get()) == 0) return period;
+    }
+    if (tries == kMostTries) {
+        // w more digits settle it, w being the divisor's digit count: if those digits repeat
+        // with some period p <= length, the remainder p digits on agrees with `start` in its
+        // first w digits after the point, less than 1/divisor apart, so the two are equal and p
+        // is the remainders' period too (w from the divisor as given, in lowest terms or not,
+        // is only ever more than enough).
+        std::vector<std::uint8_t> window;
+        BigInteger unused;
+        DivideDigits(start, divisor, radix, length + DigitCountBound(divisor, radix) + 1, window,
+                     unused);
+        const std::size_t period = window.size() - BordersOf(window).back();
+        if (period <= length) return period;
+        return std::nullopt;
+    }
+    if (mpz_cmp(end.get(), start.get()) == 0) return length;
+    return std::nullopt;
+}
+
+}  // namespace
+
+BigRational ValueOf(const RepeatingNumber& number, unsigned radix) {
+    const WrittenNumber& fixed = number.fixed;
+    const std::size_t point =
+        std::min(fixed.point.value_or(fixed.digits.size()), fixed.digits.size());
+    BigRational value;
+    mpz_ptr numerator = mpq_numref(value.get());
+    mpz_ptr denominator = mpq_denref(value.get());
+    BigInteger digits;
+    IntegerFromDigits(fixed.digits, radix, digits);
+    if (number.repeating.empty()) {
+        SetReduced(digits, radix, fixed.digits.size() - point, value);
+        if (fixed.sign == '-') mpz_neg(numerator, numerator);
+        return value;
+    }
+    mpz_ui_pow_ui(denominator, radix, fixed.digits.size() - point);
+    mpz_set(numerator, digits.get());
+    {
+        // d.f(p) = (df x (R^n - 1) + p) / (R^|f| x (R^n - 1)) for a period p of n digits.
+        BigInteger nines;
+        mpz_ui_pow_ui(nines.get(), radix, number.repeating.size());
+        mpz_sub_ui(nines.get(), nines.get(), 1);
+        BigInteger period;
+        IntegerFromDigits(number.repeating, radix, period);
+        mpz_mul(numerator, numerator, nines.get());
+        mpz_add(numerator, numerator, period.get());
+        mpz_mul(denominator, denominator, nines.get());
+    }
+    if (fixed.sign == '-') mpz_neg(numerator, numerator);
+    mpq_canonicalize(value.get());
+    return value;
+}
+
+std::optional<RepeatingNumber> ExpansionOf(const BigRational& value, unsigned radix,
+                                           std::size_t digitBudget) {
+    assert(radix >= 2 && radix <= 255);
+    digitBudget = std::max<std::size_t>(digitBudget, 1);
+    RepeatingNumber written;
+    WrittenNumber& fixed = written.fixed;
+    fixed.sign = mpq_sgn(value.get()) < 0 ? '-' : '+';
+    ExpansionScratch& scratch = Scratch();
+    BigInteger& numerator = scratch.numerator;
+    mpz_abs(numerator.get(), mpq_numref(value.get()));
+    BigInteger& divisor = scratch.divisor;
+    mpz_set(divisor.get(), mpq_denref(value.get()));
+
+    BigInteger& integer = scratch.integer;
+    BigInteger& remainder = scratch.remainder;
+    mpz_tdiv_qr(integer.get(), remainder.get(), numerator.get(), divisor.get());
+    if (DigitCountBound(integer, radix) > kMostExactDigits + 1) return std::nullopt;
+    AppendDigitsOf(integer, radix, 0, fixed.digits);
+    const std::size_t integerDigits = fixed.digits.size();
+    if (integerDigits > kMostExactDigits) return std::nullopt;
+    if (mpz_sgn(remainder.get()) == 0) {
+        if (fixed.digits.empty()) fixed.digits.push_back(0);
+        return written;
+    }
+    fixed.point = integerDigits;
+
+    const auto [before, ends] = PeriodStartOf(remainder, divisor, radix);
+    if (ends) {
+        // A finite fraction: every digit it has.
+        if (integerDigits + before > kMostExactDigits) return std::nullopt;
+        DivideDigits(remainder, divisor, radix, before, fixed.digits, remainder);
+        return written;
+    }
+    // With no room left after the integer part, one fraction digit still shows the cut.
+    const bool room = digitBudget > integerDigits;
+    const std::size_t fractionBudget = room ? digitBudget - integerDigits : 1;
+    if (!room || before >= fractionBudget) {
+        DivideDigits(remainder, divisor, radix, fractionBudget, fixed.digits, remainder);
+        written.cut = true;
+        return written;
+    }
+
+    // After the `before` digits the remainders of the long division repeat, and the digits
+    // with them.
+    BigInteger& start = numerator;  // done with it
+    if (before > 0) {
+        DivideDigits(remainder, divisor, radix, before, fixed.digits, start);
+    } else {
+        mpz_swap(start.get(), remainder.get());
+    }
+    const std::size_t periodRoom = fractionBudget - before;
+    std::vector<std::uint8_t> digits;
+    DivideDigits(start, divisor, radix, periodRoom, digits, remainder);
+    if (const auto period = RemaindersPeriod(digits, start, remainder, divisor, radix)) {
+        written.repeating.assign(digits.begin(),
+                                 digits.begin() + static_cast<std::ptrdiff_t>(*period));
+        return written;
+    }
+    fixed.digits.insert(fixed.digits.end(), digits.begin(), digits.end());
+    written.cut = true;
+    return written;
+}
+
+}  // namespace ravune

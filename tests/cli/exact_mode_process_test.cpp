@@ -1,0 +1,168 @@
+// ravune-calc --exact run as a process: the exact results and repeating parts of every mode.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "process_run.h"
+
+namespace ravune {
+
+#ifndef RAVUNE_CALC_PROGRAM
+#error "the build passes the path of ravune-calc as RAVUNE_CALC_PROGRAM"
+#endif
+
+namespace {
+
+struct ProcessCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string out;
+    std::string err;
+    int status;
+};
+
+void Check(const ProcessCase& c) {
+    SCOPED_TRACE(c.name);
+    const ProcessOutcome run = RunProcess(RAVUNE_CALC_PROGRAM, c.arguments, c.input);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.exitStatus, c.status);
+}
+
+TEST(ExactModeProcess, WritesExactResultsWithTheirRepeatingParts) {
+    static const ProcessCase cases[] = {
+        {"all four", {"--exact", "1", "3"}, "", "A+B=+4\nA-B=-2\nA*B=+3\nA/B=+.(3)\n", "", 0},
+        {"a negative quotient", {"--exact", "--ops=/", "-22", "7"}, "", "A/B=-3.(142857)\n", "", 0},
+        {"operands with repeating parts",
+         {"--exact", "--ops=+*", "0.1(6)", ".(3)"},
+         "",
+         "A+B=+.5\nA*B=+.0(5)\n",
+         "",
+         0},
+        // An OVERFLOW exits 3 in every mode and says why.
+        {"zero divisor",
+         {"--exact", "--ops=/", "1", "0"},
+         "",
+         "A/B=OVERFLOW\n",
+         "ravune-calc: A/B: division by zero\n",
+         3},
+        {"expressions",
+         {"--exact", "-e", "1/3*3", "-e", "(1/7)*7", "-e", "1/6", "-e", "7/2"},
+         "",
+         "+1\n+1\n+.1(6)\n+3.5\n",
+         "",
+         0},
+        {"a period longer than the count",
+         {"--exact", "--digits", "20", "-e", "1/97"},
+         "",
+         "+.01030927835051546391...\n",
+         "",
+         0},
+        {"radix 60 values",
+         {"--exact", "--radix", "60", "--alphabet", "values", "-e", "1/7", "-e",
+          "1:2.(8:34:17) - 1:2"},
+         "",
+         "+.(8:34:17)\n+.(8:34:17)\n",
+         "",
+         0},
+        {"binary", {"--exact", "--convert", "0.1", "--to-radix", "2"}, "", "+.0(0011)\n", "", 0},
+        {"radix 3", {"--exact", "--radix", "3", "-e", "1/2"}, "", "+.(1)\n", "", 0},
+        {"letters",
+         {"--exact", "--radix=16", "--alphabet=letters", "-e", "1/A"},
+         "",
+         "+.1(9)\n",
+         "",
+         0},
+        {"radix 250 in values",
+         {"--exact", "--radix", "250", "--alphabet", "values", "-e", "1/3"},
+         "",
+         "+.(83)\n",
+         "",
+         0},
+    };
+    for (const ProcessCase& c : cases) Check(c);
+}
+
+TEST(ExactModeProcess, RunsBatchesOfEveryKind) {
+    static const ProcessCase cases[] = {
+        {"calculations", {"--exact", "--ops=/"}, "1 3\n1\t7\r\n", "+.(3)\n+.(142857)\n", "", 0},
+        {"conversions",
+         {"--exact", "--convert", "--to-radix", "3"},
+         "0.1\n.(3)\n",
+         "+.(0022)\n+.1\n",
+         "",
+         0},
+        {"expressions",
+         {"--exact", "--expressions"},
+         ".(3)*3\n1/0\n",
+         "+1\nOVERFLOW\n",
+         "ravune-calc: line 2: 1/0: division by zero at column 2\n",
+         3},
+        {"a bad line among good ones",
+         {"--exact", "--ops=+"},
+         ".(3) .(6)\n1(3) 1\n",
+         "+1\n\n",
+         "ravune-calc: line 2: The repeating part at position 2 of A must follow the point.\n",
+         1},
+    };
+    for (const ProcessCase& c : cases) Check(c);
+}
+
+TEST(ExactModeProcess, RefusesWhatExactModeCannotWrite) {
+    static const ProcessCase cases[] = {
+        {"--raw",
+         {"--exact", "--raw", "1", "2"},
+         "",
+         "",
+         "ravune-calc: --exact writes repeating parts in an alphabet; it takes no --raw\n"
+         "Try 'ravune-calc --help' for more information.\n",
+         2},
+        {"the table from radix 249",
+         {"--exact", "--radix", "249", "1", "2"},
+         "",
+         "",
+         "ravune-calc: --exact: radix 249 in the table alphabet has ( and ) as digits (from radix "
+         "249 on), so no repeating part can be written; --alphabet values works in every radix\n",
+         2},
+        {"a repeating part before the point",
+         {"--exact", "1(3)", "2"},
+         "",
+         "",
+         "ravune-calc: The repeating part at position 2 of A must follow the point.\n",
+         1},
+    };
+    for (const ProcessCase& c : cases) Check(c);
+}
+
+// Far past the 1024 digits of the engine: every digit of a long product, and a clear refusal
+// past exact mode's own limit.
+TEST(ExactModeProcess, WorksWithNumbersOfAHundredThousandDigits) {
+    const std::string a = "1" + std::string(99999, '0');
+    const std::string b = std::string(100000, '9');
+    Check({"100000-digit product",
+           {"--exact", "--ops=*", a, b},
+           "",
+           "A*B=+" + std::string(100000, '9') + std::string(99999, '0') + "\n",
+           "",
+           0});
+    // 99989 is a prime of which 10 is a primitive root: 1/99989 has a period of 99988 digits.
+    const ProcessOutcome period =
+        RunProcess(RAVUNE_CALC_PROGRAM, {"--exact", "--digits", "100000", "--ops=/", "1", "99989"});
+    EXPECT_EQ(period.exitStatus, 0);
+    EXPECT_EQ(period.out.size(), std::string("A/B=+.()\n").size() + 99988);
+    EXPECT_TRUE(period.out.starts_with("A/B=+.(00001000110"));
+    EXPECT_TRUE(period.out.ends_with("3719009091)\n"));
+    const std::string tooLong(1000001, '1');
+    Check({"past the limit",
+           {"--exact", "--ops=+"},
+           tooLong + "\t1\n",
+           "\n",
+           "ravune-calc: line 1: Operand A has 1000001 digits; exact mode reads at most 1000000.\n",
+           1});
+}
+
+}  // namespace
+
+}  // namespace ravune
