@@ -1,8 +1,6 @@
 // One calculation from operand texts to result texts.
 #include "calc/calculation.h"
 
-#include <array>
-
 #include "calc/alphabet.h"
 #include "calc/character_name.h"
 #include "calc/digit_table.h"
@@ -27,29 +25,6 @@ std::optional<OperandCut> CutOf(const OperandRecord& read, const WrittenNumber& 
     return OperandCut{read.digits, std::move(readAs)};
 }
 
-namespace {
-
-// Where the outcome keeps each operation's result, in the order of the operations' table.
-struct ResultFields {
-    bool CalculationRequest::*ticked;
-    std::optional<std::string>* text;
-    std::optional<WrittenNumber>* number;
-    std::optional<OverflowReason>* overflow;
-};
-std::array<ResultFields, 4> ResultsOf(CalculationOutcome& outcome) {
-    return {{
-        {&CalculationRequest::sum, &outcome.sum, &outcome.sumNumber, &outcome.sumOverflow},
-        {&CalculationRequest::difference, &outcome.difference, &outcome.differenceNumber,
-         &outcome.differenceOverflow},
-        {&CalculationRequest::product, &outcome.product, &outcome.productNumber,
-         &outcome.productOverflow},
-        {&CalculationRequest::quotient, &outcome.quotient, &outcome.quotientNumber,
-         &outcome.quotientOverflow},
-    }};
-}
-
-}  // namespace
-
 CalculationOutcome RunCalculation(const CalculationRequest& request) {
     CalculationOutcome outcome;
     outcome.a = CompleteOperandText(request.a);
@@ -60,12 +35,11 @@ CalculationOutcome RunCalculation(const CalculationRequest& request) {
     // result is OVERFLOW, for that reason.
     if (!IsCalculatorRadix(request.radix)) {
         for (const OperationEntry& entry : kOperations) {
-            const ResultFields result =
-                ResultsOf(outcome)[static_cast<std::size_t>(entry.operation)];
-            if (!(request.*result.ticked)) continue;
-            *result.text = kOverflowText;
-            *result.overflow = ExplainOverflow(entry.operation, writtenA, writtenB,
-                                               request.digitLimit, request.radix);
+            const auto index = static_cast<std::size_t>(entry.operation);
+            if (!request.ticked[index]) continue;
+            outcome.results[index] = {kOverflowText, std::nullopt,
+                                      ExplainOverflow(entry.operation, writtenA, writtenB,
+                                                      request.digitLimit, request.radix)};
         }
         return outcome;
     }
@@ -84,13 +58,14 @@ CalculationOutcome RunCalculation(const CalculationRequest& request) {
     outcome.aCut = CutOf(a, writtenA);
     outcome.bCut = CutOf(b, writtenB);
     for (const OperationEntry& entry : kOperations) {
-        const ResultFields result = ResultsOf(outcome)[static_cast<std::size_t>(entry.operation)];
-        if (!(request.*result.ticked)) continue;
-        *result.number = CalculateWritten(engine, entry.operation, a.record, b.record);
-        *result.text = *result.number ? TextFormOf(**result.number) : kOverflowText;
-        if (!*result.number) {
-            *result.overflow = ExplainOverflow(entry.operation, writtenA, writtenB,
-                                               request.digitLimit, request.radix);
+        const auto index = static_cast<std::size_t>(entry.operation);
+        if (!request.ticked[index]) continue;
+        CalculationResult& result = outcome.results[index].emplace();
+        result.number = CalculateWritten(engine, entry.operation, a.record, b.record);
+        result.text = result.number ? TextFormOf(*result.number) : kOverflowText;
+        if (!result.number) {
+            result.overflow = ExplainOverflow(entry.operation, writtenA, writtenB,
+                                              request.digitLimit, request.radix);
         }
     }
     return outcome;

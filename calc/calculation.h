@@ -4,6 +4,7 @@
 // texts.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,10 +22,9 @@ struct CalculationRequest {
     std::string b;
     std::int32_t digitLimit;  // already clamped to at most 1024 by the caller
     std::uint8_t radix;
-    bool sum = false;
-    bool difference = false;
-    bool product = false;
-    bool quotient = false;
+    std::array<bool, kOperations.size()> ticked{};  // in the order of kOperations
+
+    void Tick(Operation operation) { ticked[static_cast<std::size_t>(operation)] = true; }
 };
 
 // A character of A or B that is no digit of the radix.
@@ -43,29 +43,25 @@ struct OperandCut {
 // value.
 std::optional<OperandCut> CutOf(const OperandRecord& read, const WrittenNumber& written);
 
+// One operation's result as the calculator shows it.
+struct CalculationResult {
+    std::string text;  // a cut quotient without its last digit; "OVERFLOW" for a refused result
+    std::optional<WrittenNumber> number;     // the same, for another alphabet; empty when refused
+    std::optional<OverflowReason> overflow;  // why it is refused; Sentence() gives the words
+};
+
 struct CalculationOutcome {
     std::string a;  // the operand texts after completion
     std::string b;
     std::optional<OperandCut> aCut;  // set when the digit count cut the operand
     std::optional<OperandCut> bCut;
     std::optional<InvalidOperandDigit> invalidDigit;  // set: nothing was computed
-    // The text of each ticked operation, "OVERFLOW" for a refused result; empty when unticked.
-    std::optional<std::string> sum;
-    std::optional<std::string> difference;
-    std::optional<std::string> product;
-    std::optional<std::string> quotient;  // as FormatQuotientText shows it
-    // The same results in WrittenNumber form, for showing them in another alphabet; empty for a
-    // refused or unticked result.
-    std::optional<WrittenNumber> sumNumber;
-    std::optional<WrittenNumber> differenceNumber;
-    std::optional<WrittenNumber> productNumber;
-    std::optional<WrittenNumber> quotientNumber;
-    // Why each ticked result that shows OVERFLOW is refused; reason.Sentence("a digit count of ")
-    // gives the words. Empty for a result with a value and for an unticked one.
-    std::optional<OverflowReason> sumOverflow;
-    std::optional<OverflowReason> differenceOverflow;
-    std::optional<OverflowReason> productOverflow;
-    std::optional<OverflowReason> quotientOverflow;
+    // Each ticked operation's result, in the order of kOperations; empty when unticked.
+    std::array<std::optional<CalculationResult>, kOperations.size()> results;
+
+    const std::optional<CalculationResult>& Result(Operation operation) const {
+        return results[static_cast<std::size_t>(operation)];
+    }
 };
 
 inline constexpr const char* kOverflowText = "OVERFLOW";

@@ -67,10 +67,9 @@ std::string WithPoint(std::string text) {
 CalculationRequest Request(std::int32_t digits, std::uint8_t radix, const std::string& a,
                            const std::string& b, std::string_view ops) {
     CalculationRequest request{a, b, digits, radix};
-    request.sum = ops.find('+') != std::string_view::npos;
-    request.difference = ops.find('-') != std::string_view::npos;
-    request.product = ops.find('*') != std::string_view::npos;
-    request.quotient = ops.find('/') != std::string_view::npos;
+    for (const OperationEntry& entry : kOperations)
+        request.ticked[static_cast<std::size_t>(entry.operation)] =
+            ops.find(entry.symbol) != std::string_view::npos;
     return request;
 }
 
@@ -85,20 +84,17 @@ CalculationOutcome CheckRun(const CalculationRequest& request, const Want& want)
         if (!got.invalidDigit) return got;
         EXPECT_EQ(DescribeInvalidDigit(*got.invalidDigit, request.radix),
                   WithDigitsOfRadix(want.message));
-        EXPECT_FALSE(got.sum || got.difference || got.product || got.quotient)
-            << "a result was computed from a refused operand";
+        for (const auto& result : got.results)
+            EXPECT_FALSE(result) << "a result was computed from a refused operand";
         return got;
     }
     EXPECT_FALSE(got.invalidDigit.has_value())
         << "refused: " << DescribeInvalidDigit(*got.invalidDigit, request.radix);
     if (got.invalidDigit) return got;
-    EXPECT_EQ(got.sum.has_value(), request.sum);
-    EXPECT_EQ(got.difference.has_value(), request.difference);
-    EXPECT_EQ(got.product.has_value(), request.product);
-    EXPECT_EQ(got.quotient.has_value(), request.quotient);
     std::vector<std::string> results;
-    for (const auto* r : {&got.sum, &got.difference, &got.product, &got.quotient}) {
-        if (*r) results.push_back(**r);
+    for (std::size_t i = 0; i < kOperations.size(); ++i) {
+        EXPECT_EQ(got.results[i].has_value(), request.ticked[i]) << kOperations[i].label;
+        if (got.results[i]) results.push_back(got.results[i]->text);
     }
     EXPECT_EQ(results, want.results);
     return got;
@@ -128,9 +124,9 @@ Told ToldOf(const CalculationOutcome& run, std::int32_t digits, bool raw) {
                             " digits; the digit count is " + std::to_string(digits) +
                             ", so it is read as " + Shown(TextFormOf((*cut)->readAs), raw));
     }
-    for (const auto* reason :
-         {&run.sumOverflow, &run.differenceOverflow, &run.productOverflow, &run.quotientOverflow}) {
-        if (*reason) told.overflows.push_back((*reason)->Sentence("--digits "));
+    for (const auto& result : run.results) {
+        if (result && result->overflow)
+            told.overflows.push_back(result->overflow->Sentence("--digits "));
     }
     return told;
 }
@@ -685,8 +681,9 @@ TEST(BadSettings, Radixes) {
     // The dialog's field takes radix 1, which no engine computes in: OVERFLOW, and why.
     const CalculationOutcome run =
         CheckRun(Request(64, 1, "0", "0", "+/"), Gives({kOverflow, kOverflow}));
-    ASSERT_TRUE(run.sumOverflow.has_value());
-    EXPECT_EQ(run.sumOverflow->Sentence("--digits "),
+    const std::optional<CalculationResult>& sum = run.Result(Operation::kSum);
+    ASSERT_TRUE(sum && sum->overflow);
+    EXPECT_EQ(sum->overflow->Sentence("--digits "),
               "A+B: radix 1 is none the calculator computes in (2 to 255)");
 }
 

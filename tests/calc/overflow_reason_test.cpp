@@ -14,40 +14,21 @@ namespace {
 CalculationRequest Request(std::int32_t digits, std::uint8_t radix, std::string a, std::string b,
                            Operation operation) {
     CalculationRequest request{std::move(a), std::move(b), digits, radix};
-    request.sum = operation == Operation::kSum;
-    request.difference = operation == Operation::kDifference;
-    request.product = operation == Operation::kProduct;
-    request.quotient = operation == Operation::kQuotient;
+    request.Tick(operation);
     return request;
 }
 
 const std::optional<OverflowReason>& ReasonOf(const CalculationOutcome& outcome,
                                               Operation operation) {
-    switch (operation) {
-        case Operation::kSum:
-            return outcome.sumOverflow;
-        case Operation::kDifference:
-            return outcome.differenceOverflow;
-        case Operation::kProduct:
-            return outcome.productOverflow;
-        case Operation::kQuotient:
-            break;
-    }
-    return outcome.quotientOverflow;
+    static const std::optional<OverflowReason> none;
+    const std::optional<CalculationResult>& result = outcome.Result(operation);
+    return result ? result->overflow : none;
 }
 
-const std::optional<std::string>& TextOf(const CalculationOutcome& outcome, Operation operation) {
-    switch (operation) {
-        case Operation::kSum:
-            return outcome.sum;
-        case Operation::kDifference:
-            return outcome.difference;
-        case Operation::kProduct:
-            return outcome.product;
-        case Operation::kQuotient:
-            break;
-    }
-    return outcome.quotient;
+std::optional<std::string> TextOf(const CalculationOutcome& outcome, Operation operation) {
+    const std::optional<CalculationResult>& result = outcome.Result(operation);
+    if (!result) return std::nullopt;
+    return result->text;
 }
 
 // Each rule of capacity says its numbers, and the count it names as enough is the smallest
