@@ -19,14 +19,10 @@ constexpr std::size_t kPairs = 8;
 // The name of the first operation whose result was refused, or nothing when all four came.
 const char* FirstRefused(const CalculationOutcome& outcome) {
     if (outcome.invalidDigit) return "the digit check";
-    const std::pair<const char*, const std::optional<std::string>*> results[] = {
-        {"Add", &outcome.sum},
-        {"Subtract", &outcome.difference},
-        {"Multiply", &outcome.product},
-        {"Divide", &outcome.quotient},
-    };
-    for (const auto& [name, text] : results)
-        if (!*text || **text == kOverflowText) return name;
+    for (const OperationEntry& entry : kOperations) {
+        const std::optional<CalculationResult>& result = outcome.Result(entry.operation);
+        if (!result || !result->number) return entry.label.data();
+    }
     return nullptr;
 }
 
@@ -35,7 +31,7 @@ void BM_Calculation(benchmark::State& state) {
     const auto radix = static_cast<std::uint8_t>(state.range(1));
     std::vector<CalculationRequest> requests;
     for (auto& [a, b] : FullLengthPairs(digitLimit, radix, kPairs)) {
-        requests.push_back({std::move(a), std::move(b), digitLimit, radix, true, true, true, true});
+        requests.push_back({std::move(a), std::move(b), digitLimit, radix, {true, true, true, true}});
         // A refused result takes the early way out and would time nothing worth knowing.
         if (const char* refused = FirstRefused(RunCalculation(requests.back()))) {
             state.SkipWithError((std::string(refused) + " refused full-length operands").c_str());

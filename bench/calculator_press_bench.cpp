@@ -81,12 +81,9 @@ void MeasurePresses(int radix) {
                             .b = b,
                             .digitLimit = 1024,
                             .radix = static_cast<std::uint8_t>(radix),
-                            .sum = true,
-                            .difference = true,
-                            .product = true,
-                            .quotient = true});
+                                                           .ticked = {true, true, true, true}});
         calculations.push_back(Microseconds(Clock::now() - alone));
-        if (!outcome.sum) std::abort();
+        if (!outcome.results[0]) std::abort();
     }
     std::printf("radix %3d: press %7.0f us, press and paint %7.0f us, calculation alone %5.0f us\n",
                 radix, Median(presses), Median(pressesAndPaint), Median(calculations));

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "calc/character_name.h"
 #include "calc/digit_table.h"
 #include "calc/operand_text.h"
 #include "calc/utf8_text.h"
@@ -39,20 +40,21 @@ std::size_t ReadSign(std::string_view text, WrittenNumber& number) {
 
 NumberReading ReadTable(std::string_view text, std::uint8_t radix) {
     NumberReading reading;
-    const VisibleTextReading bytes = ReadVisibleText(text);
+    const VisibleTextReading bytes = BytesOfVisibleText(text);
     if (!bytes.ok()) {
         const std::size_t column = *bytes.badPosition + 1;
         if (bytes.malformed) {
             reading.problem = NumberProblem{column, "Malformed UTF-8", ""};
         } else {
-            reading.problem = NumberProblem{column,
-                                            "The character " + EncodeUtf8(bytes.badCharacter) +
-                                                " (" + Hex(bytes.badCharacter) + ")",
-                                            "is not in the digit table"};
+            std::string subject = CapitalNameOfCharacter(EncodeUtf8(bytes.badCharacter));
+            if (subject.starts_with("The character "))
+                subject += " (" + Hex(bytes.badCharacter) + ")";
+            reading.problem =
+                NumberProblem{column, std::move(subject), "is not in the digit table"};
         }
         return reading;
     }
-    return ReadTextFormNumber(bytes.bytes, radix);
+    return ReadRawNumber(bytes.bytes, radix);
 }
 
 constexpr std::optional<std::uint8_t> LetterValue(char c) {
@@ -109,7 +111,7 @@ NumberReading ReadLetters(std::string_view text, std::uint8_t radix) {
         const std::uint8_t value = kLetterValues[static_cast<std::uint8_t>(text[i])];
         if (value >= radix) {
             reading.problem = NumberProblem{
-                ColumnOf(text, i), "The character " + CharacterAt(text, i), NotADigit(radix)};
+                ColumnOf(text, i), CapitalNameOfCharacter(CharacterAt(text, i)), NotADigit(radix)};
             return reading;
         }
     }
@@ -175,7 +177,7 @@ NumberReading ReadValues(std::string_view text, std::uint8_t radix) {
             i = ++at;
             if (at == size) return fail("The end of the text", "is where a digit value must stand");
             if (!IsDecimal(chars[at])) {
-                return fail("The character " + CharacterAt(text, at),
+                return fail(CapitalNameOfCharacter(CharacterAt(text, at)),
                             "is where a digit value must stand");
             }
         }
@@ -186,7 +188,8 @@ NumberReading ReadValues(std::string_view text, std::uint8_t radix) {
         ++i;
         if (!readRun()) return reading;
     }
-    if (i < text.size()) fail("The character " + CharacterAt(text, i), "is not part of a number");
+    if (i < text.size())
+        fail(CapitalNameOfCharacter(CharacterAt(text, i)), "is not part of a number");
     return reading;
 }
 
@@ -204,9 +207,9 @@ std::optional<Alphabet> AlphabetNamed(std::string_view name) {
     return std::nullopt;
 }
 
-NumberReading ReadTextFormNumber(std::string_view bytes, std::uint8_t radix) {
+NumberReading ReadRawNumber(std::string_view bytes, std::uint8_t radix) {
     NumberReading reading;
-    reading.number = ReadTextForm(bytes);
+    reading.number = WrittenNumberOfTextForm(bytes);
     // The largest digit first, in one plain loop the compiler vectorises: a valid number needs
     // no more, and only a number with a bad digit is searched for where it stands.
     const std::vector<std::uint8_t>& digits = reading.number.digits;
@@ -221,7 +224,7 @@ NumberReading ReadTextFormNumber(std::string_view bytes, std::uint8_t radix) {
         const std::size_t column = first + i + passedPoint + 1;
         const auto code = static_cast<std::uint8_t>(bytes[column - 1]);
         reading.problem = NumberProblem{
-            column, "The character " + EncodeUtf8(VisibleCharacter(code)), NotADigit(radix)};
+            column, CapitalNameOfCharacter(EncodeUtf8(VisibleCharacter(code))), NotADigit(radix)};
         break;
     }
     return reading;
@@ -249,7 +252,7 @@ std::string NumberProblem::Describe(std::string_view where) const {
     return text + ".";
 }
 
-NumberReading ReadNumber(std::string_view text, Alphabet alphabet, std::uint8_t radix) {
+NumberReading ReadAlphabetNumber(std::string_view text, Alphabet alphabet, std::uint8_t radix) {
     switch (alphabet) {
         case Alphabet::kTable:
             return ReadTable(text, radix);

@@ -43,11 +43,11 @@ struct NumberReading {
 // point; every digit must be below the radix. The table alphabet reads as the calculator does:
 // each character through the visible digit table, the first '.' the point and a later one the
 // digit 254. A radix the alphabet cannot write is the caller's to refuse.
-NumberReading ReadNumber(std::string_view text, Alphabet alphabet, std::uint8_t radix);
+NumberReading ReadAlphabetNumber(std::string_view text, Alphabet alphabet, std::uint8_t radix);
 
 // Reads a text form (one byte per digit, as --raw gives it) as the table alphabet reads the
 // bytes its characters stand for.
-NumberReading ReadTextFormNumber(std::string_view bytes, std::uint8_t radix);
+NumberReading ReadRawNumber(std::string_view bytes, std::uint8_t radix);
 
 // The UTF-8 text of a written number in the alphabet; for letters every digit must be below 36
 // (LargestRadixOf), which the caller makes sure of by the radix it works in.

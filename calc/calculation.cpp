@@ -2,29 +2,47 @@
 #include "calc/calculation.h"
 
 #include "calc/alphabet.h"
+#include "calc/character_name.h"
 #include "calc/digit_table.h"
+#include "calc/radix_range.h"
 #include "engine/radix_arithmetic.h"
 
 namespace ravune {
 
 std::optional<WrittenNumber> CalculateWritten(const RadixArithmetic& engine, Operation operation,
                                               const RadixNumber& a, const RadixNumber& b) {
-    if (operation == Operation::kQuotient) {
-        const RadixArithmetic::Quotient quotient = engine.DivideWithCut(a, b);
-        if (quotient.value.overflow != kNoOverflow) return std::nullopt;
-        return WrittenQuotient(quotient.value, quotient.cut);
-    }
-    const RadixNumber result = operation == Operation::kSum          ? engine.Add(a, b)
-                               : operation == Operation::kDifference ? engine.Subtract(a, b)
-                                                                     : engine.Multiply(a, b);
-    if (result.overflow != kNoOverflow) return std::nullopt;
-    return WrittenResult(result, false);
+    const OperationEntry& entry = EntryOf(operation);
+    const EngineResult result = entry.compute(engine, a, b);
+    if (result.value.overflow != kNoOverflow) return std::nullopt;
+    return entry.hidesCutLastDigit ? WrittenQuotient(result.value, result.cut)
+                                   : WrittenResult(result.value, false);
+}
+
+std::optional<OperandCut> CutOf(const OperandRecord& read, const WrittenNumber& written) {
+    if (!read.cut) return std::nullopt;
+    WrittenNumber readAs = WrittenResult(read.record, false);
+    readAs.sign = written.sign;
+    return OperandCut{read.digits, std::move(readAs)};
 }
 
 CalculationOutcome RunCalculation(const CalculationRequest& request) {
     CalculationOutcome outcome;
     outcome.a = CompleteOperandText(request.a);
     outcome.b = CompleteOperandText(request.b);
+    const WrittenNumber writtenA = WrittenNumberOfTextForm(outcome.a);
+    const WrittenNumber writtenB = WrittenNumberOfTextForm(outcome.b);
+    // A radix below the smallest (the dialog's field takes 1) reaches no engine: every ticked
+    // result is OVERFLOW, for that reason.
+    if (!IsCalculatorRadix(request.radix)) {
+        for (const OperationEntry& entry : kOperations) {
+            const auto index = static_cast<std::size_t>(entry.operation);
+            if (!request.ticked[index]) continue;
+            outcome.results[index] = {kOverflowText, std::nullopt,
+                                      ExplainOverflow(entry.operation, writtenA, writtenB,
+                                                      request.digitLimit, request.radix)};
+        }
+        return outcome;
+    }
     if (auto bad = FindInvalidDigit(outcome.a, request.radix)) {
         outcome.invalidDigit = InvalidOperandDigit{'A', *bad};
         return outcome;
@@ -35,31 +53,27 @@ CalculationOutcome RunCalculation(const CalculationRequest& request) {
     }
 
     const RadixArithmetic engine(request.digitLimit, request.radix);
-    const RadixNumber a = ParseOperandText(outcome.a, request.digitLimit);
-    const RadixNumber b = ParseOperandText(outcome.b, request.digitLimit);
-    const struct {
-        bool ticked;
-        Operation operation;
-        std::optional<std::string>* text;
-        std::optional<WrittenNumber>* number;
-    } results[] = {
-        {request.sum, Operation::kSum, &outcome.sum, &outcome.sumNumber},
-        {request.difference, Operation::kDifference, &outcome.difference,
-         &outcome.differenceNumber},
-        {request.product, Operation::kProduct, &outcome.product, &outcome.productNumber},
-        {request.quotient, Operation::kQuotient, &outcome.quotient, &outcome.quotientNumber},
-    };
-    for (const auto& result : results) {
-        if (!result.ticked) continue;
-        *result.number = CalculateWritten(engine, result.operation, a, b);
-        *result.text = *result.number ? TextFormOf(**result.number) : kOverflowText;
+    const OperandRecord a = ReadToDigitCount(writtenA, request.digitLimit);
+    const OperandRecord b = ReadToDigitCount(writtenB, request.digitLimit);
+    outcome.aCut = CutOf(a, writtenA);
+    outcome.bCut = CutOf(b, writtenB);
+    for (const OperationEntry& entry : kOperations) {
+        const auto index = static_cast<std::size_t>(entry.operation);
+        if (!request.ticked[index]) continue;
+        CalculationResult& result = outcome.results[index].emplace();
+        result.number = CalculateWritten(engine, entry.operation, a.record, b.record);
+        result.text = result.number ? TextFormOf(*result.number) : kOverflowText;
+        if (!result.number) {
+            result.overflow = ExplainOverflow(entry.operation, writtenA, writtenB,
+                                              request.digitLimit, request.radix);
+        }
     }
     return outcome;
 }
 
 std::string DescribeInvalidDigit(const InvalidOperandDigit& invalid, std::uint8_t radix) {
     const std::string r = std::to_string(radix);
-    return "The character " + EncodeUtf8(VisibleCharacter(invalid.character.code)) +
+    return CapitalNameOfCharacter(EncodeUtf8(VisibleCharacter(invalid.character.code))) +
            " at position " + std::to_string(invalid.character.position + 1) + " of " +
            invalid.operand + " is not a digit of radix " + r + ". The digits of radix " + r +
            " are " + DigitsOfRadixText(radix, Alphabet::kTable);

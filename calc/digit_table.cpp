@@ -142,7 +142,7 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& i) {
 
 }  // namespace
 
-VisibleTextReading ReadVisibleText(std::string_view utf8) {
+VisibleTextReading BytesOfVisibleText(std::string_view utf8) {
     VisibleTextReading reading;
     // ASCII reads as itself, raw control characters included.
     unsigned char bits = 0;

@@ -36,6 +36,6 @@ struct VisibleTextReading {
 
 // Reads a UTF-8 text through the table. A character outside the table, or malformed UTF-8,
 // stops the reading and is reported with its position.
-VisibleTextReading ReadVisibleText(std::string_view utf8);
+VisibleTextReading BytesOfVisibleText(std::string_view utf8);
 
 }  // namespace ravune

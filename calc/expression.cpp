@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/calculation.h"
+#include "calc/character_name.h"
 #include "calc/printable_text.h"
 #include "calc/utf8_text.h"
 #include "engine/radix_arithmetic.h"
@@ -221,7 +222,13 @@ void ValueStack::ReplaceTopTwo(const RadixNumber& result, std::optional<bool> cu
     topCut_ = cut;
 }
 
+// The binary operators first, in the order of the operations' table.
 enum class Operator : std::uint8_t { kAdd, kSubtract, kMultiply, kDivide, kNegate, kKeep, kOpen };
+
+Operation OperationOf(Operator op) {
+    static_assert(static_cast<int>(Operator::kDivide) == static_cast<int>(Operation::kQuotient));
+    return static_cast<Operation>(op);
+}
 
 // An operator waiting for its operands, in 32 bits so that deep nesting stays small: the
 // operator and the column of its character.
@@ -274,16 +281,7 @@ int Precedence(Operator op) {
 
 std::string Refusal(Operator op, std::int32_t overflow) {
     if (overflow == kZeroDivisor) return "division by zero";
-    switch (op) {
-        case Operator::kAdd:
-            return "the sum does not fit";
-        case Operator::kSubtract:
-            return "the difference does not fit";
-        case Operator::kMultiply:
-            return "the product does not fit";
-        default:
-            return "the quotient does not fit";
-    }
+    return std::string(EntryOf(OperationOf(op)).noun) + " does not fit";
 }
 
 }  // namespace
@@ -347,7 +345,14 @@ public:
 private:
     void Fail(ExpressionProblem::Kind kind, const Token& token, std::string what) {
         if (token.kind == TokenKind::kOther && kind == ExpressionProblem::Kind::kSyntax) {
-            what = "unexpected character " + PrintableText(token.text) + "; " + what;
+            // A character that acts is shown by its picture; one that shows nothing (a
+            // zero-width space, a no-break space) is named.
+            const std::string shown = PrintableText(token.text);
+            const std::string name = NameOfCharacter(token.text);
+            what = (shown != token.text || name.starts_with("the character ")
+                        ? "unexpected character " + shown
+                        : "unexpected " + name.substr(4)) +
+                   "; " + what;
         }
         problem_ = ExpressionProblem{kind, token.column, std::move(what)};
     }
@@ -357,7 +362,8 @@ private:
             // Every ASCII character of the table stands for its own byte, so the token is
             // its own text form.
             RadixNumber& record = values_.Staging();
-            if (ReadCompletedTextForm(token.text, settings_.digitLimit, settings_.radix, record)) {
+            if (ParseOperandTextInRadix(token.text, settings_.digitLimit, settings_.radix,
+                                        record)) {
                 if (record.overflow != kNoOverflow) {
                     RefuseNumber(token);
                     return;
@@ -367,7 +373,8 @@ private:
             }
             // A digit past the radix: the reading below names it.
         }
-        const NumberReading reading = ReadNumber(token.text, settings_.alphabet, settings_.radix);
+        const NumberReading reading =
+            ReadAlphabetNumber(token.text, settings_.alphabet, settings_.radix);
         if (reading.problem) {
             const std::size_t column = token.column + reading.problem->column - 1;
             std::string what = reading.problem->Describe("column " + std::to_string(column));
@@ -382,7 +389,7 @@ private:
             return;
         }
         const RadixNumber record =
-            ParseWrittenNumber(CompleteWrittenNumber(reading.number), settings_.digitLimit);
+            ReadToDigitCount(CompleteWrittenNumber(reading.number), settings_.digitLimit).record;
         if (record.overflow != kNoOverflow) {
             RefuseNumber(token);
             return;
@@ -440,25 +447,6 @@ private:
                 std::nullopt};
     }
 
-    // The engine's result, returned straight into the caller's record; `cut` is set for a
-    // quotient.
-    RadixNumber Operate(Operator op, const RadixNumber& a, const RadixNumber& b,
-                        std::optional<bool>& cut) const {
-        switch (op) {
-            case Operator::kAdd:
-                return engine_.Add(a, b);
-            case Operator::kSubtract:
-                return engine_.Subtract(a, b);
-            case Operator::kMultiply:
-                return engine_.Multiply(a, b);
-            default: {
-                const RadixArithmetic::Quotient quotient = engine_.DivideWithCut(a, b);
-                cut = quotient.cut;
-                return quotient.value;
-            }
-        }
-    }
-
     void Apply(const PendingOperator& pending) {
         if (pending.Op() == Operator::kNegate || pending.Op() == Operator::kKeep) {
             if (pending.Op() == Operator::kNegate) {
@@ -468,14 +456,16 @@ private:
             return;
         }
         const RadixNumber& a = values_.UnpackBelowTop();
-        std::optional<bool> cut;
-        const RadixNumber result = Operate(pending.Op(), a, values_.Top(), cut);
-        if (result.overflow != kNoOverflow) {
+        const OperationEntry& entry = EntryOf(OperationOf(pending.Op()));
+        const EngineResult result = entry.compute(engine_, a, values_.Top());
+        if (result.value.overflow != kNoOverflow) {
             problem_ = ExpressionProblem{ExpressionProblem::Kind::kRefused, pending.Column(),
-                                         Refusal(pending.Op(), result.overflow)};
+                                         Refusal(pending.Op(), result.value.overflow),
+                                         RefusedOperation{entry.operation, a, values_.Top()}};
             return;
         }
-        values_.ReplaceTopTwo(result, cut);
+        values_.ReplaceTopTwo(result.value,
+                              entry.hidesCutLastDigit ? std::optional(result.cut) : std::nullopt);
     }
 
     const ExpressionSettings settings_;

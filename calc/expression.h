@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "calc/alphabet.h"
+#include "calc/operation.h"
 #include "calc/written_number.h"
 
 namespace ravune {
@@ -27,6 +28,14 @@ inline constexpr std::size_t kLongestExpression = std::size_t{256} << 20;
 // above 240, so expressions there are refused.
 inline constexpr int kLargestTableExpressionRadix = 240;
 
+// An operation the engine refused, with the records it was given, so that ExplainOverflow can
+// say why.
+struct RefusedOperation {
+    Operation operation;
+    RadixNumber a;
+    RadixNumber b;
+};
+
 // Why an expression gave no number. A syntax error or a number that is no number of the radix
 // points at a column (in characters, from 1); a refused operation names it and its column.
 struct ExpressionProblem {
@@ -34,6 +43,7 @@ struct ExpressionProblem {
     Kind kind;
     std::size_t column;
     std::string what;  // "expected a number", "division by zero", a NumberProblem's sentence...
+    std::optional<RefusedOperation> refused = std::nullopt;  // a refused operation, not a number
 };
 
 struct ExpressionOutcome {

@@ -9,7 +9,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
-std::optional<std::uint32_t> ReadUnsignedEntry(std::string_view text) {
+std::optional<std::uint32_t> ReadUnsignedDecimal(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && IsBlank(text[i])) ++i;
     if (i < text.size() && text[i] == '+') ++i;

@@ -11,6 +11,6 @@ namespace ravune {
 // Reads an unsigned decimal integer: blanks or tabs around it, an optional '+', at least one
 // digit and nothing else. A number too large for 32 bits reads as 4294967295. Returns nothing
 // for any other text ("-5", "", "12x").
-std::optional<std::uint32_t> ReadUnsignedEntry(std::string_view text);
+std::optional<std::uint32_t> ReadUnsignedDecimal(std::string_view text);
 
 }  // namespace ravune

@@ -14,7 +14,7 @@ std::string CompleteOperandText(std::string_view text) {
 }
 
 RadixNumber ParseOperandText(std::string_view text, std::int32_t digitLimit) {
-    return ParseWrittenNumber(ReadTextForm(text), digitLimit);
+    return ReadToDigitCount(WrittenNumberOfTextForm(text), digitLimit).record;
 }
 
 std::string FormatResultText(const RadixNumber& result, std::int32_t /*digitLimit*/,

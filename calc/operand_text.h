@@ -23,11 +23,12 @@ constexpr char CharacterOfDigit(std::uint8_t d) {
 // The text with ".0" appended when it holds no '.' (the empty text becomes ".0").
 std::string CompleteOperandText(std::string_view text);
 
-// Reads an operand: an optional leading sign, then digit characters with the first '.' as the
-// point. At most digitLimit text characters are taken in, the sign counted, the point not;
-// digits past them are cut. When an integer digit is cut the result is the zero record with
-// kOperandDoesNotFit; a text with no digit at all ("." or "-.") is zero with its sign, one digit
-// 0 and point 0. digitLimit is taken as at most kMaxDigitLimit. Digit values are not checked.
+// Reads an operand text (an optional leading sign, then digit characters with the first '.' as
+// the point) to the digit count as ReadToDigitCount does: digitLimit positions from the first
+// nonzero integer digit, or from the point below 1, the sign and leading integer zeros taking
+// none; digits past them are cut. An integer part longer than the count, or a text without a
+// point that holds a digit, gives the zero record with kOperandDoesNotFit. Digit values are not
+// checked.
 RadixNumber ParseOperandText(std::string_view text, std::int32_t digitLimit);
 
 // The text of a canonical result record: its sign, every digit of its span with '.' before the

@@ -2,6 +2,7 @@
 #include "calc/written_number.h"
 
 #include <algorithm>
+#include <span>
 
 namespace ravune {
 
@@ -18,7 +19,7 @@ char CodeOfDigit(std::uint8_t digit) {
 }  // namespace
 
 // Both directions run one plain loop on each side of the point, which the compiler vectorises.
-WrittenNumber ReadTextForm(std::string_view text) {
+WrittenNumber WrittenNumberOfTextForm(std::string_view text) {
     WrittenNumber number;
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
         number.sign = text[0];
@@ -58,55 +59,75 @@ WrittenNumber CompleteWrittenNumber(WrittenNumber number) {
 
 namespace {
 
-// How many digits the reader takes in of `available` readable ones: the text form gives one
-// position of the digit count to the sign (the point takes none), and no more than the largest
-// digit limit is ever read.
-std::int64_t DigitsRead(std::int64_t available, bool hasSign, std::int32_t digitLimit) {
-    const std::int64_t limit = std::clamp<std::int64_t>(digitLimit, 0, kMaxDigitLimit);
-    return std::clamp<std::int64_t>(std::min(available, limit - (hasSign ? 1 : 0)), 0,
-                                    kMaxDigitLimit);
-}
-
-// Sets every field of the record of `read` digits with its point at `point`, leaving the digits
-// to the caller. When an integer digit was cut (point > read) the record is the refusal and the
-// answer false: there are no digits to write.
-bool FrameRecord(RadixNumber& record, char sign, std::int64_t read, std::int64_t point) {
-    if (point > read) {
-        record = ZeroRecord(kOperandDoesNotFit);
-        return false;
+// The reading shared by written numbers and text forms. `before` and `after` hold the digits on
+// each side of the point, read through `valueOf`; `completedZero` stands for the 0 that
+// completion writes after a number without a point, which is never stored.
+template <typename Digits, typename ValueOf>
+void ReadParts(char sign, Digits before, Digits after, bool completedZero, std::int32_t digitLimit,
+               ValueOf valueOf, RadixNumber& record, std::int64_t& digits,
+               std::int64_t& integerDigits, bool& cut) {
+    std::size_t lead = 0;
+    while (lead < before.size() && valueOf(before[lead]) == 0) ++lead;
+    const auto integer = static_cast<std::int64_t>(before.size() - lead);
+    std::int64_t lastNonzero = static_cast<std::int64_t>(after.size()) - 1;
+    while (lastNonzero >= 0 && valueOf(after[static_cast<std::size_t>(lastNonzero)]) == 0) {
+        --lastNonzero;
     }
+    digits = integer + lastNonzero + 1;
+    integerDigits = integer;
+    cut = false;
+
+    const std::int64_t limit = std::clamp<std::int64_t>(digitLimit, 0, kMaxDigitLimit);
+    if (integer > limit) {
+        record = ZeroRecord(kOperandDoesNotFit);
+        return;
+    }
+    const auto written = static_cast<std::int64_t>(after.size()) + (completedZero ? 1 : 0);
+    const std::int64_t count = std::min(integer + written, limit);
     record.sign = sign == '-' ? '-' : '+';
     record.first = 0;
     record.overflow = kNoOverflow;
-    if (read == 0) {  // no digit read: zero, with its sign
+    if (count == 0) {  // no digit read: zero, with its sign
         record.digits[0] = 0;
         record.last = 0;
         record.point = 0;
-        return false;
+        return;
     }
-    record.last = static_cast<std::int32_t>(read - 1);
-    record.point = static_cast<std::int32_t>(point);
-    return true;
+    record.last = static_cast<std::int32_t>(count - 1);
+    record.point = static_cast<std::int32_t>(integer);
+    // The integer part from its first nonzero digit, then as much of the fraction as the count
+    // takes, each in one plain loop.
+    const auto fromAfter = static_cast<std::size_t>(
+        std::min<std::int64_t>(count - integer, static_cast<std::int64_t>(after.size())));
+    std::uint8_t* out = record.digits;
+    for (std::size_t i = lead; i < before.size(); ++i) *out++ = valueOf(before[i]);
+    for (std::size_t i = 0; i < fromAfter; ++i) *out++ = valueOf(after[i]);
+    if (count - integer > static_cast<std::int64_t>(fromAfter)) *out = 0;  // the completed 0
+    cut = lastNonzero >= static_cast<std::int64_t>(fromAfter);
 }
+
+std::uint8_t SameValue(std::uint8_t digit) { return digit; }
 
 }  // namespace
 
-RadixNumber ParseWrittenNumber(const WrittenNumber& number, std::int32_t digitLimit) {
-    // The reader runs over one character fewer than the text has, so without a point the last
-    // digit stays unread.
-    const auto count = static_cast<std::int64_t>(number.digits.size());
-    const std::int64_t read =
-        DigitsRead(number.point ? count : count - 1, number.sign != 0, digitLimit);
-    const std::int64_t point = number.point ? static_cast<std::int64_t>(*number.point) : count;
-    RadixNumber record;
-    if (FrameRecord(record, number.sign, read, point)) {
-        std::copy(number.digits.begin(), number.digits.begin() + read, record.digits);
+OperandRecord ReadToDigitCount(const WrittenNumber& number, std::int32_t digitLimit) {
+    OperandRecord read;
+    const std::span<const std::uint8_t> digits(number.digits);
+    if (!number.point) {
+        // Not completed: only the number without any digit reads, as zero with its sign.
+        ReadParts(number.sign, digits.first(0), digits.first(0), false, digitLimit, SameValue,
+                  read.record, read.digits, read.integerDigits, read.cut);
+        if (!digits.empty()) read.record = ZeroRecord(kOperandDoesNotFit);
+        return read;
     }
-    return record;
+    const std::size_t point = std::min(*number.point, digits.size());
+    ReadParts(number.sign, digits.first(point), digits.subspan(point), false, digitLimit, SameValue,
+              read.record, read.digits, read.integerDigits, read.cut);
+    return read;
 }
 
-bool ReadCompletedTextForm(std::string_view text, std::int32_t digitLimit, std::uint8_t radix,
-                           RadixNumber& record) {
+bool ParseOperandTextInRadix(std::string_view text, std::int32_t digitLimit, std::uint8_t radix,
+                             RadixNumber& record) {
     char sign = 0;
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
         sign = text[0];
@@ -114,27 +135,17 @@ bool ReadCompletedTextForm(std::string_view text, std::int32_t digitLimit, std::
     }
     const std::size_t pointAt = text.find('.');
     const bool hasPoint = pointAt != std::string_view::npos;
-    // The digits before and after the point, each range checked and copied in one plain loop.
     const std::string_view before = text.substr(0, hasPoint ? pointAt : text.size());
     const std::string_view after = hasPoint ? text.substr(pointAt + 1) : std::string_view();
     std::uint8_t largest = 0;
     for (char c : before) largest = std::max(largest, DigitOfCode(c));
     for (char c : after) largest = std::max(largest, DigitOfCode(c));
     if (largest >= radix) return false;
-
-    // A completed number has its point, and a 0 after it when the text has no point.
-    const auto point = static_cast<std::int64_t>(before.size());
-    const std::int64_t completedCount =
-        point + (hasPoint ? static_cast<std::int64_t>(after.size()) : 1);
-    const std::int64_t read = DigitsRead(completedCount, sign != 0, digitLimit);
-    if (!FrameRecord(record, sign, read, point)) return true;
-    // The whole integer part is read (FrameRecord refused the number otherwise), then as much
-    // of the fraction as the digit count takes.
-    const auto fromAfter = static_cast<std::size_t>(
-        std::min<std::int64_t>(read - point, static_cast<std::int64_t>(after.size())));
-    for (std::size_t i = 0; i < before.size(); ++i) record.digits[i] = DigitOfCode(before[i]);
-    for (std::size_t i = 0; i < fromAfter; ++i) record.digits[point + i] = DigitOfCode(after[i]);
-    if (!hasPoint && read > point) record.digits[point] = 0;  // the completed number's 0
+    std::int64_t digits = 0;
+    std::int64_t integerDigits = 0;
+    bool cut = false;
+    ReadParts(sign, before, after, !hasPoint, digitLimit, DigitOfCode, record, digits,
+              integerDigits, cut);
     return true;
 }
 

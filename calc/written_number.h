@@ -19,9 +19,10 @@ struct WrittenNumber {
     std::optional<std::size_t> point;  // index of the first digit after the point, if written
 };
 
-// The text form's reading: a leading '+' or '-' is the sign, the first '.' the point, every
-// other byte the digit of value (code - 48) mod 256 (a later '.' is the digit 254).
-WrittenNumber ReadTextForm(std::string_view text);
+// The text form's reading, the inverse of TextFormOf: a leading '+' or '-' is the sign, the
+// first '.' the point, every other byte the digit of value (code - 48) mod 256 (a later '.' is
+// the digit 254). Nothing is checked.
+WrittenNumber WrittenNumberOfTextForm(std::string_view text);
 
 // The text form of a written number: sign, digit characters, '.' at the point.
 std::string TextFormOf(const WrittenNumber& number);
@@ -29,19 +30,31 @@ std::string TextFormOf(const WrittenNumber& number);
 // The number with ".0" written after it when it has no point.
 WrittenNumber CompleteWrittenNumber(WrittenNumber number);
 
-// Reads a written operand into a record, taking at most digitLimit characters of its text form
-// in (the sign counted, the point not; digitLimit taken as at most kMaxDigitLimit) and cutting
-// the digits past them: an integer digit cut gives the zero record with kOperandDoesNotFit, a
-// number with no digit read is zero with its sign, one digit 0 and point 0. Without a point
-// the last digit is not read, so only completed numbers read whole. Digit values are not
-// checked against any radix.
-RadixNumber ParseWrittenNumber(const WrittenNumber& number, std::int32_t digitLimit);
+// An operand as the engine takes it, and what the reading left out of it.
+struct OperandRecord {
+    RadixNumber record;
+    // The digit positions the operand has, counted from its first nonzero integer digit (or from
+    // the point when it is below 1) to its last nonzero digit; 0 for zero.
+    std::int64_t digits;
+    std::int64_t integerDigits;  // of them, those before the point
+    bool cut;  // a nonzero digit past the digit count was left out; never set for a refusal
+};
 
-// Reads a text form into `record` as ParseWrittenNumber(CompleteWrittenNumber(ReadTextForm(
-// text))) does, without building the written number on the way. Returns false, with `record`
-// left unspecified, when a digit is at or above the radix.
-bool ReadCompletedTextForm(std::string_view text, std::int32_t digitLimit, std::uint8_t radix,
-                           RadixNumber& record);
+// Reads an operand to the digit count: digitLimit positions (taken as at most kMaxDigitLimit),
+// counted from its first nonzero integer digit, or from the point when it is below 1, the count
+// a product is cut to. The sign and the zeros in front of the first nonzero integer digit take
+// no position; the digits past the count are cut, never rounded. An integer part longer than
+// the count gives the zero record with kOperandDoesNotFit; a number with no digit left ("." or
+// "-.", "00.") is zero with its sign, one digit 0 and point 0. Without a point the number is
+// not read whole: any integer digit gives kOperandDoesNotFit, so only completed numbers read.
+// Digit values are not checked against any radix.
+OperandRecord ReadToDigitCount(const WrittenNumber& number, std::int32_t digitLimit);
+
+// Reads a text form into `record` as ReadToDigitCount(CompleteWrittenNumber(
+// WrittenNumberOfTextForm(text))) does, without building the written number on the way.
+// Returns false, with `record` left unspecified, when a digit is at or above the radix.
+bool ParseOperandTextInRadix(std::string_view text, std::int32_t digitLimit, std::uint8_t radix,
+                             RadixNumber& record);
 
 // The written form of a canonical result record: its sign, every digit of its span with the
 // point before the digit at `point`, and a 0 for each implied integer position from last + 1 to

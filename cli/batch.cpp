@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "cli/descriptor_streams.h"
 #include "cli/help_text.h"
@@ -36,8 +37,14 @@ std::string_view WithoutCarriageReturn(std::string_view line) {
 
 // The output of one line, or why there is none.
 struct LineOutcome {
+    LineOutcome(std::string shown = {}, std::optional<std::string> why = std::nullopt)
+        : output(std::move(shown)), problem(std::move(why)) {}
+
     std::string output;
     std::optional<std::string> problem;
+    std::vector<std::string> cuts;       // what the digit count cut
+    std::vector<std::string> overflows;  // why each OVERFLOW, when explained
+    bool overflow = false;               // the output shows OVERFLOW
 };
 
 LineOutcome CalculateLine(std::string_view line, const BatchOptions& options) {
@@ -46,13 +53,16 @@ LineOutcome CalculateLine(std::string_view line, const BatchOptions& options) {
     if (!fields) {
         return {{}, blanks ? "No tab or blank between A and B." : "No tab between A and B."};
     }
-    const ShownCalculation shown =
-        CalculateShown(fields->a, fields->b, options.settings, options.operations, options.raw);
+    ShownCalculation shown = CalculateShown(fields->a, fields->b, options.settings,
+                                            options.operations, options.raw, options.explain);
     if (shown.problem) return {{}, shown.problem};
     LineOutcome outcome;
+    outcome.cuts = std::move(shown.cuts);
+    outcome.overflow = shown.Overflow();
     for (std::size_t i = 0; i < shown.results.size(); ++i) {
         if (i > 0) outcome.output += '\t';
         outcome.output += shown.results[i].text;
+        if (shown.results[i].overflow) outcome.overflows.push_back(*shown.results[i].overflow);
         // Raw bytes 9, 10 and 13 (the digits 217, 218 and 221) would split the line; every
         // alphabet writes them as something else.
         if (options.raw && SplitsALine(shown.results[i].text)) {
@@ -82,10 +92,14 @@ LineOutcome ConvertLine(std::string_view line, const BatchOptions& options) {
 LineOutcome ExpressionLine(std::string_view line, const BatchOptions& options,
                            ExpressionEvaluator& evaluator) {
     line = WithoutCarriageReturn(line);
-    ShownExpression shown = EvaluateShown(evaluator, line, options.settings);
+    ShownExpression shown = EvaluateShown(evaluator, line, options.settings, options.explain);
     if (!shown.problem) return {std::move(shown.text), std::nullopt};
-    // A refused operation still shows OVERFLOW on its line.
-    return {std::move(shown.text), DescribeExpressionProblem(line, *shown.problem, std::nullopt)};
+    LineOutcome outcome;
+    outcome.problem = DescribeExpressionProblem(line, *shown.problem, std::nullopt, shown.overflow);
+    // A refused operation still shows OVERFLOW on its line, and is no unusable line.
+    outcome.overflow = shown.problem->kind == ExpressionProblem::Kind::kRefused;
+    outcome.output = std::move(shown.text);
+    return outcome;
 }
 
 constexpr const char* kNoMemoryForLine = "There is not enough memory for this line.";
@@ -126,6 +140,11 @@ std::optional<BatchLineFields> SplitBatchLine(std::string_view line, bool blanks
 BatchSummary RunBatch(std::istream& in, std::string_view name, std::ostream& out, std::ostream& err,
                       const BatchOptions& options) {
     BatchSummary summary;
+    const auto tell = [&](std::string_view message) {
+        err << kCalcToolName << ": line " << summary.lines;
+        if (!name.empty()) err << " of " << name;
+        err << ": " << message << '\n';
+    };
     LineReader reader(*in.rdbuf(), options.longestLine);
     // Made again after memory ran out, so that what its stacks held goes back.
     std::optional<ExpressionEvaluator> evaluator;
@@ -159,16 +178,27 @@ BatchSummary RunBatch(std::istream& in, std::string_view name, std::ostream& out
                 outcome = {{}, kNoMemoryForLine};
             }
         }
+        if (outcome.overflow) ++summary.overflowLines;
+        // An expression's refused operation is told on its line, with its reason under
+        // --explain, but the line was used: it shows OVERFLOW.
         if (outcome.problem) {
-            ++summary.badLines;
-            err << kCalcToolName << ": line " << summary.lines;
-            if (!name.empty()) err << " of " << name;
-            err << ": " << *outcome.problem << '\n';
+            if (!outcome.overflow) ++summary.badLines;
+            tell(*outcome.problem);
             if (!options.expressions) outcome.output.clear();
         }
+        for (const std::string& cut : outcome.cuts) {
+            if (summary.cutOperands++ == 0) tell(cut);
+        }
+        for (const std::string& overflow : outcome.overflows) tell(overflow);
         outcome.output += '\n';
         out.write(outcome.output.data(), static_cast<std::streamsize>(outcome.output.size()));
         if (options.flushEachLine) out.flush();
+    }
+    if (summary.cutOperands > 1) {
+        err << kCalcToolName << ": " << (summary.cutOperands - 1) << " more operand"
+            << (summary.cutOperands == 2 ? " was" : "s were") << " cut to the digit count";
+        if (!name.empty()) err << " in " << name;
+        err << '\n';
     }
     return summary;
 }

@@ -39,22 +39,27 @@ struct BatchOptions {
     bool convert = false;        // each line one number to convert, not A and B
     bool expressions = false;    // each line one expression, not A and B
     bool flushEachLine = false;  // flush the output after every line, for readers that wait on it
+    bool explain = false;        // --explain: why each OVERFLOW is refused, as a message
     std::size_t longestLine = kLongestBatchLine;  // a longer line is refused as that line
 };
 
 struct BatchSummary {
     std::uint64_t lines = 0;
     std::uint64_t badLines = 0;
-    bool readFailed = false;  // the input ended in a read error, not at its end
+    std::uint64_t overflowLines = 0;  // lines that printed at least one OVERFLOW
+    std::uint64_t cutOperands = 0;    // operands the digit count cut
+    bool readFailed = false;          // the input ended in a read error, not at its end
 };
 
 // Reads the lines of `in` until its end and writes for each, in order, one line to `out`: the
 // chosen results separated by tabs (or the converted number), or an empty line when the line
 // cannot be used, with "ravune-calc: line N: <why>" on `err` ("line N of NAME" when the input
 // has a name, a file's; N counted from 1); a line longer than options.longestLine or one that
-// memory cannot hold is such a line. Holds one line at a time. A read that fails ends the
-// input with "ravune-calc: NAME: <reason>" ("-" for an unnamed input) and readFailed; a write
-// that fails throws out of `out` (as DescriptorOutput does, or the stream's exceptions).
+// memory cannot hold is such a line. The first operand the digit count cuts is told so on its
+// line, the others counted in one message at the end; with `explain` every OVERFLOW is told why
+// on its line. Holds one line at a time. A read that fails ends the input with "ravune-calc:
+// NAME: <reason>" ("-" for an unnamed input) and readFailed; a write that fails throws out of
+// `out` (as DescriptorOutput does, or the stream's exceptions).
 BatchSummary RunBatch(std::istream& in, std::string_view name, std::ostream& out, std::ostream& err,
                       const BatchOptions& options);
 

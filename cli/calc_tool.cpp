@@ -27,6 +27,19 @@ void ShowMessage(std::ostream& err, std::string_view message) {
     err << kCalcToolName << ": " << message << '\n';
 }
 
+int StatusRank(int status) {
+    switch (status) {
+        case kExitUsage:
+            return 3;
+        case kExitBadOperand:
+            return 2;
+        case kExitOverflow:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
 // A -f file, open for reading while it lives.
 class InputFile {
 public:
@@ -89,13 +102,17 @@ int CalculateOnce(const CalcToolOptions& options, const CalculationSettings& set
         return kExitDone;
     }
     const ShownCalculation shown = CalculateShown(options.operands[0], options.operands[1],
-                                                  settings, options.operations, options.raw);
+                                                  settings, options.operations, options.raw, true);
     if (shown.problem) {
         ShowMessage(err, *shown.problem);
         return kExitBadOperand;
     }
-    for (const ShownResult& result : shown.results) out << result.label << result.text << '\n';
-    return kExitDone;
+    for (const std::string& cut : shown.cuts) ShowMessage(err, cut);
+    for (const ShownResult& result : shown.results) {
+        out << result.label << '=' << result.text << '\n';
+        if (result.overflow) ShowMessage(err, *result.overflow);
+    }
+    return shown.Overflow() ? kExitOverflow : kExitDone;
 }
 
 int EvaluateEach(const CalcToolOptions& options, const CalculationSettings& settings,
@@ -104,11 +121,15 @@ int EvaluateEach(const CalcToolOptions& options, const CalculationSettings& sett
     const std::string prefix = std::string(kCalcToolName) + ": ";
     ExpressionEvaluator evaluator = EvaluatorFor(settings);
     for (const std::string& expression : options.expressions) {
-        const ShownExpression shown = EvaluateShown(evaluator, expression, settings);
+        const ShownExpression shown = EvaluateShown(evaluator, expression, settings, true);
         out << shown.text << '\n';
         if (shown.problem) {
-            err << prefix << DescribeExpressionProblem(expression, *shown.problem, prefix) << '\n';
-            status = kExitBadOperand;
+            err << prefix
+                << DescribeExpressionProblem(expression, *shown.problem, prefix, shown.overflow)
+                << '\n';
+            status = WorseExitStatus(
+                status, shown.problem->kind == ExpressionProblem::Kind::kRefused ? kExitOverflow
+                                                                                 : kExitBadOperand);
         }
     }
     return status;
@@ -118,9 +139,17 @@ int RunBatches(const CalcToolOptions& options, const CalculationSettings& settin
                std::istream& in, std::ostream& out, std::ostream& err, StandardStreams streams) {
     const BatchOptions batch{
         settings,        options.operations,      options.raw,
-        options.convert, options.expressionLines, streams.flushEachLine || options.lineBuffered};
+        options.convert, options.expressionLines, streams.flushEachLine || options.lineBuffered,
+        options.explain};
     std::uint64_t badLines = 0;
+    std::uint64_t overflowLines = 0;
     int status = kExitDone;
+    const auto run = [&](std::istream& lines, std::string_view name) {
+        const BatchSummary summary = RunBatch(lines, name, out, err, batch);
+        badLines += summary.badLines;
+        overflowLines += summary.overflowLines;
+        if (summary.readFailed) status = kExitBadOperand;
+    };
     const auto fromStandardInput = [&] {
         if (streams.inputIsTerminal) {
             ShowMessage(err, options.expressionLines
@@ -131,9 +160,7 @@ int RunBatches(const CalcToolOptions& options, const CalculationSettings& settin
                                  : "reading lines \"A B\" (a tab or blanks between) from the "
                                    "terminal; end with Ctrl-D");
         }
-        const BatchSummary summary = RunBatch(in, "", out, err, batch);
-        badLines += summary.badLines;
-        if (summary.readFailed) status = kExitBadOperand;
+        run(in, "");
     };
     if (options.files.empty()) fromStandardInput();
     for (const std::string& name : options.files) {
@@ -150,11 +177,10 @@ int RunBatches(const CalcToolOptions& options, const CalculationSettings& settin
         // A FIFO or a device may wait for its input: the results so far go out first.
         DescriptorInput buffer(file.Descriptor(), out.rdbuf());
         std::istream input(&buffer);
-        const BatchSummary summary = RunBatch(input, name, out, err, batch);
-        badLines += summary.badLines;
-        if (summary.readFailed) status = kExitBadOperand;
+        run(input, name);
     }
-    return badLines > 0 ? kExitBadOperand : status;
+    if (badLines > 0) status = kExitBadOperand;
+    return WorseExitStatus(status, overflowLines > 0 ? kExitOverflow : kExitDone);
 }
 
 int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
@@ -192,6 +218,8 @@ int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostr
 }
 
 }  // namespace
+
+int WorseExitStatus(int a, int b) { return StatusRank(a) >= StatusRank(b) ? a : b; }
 
 int RunCalcTool(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
                 std::ostream& err, StandardStreams streams) {

@@ -7,12 +7,18 @@
 
 namespace ravune {
 
+// One meaning each, in every mode. When several apply, the usage error wins over the unusable
+// number, which wins over OVERFLOW.
 enum CalcToolExitStatus : int {
-    kExitDone = 0,
+    kExitDone = 0,        // every result has a value
     kExitBadOperand = 1,  // a number could not be used (any batch line), or a file could not be
                           // read, or output failed
     kExitUsage = 2,       // a usage error, or a refused setting
+    kExitOverflow = 3,    // at least one printed result is OVERFLOW
 };
+
+// The status that tells more of two: kExitUsage, then kExitBadOperand, then kExitOverflow.
+int WorseExitStatus(int a, int b);
 
 // How the standard streams are connected.
 struct StandardStreams {

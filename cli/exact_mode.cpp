@@ -16,7 +16,7 @@ struct ExactOperand {
     std::optional<std::string> problem;
 };
 
-// A number named `name` ("A", "B", "the number"), with the problems ReadOperand names and a
+// A number named `name` ("A", "B", "the number"), with the problems ReadGivenNumber names and a
 // refusal past the digits exact mode reads.
 ExactOperand ReadExactOperand(std::string_view given, std::string_view name,
                               const CalculationSettings& settings) {
@@ -70,19 +70,19 @@ ShownCalculation CalculateExactShown(std::string_view a, std::string_view b,
     BigRational result;
     if (operations.sum) {
         mpq_add(result.get(), x, y);
-        shown.results.push_back({"A+B=", ShowExact(result, settings)});
+        shown.results.push_back({"A+B", ShowExact(result, settings)});
     }
     if (operations.difference) {
         mpq_sub(result.get(), x, y);
-        shown.results.push_back({"A-B=", ShowExact(result, settings)});
+        shown.results.push_back({"A-B", ShowExact(result, settings)});
     }
     if (operations.product) {
         mpq_mul(result.get(), x, y);
-        shown.results.push_back({"A*B=", ShowExact(result, settings)});
+        shown.results.push_back({"A*B", ShowExact(result, settings)});
     }
     if (operations.quotient) {
         if (mpq_sgn(y) == 0) {
-            shown.results.push_back({"A/B=", kOverflowText});
+            shown.results.push_back({"A/B", kOverflowText, "A/B: division by zero"});
         } else {
             // Written straight from (a/b) / (c/d) = ad/bc: the expansion needs no lowest terms.
             mpz_mul(mpq_numref(result.get()), mpq_numref(x), mpq_denref(y));
@@ -91,7 +91,7 @@ ShownCalculation CalculateExactShown(std::string_view a, std::string_view b,
                 mpz_neg(mpq_numref(result.get()), mpq_numref(result.get()));
                 mpz_neg(mpq_denref(result.get()), mpq_denref(result.get()));
             }
-            shown.results.push_back({"A/B=", ShowExact(result, settings)});
+            shown.results.push_back({"A/B", ShowExact(result, settings)});
         }
     }
     return shown;

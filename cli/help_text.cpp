@@ -20,11 +20,17 @@ result as the Ravune calculator shows it: with its sign, cut (never rounded) to 
 digit count, or OVERFLOW when it does not fit or the divisor is zero. One line per
 result: A+B=..., A-B=..., A*B=..., A/B=...
 
-Results: sums and differences are exact for the operands as read (an operand is read
-to the digit count); a product is exact and cut to the digit count, counted from its
-first integer digit, or from the point below 1; a quotient is exact and cut after its
-last position, and where it is cut its last digit is not shown. 7/2 gives +3.5, 1/4
-+.25, -7/20 -.35; 1/3 at 64 digits gives +. and 60 threes.
+Results: an operand is read to the digit count, counted from its first nonzero integer
+digit (or from the point below 1); the sign and leading zeros take no position, and a cut
+operand is told on standard error. Sums and differences are exact, and need a carry
+position, the longer integer part and the longer fraction: 123+1 (123.0 and 1.0) needs 5
+digits. A product is exact and cut to the digit count, counted from its first integer digit,
+or from the point below 1; its integer parts together must stay below the count (1234567*1
+needs 9). A quotient is exact and cut after its last position, and where it is cut its last
+digit is not shown; each position it needs before the point costs one after it. 7/2 gives
++3.5, 1/4 +.25, -7/20 -.35; 1/3 at 64 digits gives +. and 60 threes; 1/7 gives +.1 at 4
+digits and +.1428 at 8. Each OVERFLOW is told why on standard error, with the smallest
+--digits that would do.
 
 Options:
   --digits N       digits to work with, 1 to 1024 (default 64); a larger count is
@@ -52,6 +58,7 @@ Options:
   --expressions    read one expression a line (from the -f files or standard input)
   --line-buffered  in batch, write each result line as soon as it is computed, also
                    into a pipe or a file (a terminal gets them so anyway)
+  --explain        in batch, tell why each OVERFLOW is refused, as a message per line
   -h, --help       show this help and exit
   --version        show the version and exit
 An option's value is the next argument, whatever it starts with, or follows '=':
@@ -107,13 +114,16 @@ on standard error; the other lines go on, also after a line longer than 256 MiB 
 one that memory cannot hold. Results go out in blocks, and whenever the input makes
 the program wait; on a terminal (or with --line-buffered) after every line. A --raw
 result holding a tab or line-end byte refuses its line; --alphabet values carries
-every result. A file that cannot be read is named with the reason ("ravune-calc:
-FILE: Is a directory", "-" for standard input) and the next one is read; the first
-write that fails ends the run ("ravune-calc: write error: No space left on device").
+every result. The first cut operand is named on its line, the others counted at the
+end; --explain tells why each OVERFLOW. A file that cannot be read is named with the
+reason ("ravune-calc: FILE: Is a directory", "-" for standard input) and the next one
+is read; the first write that fails ends the run ("ravune-calc: write error: No space
+left on device").
 
-Exit status: 0 done; 1 a number could not be used (in batch: on any line), a file
-could not be read, or the output could not be written; 2 a usage error or a refused
-setting.
+Exit status, in every mode: 0 every result has a value; 1 a number or a file could not
+be used (an empty operand, a digit outside the radix, a directory; in batch: on any line),
+or the output could not be written; 2 the command line is wrong; 3 at least one printed
+result is OVERFLOW. 2 wins over 1, 1 over 3.
 )";
 }
 

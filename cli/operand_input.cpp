@@ -1,16 +1,25 @@
 // Numbers in, results out, in the chosen alphabet or as raw bytes.
 #include "cli/operand_input.h"
 
+#include <cctype>
+
 #include "calc/alphabet.h"
 #include "calc/calculation.h"
 #include "calc/conversion.h"
 
 namespace ravune {
 
-OperandReading ReadOperand(std::string_view given, std::string_view name,
-                           const CalculationSettings& settings, bool raw) {
-    NumberReading reading = raw ? ReadTextFormNumber(given, settings.radix)
-                                : ReadNumber(given, settings.alphabet, settings.radix);
+OperandReading ReadGivenNumber(std::string_view given, std::string_view name,
+                               const CalculationSettings& settings, bool raw) {
+    // The window reads an empty field as zero; an empty argument or field is more likely a
+    // slip than a zero.
+    if (given.empty()) {
+        std::string problem = std::string(name) + " is empty; write 0 for zero.";
+        problem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(problem[0])));
+        return {{}, std::move(problem)};
+    }
+    NumberReading reading = raw ? ReadRawNumber(given, settings.radix)
+                                : ReadAlphabetNumber(given, settings.alphabet, settings.radix);
     if (!reading.problem) return {std::move(reading.number), std::nullopt};
     const std::string where =
         "position " + std::to_string(reading.problem->column) + " of " + std::string(name);

@@ -16,11 +16,11 @@ struct OperandReading {
     std::optional<std::string> problem;  // why the number cannot be used, for a person
 };
 
-// A number named `name` ("A", "B", "the number") as given: every digit must be one of the
-// radix. The problem names the number, the position (counted from 1, in characters) and, for a
-// digit outside the radix, the digits the radix has.
-OperandReading ReadOperand(std::string_view given, std::string_view name,
-                           const CalculationSettings& settings, bool raw);
+// A number named `name` ("A", "B", "the number") as given: not empty, and every digit must be
+// one of the radix. The problem names the number, the position (counted from 1, in characters) and,
+// for a digit outside the radix, the digits the radix has.
+OperandReading ReadGivenNumber(std::string_view given, std::string_view name,
+                               const CalculationSettings& settings, bool raw);
 
 // A result as it is written out: "OVERFLOW" for a refused one; otherwise written in the output
 // radix when one is set, then in the alphabet, or with --raw as the table's bytes.

@@ -1,6 +1,7 @@
 // The command line of ravune-calc.
 #include "cli/options.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace ravune {
@@ -27,6 +28,7 @@ enum class OptionKind {
     kExpression,
     kExpressionLines,
     kLineBuffered,
+    kExplain,
     kHelp,
     kVersion
 };
@@ -52,6 +54,7 @@ constexpr OptionName kOptionNames[] = {
     {"--expression", OptionKind::kExpression, true},
     {"--expressions", OptionKind::kExpressionLines, false},
     {"--line-buffered", OptionKind::kLineBuffered, false},
+    {"--explain", OptionKind::kExplain, false},
     {"--help", OptionKind::kHelp, false},
     {"-h", OptionKind::kHelp, false},
     {"--version", OptionKind::kVersion, false},
@@ -73,25 +76,37 @@ ParsedCommandLine UsageError(std::string message) {
 
 }  // namespace
 
+namespace {
+
+// The flag of an operation in a choice, const or not.
+template <typename Choice>
+auto& ChosenFlag(Choice& choice, Operation operation) {
+    switch (operation) {
+        case Operation::kSum:
+            return choice.sum;
+        case Operation::kDifference:
+            return choice.difference;
+        case Operation::kProduct:
+            return choice.product;
+        case Operation::kQuotient:
+            break;
+    }
+    return choice.quotient;
+}
+
+}  // namespace
+
+bool IsChosen(const OperationChoice& choice, Operation operation) {
+    return ChosenFlag(choice, operation);
+}
+
 bool ReadOperationChoice(std::string_view text, OperationChoice& choice) {
     OperationChoice read{false, false, false, false};
     for (char c : text) {
-        switch (c) {
-            case '+':
-                read.sum = true;
-                break;
-            case '-':
-                read.difference = true;
-                break;
-            case '*':
-                read.product = true;
-                break;
-            case '/':
-                read.quotient = true;
-                break;
-            default:
-                return false;
-        }
+        const auto entry = std::find_if(kOperations.begin(), kOperations.end(),
+                                        [c](const OperationEntry& e) { return e.symbol == c; });
+        if (entry == kOperations.end()) return false;
+        ChosenFlag(read, entry->operation) = true;
     }
     if (text.empty()) return false;
     choice = read;
@@ -157,6 +172,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
                 break;
             case OptionKind::kLineBuffered:
                 options.lineBuffered = true;
+                break;
+            case OptionKind::kExplain:
+                options.explain = true;
                 break;
             case OptionKind::kOps:
                 if (!ReadOperationChoice(*value, options.operations))

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/operation.h"
+
 namespace ravune {
 
 // Which operations to run. Their results always come in the order sum, difference, product,
@@ -17,6 +19,9 @@ struct OperationChoice {
     bool product = true;
     bool quotient = true;
 };
+
+// Whether the choice holds the operation.
+bool IsChosen(const OperationChoice& choice, Operation operation);
 
 struct CalcToolOptions {
     // The settings as typed; CheckSettings reads and checks them.
@@ -32,6 +37,7 @@ struct CalcToolOptions {
     std::vector<std::string> expressions;  // -e: each evaluated, one result line each
     bool expressionLines = false;          // --expressions: batch lines are expressions
     bool lineBuffered = false;          // --line-buffered: each batch result line out as it is made
+    bool explain = false;               // --explain: batch lines tell why each OVERFLOW
     std::vector<std::string> operands;  // none (batch), A and B, or with --convert the number
 };
 

@@ -6,19 +6,18 @@
 #include "calc/exact/exact_value.h"
 #include "calc/expression.h"
 #include "calc/number_entry.h"
+#include "calc/radix_range.h"
 #include "engine/radix_number.h"
 
 namespace ravune {
 
 namespace {
 
-constexpr std::uint32_t kSmallestRadix = 2;
-constexpr std::uint32_t kLargestRadix = 255;
-
 std::optional<std::uint8_t> ReadRadix(std::string_view option, const std::string& text,
                                       SettingsCheck& check) {
-    const auto radix = ReadUnsignedEntry(text);
-    if (!radix || *radix < kSmallestRadix || *radix > kLargestRadix) {
+    const auto radix = ReadUnsignedDecimal(text);
+    if (!radix || *radix > static_cast<std::uint32_t>(kLargestRadix) ||
+        !IsCalculatorRadix(static_cast<int>(*radix))) {
         check.messages.push_back(std::string(option) + " " + text + ": the radix must be 2 to 255");
         return std::nullopt;
     }
@@ -29,7 +28,7 @@ std::optional<std::uint8_t> ReadRadix(std::string_view option, const std::string
 
 SettingsCheck CheckSettings(const CalcToolOptions& options) {
     SettingsCheck check;
-    const auto digits = ReadUnsignedEntry(options.digitsText);
+    const auto digits = ReadUnsignedDecimal(options.digitsText);
     const auto most = static_cast<std::uint32_t>(options.exact ? kMostExactDigits : kMaxDigitLimit);
     if (!digits || *digits < 1) {
         check.messages.push_back("--digits " + options.digitsText +

@@ -2,6 +2,9 @@
 // shown.
 #include "cli/shown_calculation.h"
 
+#include <algorithm>
+
+#include "calc/alphabet.h"
 #include "calc/calculation.h"
 #include "calc/conversion.h"
 #include "cli/exact_mode.h"
@@ -10,47 +13,67 @@
 
 namespace ravune {
 
+bool ShownCalculation::Overflow() const {
+    return std::any_of(results.begin(), results.end(),
+                       [](const ShownResult& result) { return result.text == kOverflowText; });
+}
+
+namespace {
+
+std::string CutSentence(std::string_view name, const OperandCut& cut,
+                        const CalculationSettings& settings, bool raw) {
+    return std::string(name) + " has " + std::to_string(cut.digits) +
+           " digits; the digit count is " + std::to_string(settings.digitLimit) +
+           ", so it is read as " +
+           (raw ? TextFormOf(cut.readAs) : WriteNumber(cut.readAs, settings.alphabet));
+}
+
+}  // namespace
+
 ShownCalculation CalculateShown(std::string_view a, std::string_view b,
                                 const CalculationSettings& settings,
-                                const OperationChoice& operations, bool raw) {
+                                const OperationChoice& operations, bool raw, bool explainOverflow) {
     if (settings.exact) return CalculateExactShown(a, b, settings, operations);
     ShownCalculation shown;
-    OperandReading operandA = ReadOperand(a, "A", settings, raw);
+    OperandReading operandA = ReadGivenNumber(a, "A", settings, raw);
     if (operandA.problem) {
         shown.problem = std::move(operandA.problem);
         return shown;
     }
-    OperandReading operandB = ReadOperand(b, "B", settings, raw);
+    OperandReading operandB = ReadGivenNumber(b, "B", settings, raw);
     if (operandB.problem) {
         shown.problem = std::move(operandB.problem);
         return shown;
     }
     const RadixArithmetic engine(settings.digitLimit, settings.radix);
-    const RadixNumber recordA =
-        ParseWrittenNumber(CompleteWrittenNumber(std::move(operandA.number)), settings.digitLimit);
-    const RadixNumber recordB =
-        ParseWrittenNumber(CompleteWrittenNumber(std::move(operandB.number)), settings.digitLimit);
-    const struct {
-        bool chosen;
-        Operation operation;
-        std::string_view label;
-    } results[] = {
-        {operations.sum, Operation::kSum, "A+B="},
-        {operations.difference, Operation::kDifference, "A-B="},
-        {operations.product, Operation::kProduct, "A*B="},
-        {operations.quotient, Operation::kQuotient, "A/B="},
-    };
-    for (const auto& result : results) {
-        if (!result.chosen) continue;
-        const auto written = CalculateWritten(engine, result.operation, recordA, recordB);
-        shown.results.push_back({result.label, ShowResult(written, settings, raw)});
+    const WrittenNumber writtenA = CompleteWrittenNumber(std::move(operandA.number));
+    const WrittenNumber writtenB = CompleteWrittenNumber(std::move(operandB.number));
+    const OperandRecord recordA = ReadToDigitCount(writtenA, settings.digitLimit);
+    const OperandRecord recordB = ReadToDigitCount(writtenB, settings.digitLimit);
+    if (const auto cut = CutOf(recordA, writtenA)) {
+        shown.cuts.push_back(CutSentence("A", *cut, settings, raw));
+    }
+    if (const auto cut = CutOf(recordB, writtenB)) {
+        shown.cuts.push_back(CutSentence("B", *cut, settings, raw));
+    }
+    for (const OperationEntry& entry : kOperations) {
+        if (!IsChosen(operations, entry.operation)) continue;
+        const auto written =
+            CalculateWritten(engine, entry.operation, recordA.record, recordB.record);
+        ShownResult& result =
+            shown.results.emplace_back(entry.label, ShowResult(written, settings, raw));
+        if (!written && explainOverflow) {
+            result.overflow = ExplainOverflow(entry.operation, writtenA, writtenB,
+                                              settings.digitLimit, settings.radix)
+                                  .Sentence("--digits ");
+        }
     }
     return shown;
 }
 
 ShownConversion ConvertShown(std::string_view x, const CalculationSettings& settings, bool raw) {
     if (settings.exact) return ConvertExactShown(x, settings);
-    OperandReading number = ReadOperand(x, "the number", settings, raw);
+    OperandReading number = ReadGivenNumber(x, "the number", settings, raw);
     if (number.problem) return {{}, std::move(number.problem)};
     if (number.number.digits.size() > kMostDigitsToConvert) {
         return {{},

@@ -13,21 +13,29 @@
 namespace ravune {
 
 struct ShownResult {
-    std::string_view label;  // "A+B=", "A-B=", "A*B=" or "A/B="
+    std::string_view label;  // "A+B", "A-B", "A*B" or "A/B"
     std::string text;        // as the dialog's field shows it, in the chosen alphabet and radix
+    // For an OVERFLOW when asked for: why, "A+B does not fit 4 digits: ...; --digits 5 or more".
+    std::optional<std::string> overflow = std::nullopt;
 };
 
 struct ShownCalculation {
     std::vector<ShownResult> results;    // the chosen operations, in the fixed order
     std::optional<std::string> problem;  // set: an operand could not be used, no results
+    // One sentence for each operand that the digit count cut: "A has 9 digits; the digit count
+    // is 8, so it is read as -1234.5678".
+    std::vector<std::string> cuts;
+    bool Overflow() const;  // a result shows OVERFLOW
 };
 
-// Reads A and B (ReadOperand, A first), completes and parses them as the dialog does, runs the
-// chosen operations (CalculateWritten) and shows each result (ShowResult). In exact mode
+// Reads A and B (ReadGivenNumber, A first), completes them and reads them to the digit count as
+// the dialog does (ReadToDigitCount), runs the chosen operations (CalculateWritten) and shows
+// each result (ShowResult); with explainOverflow, each OVERFLOW with its reason. In exact mode
 // CalculateExactShown does the work.
 ShownCalculation CalculateShown(std::string_view a, std::string_view b,
                                 const CalculationSettings& settings,
-                                const OperationChoice& operations, bool raw);
+                                const OperationChoice& operations, bool raw,
+                                bool explainOverflow = false);
 
 // The most digits a number to convert may have: the largest digit count.
 inline constexpr std::size_t kMostDigitsToConvert = 1024;

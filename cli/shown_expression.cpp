@@ -8,6 +8,7 @@
 #include "calc/utf8_text.h"
 #include "cli/exact_mode.h"
 #include "cli/operand_input.h"
+#include "engine/radix_arithmetic.h"
 
 namespace ravune {
 
@@ -18,28 +19,40 @@ ExpressionEvaluator EvaluatorFor(const CalculationSettings& settings) {
 }
 
 ShownExpression EvaluateShown(ExpressionEvaluator& evaluator, std::string_view expression,
-                              const CalculationSettings& settings) {
+                              const CalculationSettings& settings, bool explainOverflow) {
     if (settings.exact) return EvaluateExactShown(expression, settings);
     const ExpressionOutcome outcome = evaluator.Evaluate(expression);
-    if (outcome.value) return {ShowResult(outcome.value, settings, false), std::nullopt};
-    return {outcome.Overflow() ? kOverflowText : "", outcome.problem};
+    if (outcome.value) return {ShowResult(outcome.value, settings, false), std::nullopt, {}};
+    ShownExpression shown{outcome.Overflow() ? kOverflowText : "", outcome.problem, {}};
+    if (explainOverflow && outcome.problem && outcome.problem->refused) {
+        const RefusedOperation& refused = *outcome.problem->refused;
+        const std::string subject = std::string(EntryOf(refused.operation).noun) + " at column " +
+                                    std::to_string(outcome.problem->column);
+        const OverflowReason reason =
+            ExplainOverflow(refused.operation, refused.a, refused.b,
+                            RadixArithmetic(settings.digitLimit, settings.radix));
+        // A zero divisor is zero at every count: "division by zero at column N" says it all.
+        if (!reason.zeroDivisor) shown.overflow = reason.Sentence(subject, "--digits ");
+    }
+    return shown;
 }
 
 std::string DescribeExpressionProblem(std::string_view expression, const ExpressionProblem& problem,
-                                      std::optional<std::string_view> caretAfterPrefix) {
+                                      std::optional<std::string_view> caretAfterPrefix,
+                                      const std::optional<std::string>& overflow) {
     const QuotedText quoted = QuoteAround(expression, problem.column);
     const std::string& text = quoted.text;
+    const std::string at = " at column " + std::to_string(problem.column);
     switch (problem.kind) {
         case ExpressionProblem::Kind::kNumber:
             return text + ": " + problem.what;
         case ExpressionProblem::Kind::kRefused:
-            return text + ": " + problem.what + " at column " + std::to_string(problem.column);
+            if (overflow) return text + ": " + *overflow;
+            return text + ": " + problem.what + at;
         case ExpressionProblem::Kind::kSyntax:
             break;
     }
-    if (!caretAfterPrefix) {
-        return text + ": " + problem.what + " at column " + std::to_string(problem.column);
-    }
+    if (!caretAfterPrefix) return text + ": " + problem.what + at;
     return text + "\n" + std::string(CharacterCount(*caretAfterPrefix) + quoted.column - 1, ' ') +
            "^ " + problem.what;
 }

@@ -37,8 +37,6 @@ namespace geometry = calculator_geometry;
 // As many characters as the largest digit count may be typed into A and B.
 constexpr int kTypingLimit = static_cast<int>(kLargestDigitCount);
 
-const char* const kOperationLabels[] = {"A+B=", "A-B=", "A*B=", "A/B="};
-
 QString shown(const std::string& bytes) { return QString::fromStdString(ToVisibleText(bytes)); }
 
 // A text the dialog writes may be longer than the typing limit (completion adds ".0"); it
@@ -72,6 +70,17 @@ bool isTextCut(const QLineEdit& edit) {
            contents.width() - 2 * kEditTextMargin;
 }
 
+// Places a label in box, or, when its text runs wider in this font than in the one the layout
+// was drawn for, in a box grown to the text (a centred label evenly to both sides) rather than
+// cutting it.
+void fitLabel(QLabel* label, QRect box) {
+    if (const int growth = label->sizeHint().width() - box.width(); growth > 0) {
+        if (label->alignment() & Qt::AlignHCenter) box.moveLeft(box.left() - growth / 2);
+        box.setWidth(box.width() + growth);
+    }
+    label->setGeometry(box);
+}
+
 }  // namespace
 
 CalculatorDialog::CalculatorDialog(QWidget* parent)
@@ -89,19 +98,13 @@ CalculatorDialog::CalculatorDialog(QWidget* parent)
         return widget;
     };
     // A label paints its own background, so that the status line can be the group box's
-    // caption; one that runs wider in this font than in the one the layout was drawn for grows
-    // to its text (a centred one evenly to both sides) rather than cutting it.
-    const auto label = [this, &place](const char* text, const QRect& units, bool centred) {
-        auto* shown = place(new QLabel(QString::fromLatin1(text), this), units);
+    // caption.
+    const auto label = [this, base](const char* text, const QRect& units, bool centred) {
+        auto* shown = new QLabel(QString::fromLatin1(text), this);
         shown->setTextFormat(Qt::PlainText);
         shown->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         shown->setAutoFillBackground(true);
-        QRect box = shown->geometry();
-        if (const int growth = shown->sizeHint().width() - box.width(); growth > 0) {
-            if (centred) box.moveLeft(box.left() - growth / 2);
-            box.setWidth(box.width() + growth);
-            shown->setGeometry(box);
-        }
+        fitLabel(shown, dialogUnitsToPixels(units, base));
         return shown;
     };
     const auto edit = [this, &place](const QString& name, const QRect& units) {
@@ -137,7 +140,8 @@ CalculatorDialog::CalculatorDialog(QWidget* parent)
     calculate_->setObjectName(QStringLiteral("calculate"));
     for (std::size_t i = 0; i < results_.size(); ++i) {
         ResultRow& row = results_[i];
-        const QString operation = QString::fromLatin1(kOperationLabels[i]);
+        const QString operation =
+            QString::fromUtf8(kOperations[i].label.data(), kOperations[i].label.size()) + '=';
         row.select = place(new QCheckBox(QStringLiteral("Select ") + operation, this),
                            geometry::kResultRows[i].select);
         row.select->setObjectName(QStringLiteral("select ") + operation);
@@ -150,12 +154,8 @@ CalculatorDialog::CalculatorDialog(QWidget* parent)
         row.field->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(row.field, &QWidget::customContextMenuRequested, this,
                 [this, &row](QPoint where) { showResultMenu(row, where); });
-        // A result too wide for its field shows whole in the field's tooltip.
-        connect(row.field, &QLineEdit::textChanged, this, [&row] {
-            row.field->setToolTip(isTextCut(*row.field) ? wholeTextToolTip(row.field->text())
-                                                        : QString());
-        });
     }
+    statusBox_ = dialogUnitsToPixels(geometry::kStatus, base);
     status_ = label(kStatusReady, geometry::kStatus, true);
     status_->setObjectName(QStringLiteral("status"));
     status_->setAccessibleName(QStringLiteral("status"));
@@ -179,19 +179,14 @@ void CalculatorDialog::calculate() {
     if (!fields) return;
 
     // The run keeps the event loop from painting, so the status is painted here or not at all.
-    status_->setText(QString::fromLatin1(kStatusWorking));
+    showStatus(QString::fromLatin1(kStatusWorking));
     status_->repaint();
-    const CalculationOutcome outcome = RunCalculation({
-        .a = fields->a,
-        .b = fields->b,
-        .digitLimit = static_cast<std::int32_t>(fields->digits),
-        .radix = fields->radix,
-        .sum = results_[0].select->isChecked(),
-        .difference = results_[1].select->isChecked(),
-        .product = results_[2].select->isChecked(),
-        .quotient = results_[3].select->isChecked(),
-    });
-    status_->setText(QString::fromLatin1(kStatusReady));
+    CalculationRequest request{fields->a, fields->b, static_cast<std::int32_t>(fields->digits),
+                               fields->radix};
+    for (std::size_t i = 0; i < results_.size(); ++i)
+        request.ticked[i] = results_[i].select->isChecked();
+    const CalculationOutcome outcome = RunCalculation(request);
+    showStatus(cutStatus(outcome.aCut.has_value(), outcome.bCut.has_value(), fields->digits));
     if (outcome.invalidDigit) {
         refuse(outcome.invalidDigit->operand == 'A' ? a_ : b_,
                QString::fromStdString(DescribeInvalidDigit(*outcome.invalidDigit, fields->radix)));
@@ -200,17 +195,34 @@ void CalculatorDialog::calculate() {
 
     writeField(a_, outcome.a);
     writeField(b_, outcome.b);
-    const std::optional<std::string>* const texts[] = {&outcome.sum, &outcome.difference,
-                                                       &outcome.product, &outcome.quotient};
-    const std::optional<WrittenNumber>* const numbers[] = {
-        &outcome.sumNumber, &outcome.differenceNumber, &outcome.productNumber,
-        &outcome.quotientNumber};
     for (std::size_t i = 0; i < results_.size(); ++i) {
-        if (!*texts[i]) continue;  // an unticked operation leaves its field as it was
-        writeField(results_[i].field, **texts[i]);
-        results_[i].number = *numbers[i];
-        results_[i].radix = fields->radix;
+        const std::optional<CalculationResult>& result = outcome.results[i];
+        if (!result) continue;  // an unticked operation leaves its field as it was
+        ResultRow& row = results_[i];
+        writeField(row.field, result->text);
+        row.number = result->number;
+        row.radix = fields->radix;
+        // An OVERFLOW says why; a result too wide for its field shows whole.
+        if (result->overflow) {
+            row.field->setToolTip(
+                QString::fromStdString(result->overflow->Sentence("a digit count of ")));
+        } else {
+            row.field->setToolTip(isTextCut(*row.field) ? wholeTextToolTip(row.field->text())
+                                                        : QString());
+        }
     }
+}
+
+// After a run that cut an operand the status says so, until a run that cuts none.
+QString CalculatorDialog::cutStatus(bool aCut, bool bCut, std::uint32_t digits) {
+    if (!aCut && !bCut) return QString::fromLatin1(kStatusReady);
+    const QString cut = aCut && bCut ? QStringLiteral("A and B") : QString(aCut ? 'A' : 'B');
+    return QStringLiteral("%1 cut to %2 digits").arg(cut).arg(digits);
+}
+
+void CalculatorDialog::showStatus(const QString& text) {
+    status_->setText(text);
+    fitLabel(status_, statusBox_);
 }
 
 void CalculatorDialog::accept() {

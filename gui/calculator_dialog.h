@@ -1,11 +1,13 @@
 // The calculator: operands A and B, the digit count, the radix, the four operations to tick and
 // their result fields. Each press of Calculate, and each Enter in a field the user types into,
-// is one run of the calculation; Close checks the fields and ends it, Esc ends it at once.
+// is one run of the calculation; Close checks the fields and ends it, Esc ends it at once. The
+// status line says when the digit count cut an operand, and an OVERFLOW's tooltip says why.
 // Every dialog opens with the same values: A and B "0.0", 64 digits, radix 10.
 #pragma once
 
 #include <QDialog>
 #include <QPoint>
+#include <QRect>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -32,8 +34,9 @@ public:
 public slots:
     // One run: checks the fields (a digit count above the largest becomes the largest), shows
     // kStatusWorking, completes A and B and writes every ticked operation's result or
-    // "OVERFLOW". A refused field or an operand digit that is not of the radix is reported and
-    // ends the run before anything changes.
+    // "OVERFLOW" (with the reason as its tooltip); the status then names an operand it cut. A
+    // refused field or an operand digit that is not of the radix is reported and ends the run
+    // before anything changes.
     void calculate();
     // Ends the dialog when every field passes its check.
     void accept() override;
@@ -67,6 +70,8 @@ private:
     // Shows prompt, then puts the focus on field with its whole text selected.
     void refuse(QLineEdit* field, const QString& prompt);
     void showOperandDigits();
+    void showStatus(const QString& text);
+    static QString cutStatus(bool aCut, bool bCut, std::uint32_t digits);
     void showResultMenu(ResultRow& row, QPoint where);
 
     QPushButton* close_;
@@ -77,6 +82,7 @@ private:
     QPushButton* calculate_;
     std::array<ResultRow, 4> results_;  // A+B, A-B, A*B, A/B
     QLabel* status_;
+    QRect statusBox_;                   // where the status line stands in its shortest form
     std::optional<QPoint> dragOffset_;  // the mouse from the window's corner, while dragging
 };
 

@@ -15,7 +15,7 @@ QString rangePrompt(std::uint32_t smallest, std::uint32_t largest) {
 }  // namespace
 
 NumberEntry checkDigitCount(const QString& text) {
-    const std::optional<std::uint32_t> number = ReadUnsignedEntry(text.toStdString());
+    const std::optional<std::uint32_t> number = ReadUnsignedDecimal(text.toStdString());
     if (!number) return {{}, QStringLiteral("Please enter a positive integer.")};
     if (*number < 1 || *number > kLargestDigitCount)
         return {{}, rangePrompt(1, kLargestDigitCount), *number > kLargestDigitCount};
@@ -24,7 +24,7 @@ NumberEntry checkDigitCount(const QString& text) {
 
 NumberEntry checkRadix(const QString& text) {
     // A text that is no byte at all gets the prompt of the byte's whole range.
-    const std::optional<std::uint32_t> number = ReadUnsignedEntry(text.toStdString());
+    const std::optional<std::uint32_t> number = ReadUnsignedDecimal(text.toStdString());
     if (!number || *number > 255) return {{}, rangePrompt(0, 255)};
     if (*number < kSmallestRadixEntry || *number > kLargestRadixEntry)
         return {{}, rangePrompt(kSmallestRadixEntry, kLargestRadixEntry)};
@@ -32,7 +32,7 @@ NumberEntry checkRadix(const QString& text) {
 }
 
 OperandEntry checkOperand(const QString& text, char operandName) {
-    VisibleTextReading reading = ReadVisibleText(text.toStdString());
+    VisibleTextReading reading = BytesOfVisibleText(text.toStdString());
     if (reading.ok()) return {std::move(reading.bytes), {}};
     // A character outside the table stands for no code, so it is no digit of any radix: it is
     // reported the way a digit of the wrong radix is, never dropped.

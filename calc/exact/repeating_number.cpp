@@ -27,7 +27,7 @@ RepeatingReading ReadRepeatingNumber(std::string_view text, Alphabet alphabet, s
     }
     const std::size_t open = text.find('(');
     RepeatingReading reading;
-    NumberReading fixed = ReadNumber(text.substr(0, open), alphabet, radix);
+    NumberReading fixed = ReadAlphabetNumber(text.substr(0, open), alphabet, radix);
     if (fixed.problem) {
         reading.problem = std::move(fixed.problem);
         return reading;
@@ -52,7 +52,7 @@ RepeatingReading ReadRepeatingNumber(std::string_view text, Alphabet alphabet, s
         return Problem(ColumnOf(text, at), "The character " + std::string(1, text[at]),
                        "cannot stand in a repeating part");
     }
-    NumberReading repeating = ReadNumber(inner, alphabet, radix);
+    NumberReading repeating = ReadAlphabetNumber(inner, alphabet, radix);
     if (repeating.problem) {
         repeating.problem->column += openColumn;
         reading.problem = std::move(repeating.problem);

@@ -29,9 +29,9 @@ struct RepeatingReading {
     std::optional<NumberProblem> problem;  // the first thing that is not part of a number
 };
 
-// Reads a number text (UTF-8) in the alphabet as ReadNumber does, with an optional repeating
-// part after the point: '(' digits ')' at the end of the text. The repeating part holds at
-// least one digit and neither sign nor point. The table alphabet is read only up to radix
+// Reads a number text (UTF-8) in the alphabet as ReadAlphabetNumber does, with an optional
+// repeating part after the point: '(' digits ')' at the end of the text. The repeating part holds
+// at least one digit and neither sign nor point. The table alphabet is read only up to radix
 // kLargestTableRepeatingRadix (a problem at column 1 above it).
 RepeatingReading ReadRepeatingNumber(std::string_view text, Alphabet alphabet, std::uint8_t radix);
 

@@ -67,38 +67,37 @@ std::string WithPoint(std::string text) {
 CalculationRequest Request(std::int32_t digits, std::uint8_t radix, const std::string& a,
                            const std::string& b, std::string_view ops) {
     CalculationRequest request{a, b, digits, radix};
-    request.sum = ops.find('+') != std::string_view::npos;
-    request.difference = ops.find('-') != std::string_view::npos;
-    request.product = ops.find('*') != std::string_view::npos;
-    request.quotient = ops.find('/') != std::string_view::npos;
+    for (const OperationEntry& entry : kOperations)
+        request.ticked[static_cast<std::size_t>(entry.operation)] =
+            ops.find(entry.symbol) != std::string_view::npos;
     return request;
 }
 
 // RunCalculation against the row: completed texts kept whole, then the message with nothing
 // computed, or exactly the ticked results.
-void CheckRun(const CalculationRequest& request, const Want& want) {
+CalculationOutcome CheckRun(const CalculationRequest& request, const Want& want) {
     const CalculationOutcome got = RunCalculation(request);
     EXPECT_EQ(got.a, WithPoint(request.a)) << "A's completed text";
     EXPECT_EQ(got.b, WithPoint(request.b)) << "B's completed text";
     if (!want.message.empty()) {
-        ASSERT_TRUE(got.invalidDigit.has_value()) << "wanted the refusal: " << want.message;
+        EXPECT_TRUE(got.invalidDigit.has_value()) << "wanted the refusal: " << want.message;
+        if (!got.invalidDigit) return got;
         EXPECT_EQ(DescribeInvalidDigit(*got.invalidDigit, request.radix),
                   WithDigitsOfRadix(want.message));
-        EXPECT_FALSE(got.sum || got.difference || got.product || got.quotient)
-            << "a result was computed from a refused operand";
-        return;
+        for (const auto& result : got.results)
+            EXPECT_FALSE(result) << "a result was computed from a refused operand";
+        return got;
     }
-    ASSERT_FALSE(got.invalidDigit.has_value())
+    EXPECT_FALSE(got.invalidDigit.has_value())
         << "refused: " << DescribeInvalidDigit(*got.invalidDigit, request.radix);
-    EXPECT_EQ(got.sum.has_value(), request.sum);
-    EXPECT_EQ(got.difference.has_value(), request.difference);
-    EXPECT_EQ(got.product.has_value(), request.product);
-    EXPECT_EQ(got.quotient.has_value(), request.quotient);
+    if (got.invalidDigit) return got;
     std::vector<std::string> results;
-    for (const auto* r : {&got.sum, &got.difference, &got.product, &got.quotient}) {
-        if (*r) results.push_back(**r);
+    for (std::size_t i = 0; i < kOperations.size(); ++i) {
+        EXPECT_EQ(got.results[i].has_value(), request.ticked[i]) << kOperations[i].label;
+        if (got.results[i]) results.push_back(got.results[i]->text);
     }
     EXPECT_EQ(results, want.results);
+    return got;
 }
 
 std::vector<std::string> Labels(std::string_view ops) {
@@ -111,23 +110,60 @@ std::vector<std::string> Labels(std::string_view ops) {
 
 std::string Shown(const std::string& bytes, bool raw) { return raw ? bytes : VisibleUtf8(bytes); }
 
+// What the program says besides its results, as the window's run has it: the operands the
+// digit count cut, and why each OVERFLOW is refused; and whether a result is OVERFLOW.
+struct Told {
+    std::vector<std::string> cuts;
+    std::vector<std::string> overflows;
+};
+Told ToldOf(const CalculationOutcome& run, std::int32_t digits, bool raw) {
+    Told told;
+    for (const auto& [name, cut] : {std::pair{"A", &run.aCut}, std::pair{"B", &run.bCut}}) {
+        if (!*cut) continue;
+        told.cuts.push_back(std::string(name) + " has " + std::to_string((*cut)->digits) +
+                            " digits; the digit count is " + std::to_string(digits) +
+                            ", so it is read as " + Shown(TextFormOf((*cut)->readAs), raw));
+    }
+    for (const auto& result : run.results) {
+        if (result && result->overflow)
+            told.overflows.push_back(result->overflow->Sentence("--digits "));
+    }
+    return told;
+}
+
+bool AnyOverflow(const Want& want) {
+    return std::find(want.results.begin(), want.results.end(), kOverflowText) != want.results.end();
+}
+
+// An empty operand is zero to the window, and refused by the program.
+std::string EmptyOperand(const std::string& a, const std::string& b) {
+    if (a.empty()) return "A is empty; write 0 for zero.";
+    if (b.empty()) return "B is empty; write 0 for zero.";
+    return "";
+}
+
 // The program's answer for one calculation from its arguments.
-ChildOutcome WantedSingle(const Want& want, std::string_view ops, bool raw) {
+ChildOutcome WantedSingle(const Want& want, std::string_view ops, bool raw, const Told& told) {
     if (!want.message.empty()) return {"", "ravune-calc: " + want.message + "\n", 1};
-    ChildOutcome wanted{"", "", 0};
+    ChildOutcome wanted{"", "", AnyOverflow(want) ? 3 : 0};
     const std::vector<std::string> labels = Labels(ops);
     for (std::size_t i = 0; i < want.results.size() && i < labels.size(); ++i)
         wanted.out += labels[i] + Shown(want.results[i], raw) + "\n";
+    for (const std::string& cut : told.cuts) wanted.err += "ravune-calc: " + cut + "\n";
+    for (const std::string& why : told.overflows) wanted.err += "ravune-calc: " + why + "\n";
     return wanted;
 }
 
 // The program's answer for the same calculation as line 1 of a batch.
-ChildOutcome WantedBatchLine(const Want& want, bool raw) {
+ChildOutcome WantedBatchLine(const Want& want, bool raw, const Told& told) {
     if (!want.message.empty()) return {"\n", "ravune-calc: line 1: " + want.message + "\n", 1};
-    ChildOutcome wanted{"", "", 0};
+    ChildOutcome wanted{"", "", AnyOverflow(want) ? 3 : 0};
     for (std::size_t i = 0; i < want.results.size(); ++i)
         wanted.out += (i > 0 ? "\t" : "") + Shown(want.results[i], raw);
     wanted.out += "\n";
+    if (!told.cuts.empty()) wanted.err += "ravune-calc: line 1: " + told.cuts[0] + "\n";
+    if (told.cuts.size() > 1)
+        wanted.err += "ravune-calc: 1 more operand was cut to the digit count\n";
     return wanted;
 }
 
@@ -170,8 +206,8 @@ struct OperandRow {
 
 void CheckOperandRow(const OperandRow& row) {
     SCOPED_TRACE(row.name);
-    CheckRun(Request(row.digits, static_cast<std::uint8_t>(row.radix), row.a, row.b, row.ops),
-             row.want);
+    const CalculationOutcome run = CheckRun(
+        Request(row.digits, static_cast<std::uint8_t>(row.radix), row.a, row.b, row.ops), row.want);
 
     // The command line takes radix 2 to 255 only.
     if (row.radix < 2) {
@@ -204,11 +240,20 @@ void CheckOperandRow(const OperandRow& row) {
         const bool lineCarries = a.find_first_of("\t\n") == std::string::npos &&
                                  b.find('\n') == std::string::npos && !b.ends_with('\r') &&
                                  !blanksGo;
+        const Told told = ToldOf(run, row.digits, raw);
+        const std::string empty = EmptyOperand(a, b);
         if (argumentsCarry) {
             single.insert(single.end(), {"--", a, b});
-            ExpectChild(single, "", WantedSingle(row.want, row.ops, raw));
+            ExpectChild(single, "",
+                        empty.empty() ? WantedSingle(row.want, row.ops, raw, told)
+                                      : ChildOutcome{"", "ravune-calc: " + empty + "\n", 1});
         }
-        if (lineCarries) ExpectChild(batch, a + "\t" + b + "\n", WantedBatchLine(row.want, raw));
+        if (lineCarries) {
+            ExpectChild(batch, a + "\t" + b + "\n",
+                        empty.empty()
+                            ? WantedBatchLine(row.want, raw, told)
+                            : ChildOutcome{"\n", "ravune-calc: line 1: " + empty + "\n", 1});
+        }
     }
 }
 
@@ -276,15 +321,15 @@ TEST(BadOperand, OnlyALeadingSignIsASign) {
 
 TEST(BadOperand, BlanksTabsAndControlCharactersAreDigitsOfLargeRadixesOnly) {
     const OperandRow rows[] = {
-        // A blank is shown as itself in the message.
+        // A blank is named in the message; it was printed bare ("The character   at ...").
         {"' 1'", 64, 10, " 1", "1", "+-*/",
-         Refused("The character   at position 1 of A is not a digit of radix 10.")},
+         Refused("The blank at position 1 of A is not a digit of radix 10.")},
         {"'1 '", 64, 10, "1 ", "1", "+-*/",
-         Refused("The character   at position 2 of A is not a digit of radix 10.")},
+         Refused("The blank at position 2 of A is not a digit of radix 10.")},
         {"1 and '1 2'", 64, 10, "1", "1 2", "+-*/",
-         Refused("The character   at position 2 of B is not a digit of radix 10.")},
+         Refused("The blank at position 2 of B is not a digit of radix 10.")},
         {"' ' in radix 240 (the blank is 240)", 64, 240, " ", "1", "+-*/",
-         Refused("The character   at position 1 of A is not a digit of radix 240.")},
+         Refused("The blank at position 1 of A is not a digit of radix 240.")},
         {"'1 2' in radix 241", 64, 241, "1 2", "1", "+", Gives({"+1 3.0"})},
         {"1<TAB>2", 64, 10, "1\t2", "1", "+-*/",
          Refused("The character ␉ at position 2 of A is not a digit of radix 10.")},
@@ -334,10 +379,10 @@ TEST(BadOperand, TheTopDigitIsTakenAndTheRadixRefused) {
         {"radix 2: 1", 64, 2, "1", "1", "+", Gives({"+10.0"})},
         {"radix 2: 2", 64, 2, "1", "2", "+",
          Refused("The character 2 at position 1 of B is not a digit of radix 2.")},
-        // Radix 1 has the digit 0 alone: every number is zero and every divisor too.
-        {"radix 1: 0", 64, 1, "0", "0", "+-*/", Gives({"+.0", "+0", "+0", kOverflow})},
-        {"radix 1: 1", 64, 1, "0", "1", "+-*/",
-         Refused("The character 1 at position 1 of B is not a digit of radix 1.")},
+        // Radix 1, which the dialog's field takes, reached the engine and computed ("+.0" for
+        // 0 + 0); it reaches no engine: every ticked result is OVERFLOW, whatever the digits.
+        {"radix 1: 0", 64, 1, "0", "0", "+-*/", Gives(kAllOverflow)},
+        {"radix 1: 1", 64, 1, "0", "1", "+-*/", Gives(kAllOverflow)},
     };
     for (const OperandRow& row : rows) CheckOperandRow(row);
 }
@@ -353,8 +398,10 @@ TEST(BadOperand, EveryRadixTakesItsTopDigitAndRefusesTheNextValue) {
         const std::string shownOver =
             EncodeUtf8(DocumentedVisible(static_cast<std::uint8_t>(48 + radix)));
         auto inOperand = [&](char operand) {
-            return "The character " + shownOver + " at position 2 of " + operand +
-                   " is not a digit of radix " + std::to_string(radix) + ".";
+            // The blank (radix 240) is named, never printed bare.
+            const std::string named = shownOver == " " ? "The blank" : "The character " + shownOver;
+            return named + " at position 2 of " + operand + " is not a digit of radix " +
+                   std::to_string(radix) + ".";
         };
         // t/r + 1/r = 1 in every radix.
         CheckRun(Request(64, r, top, ".1", "+"), Gives({"+1.0"}));
@@ -394,13 +441,22 @@ TEST(BadOperand, OperandsThatDoNotFitTheDigitCount) {
     const OperandRow rows[] = {
         {"4 digits: 12345", 4, 10, "12345", "1", "+-*/", Gives(kAllOverflow)},
         {"4 digits: B 12345", 4, 10, "1", "12345", "+-*/", Gives(kAllOverflow)},
-        {"4 digits: -1234, the sign takes a place", 4, 10, "-1234", "1", "+-*/",
+        {"4 digits: -1234 and 1 fit, but every result needs more", 4, 10, "-1234", "1", "+-*/",
          Gives(kAllOverflow)},
+        // The sign took a place: -1234 did not fit four digits.
+        {"4 digits: -1234 plus -0, the sign takes no place", 4, 10, "-1234", "-0", "+",
+         Gives({"-1234"})},
         {"4 digits: 1234 fits", 4, 10, "1234", "0", "+", Gives({"+1234"})},
         {"4 digits: 12.349 loses fraction digits, never rounded", 4, 10, "12.349", "0", "+",
          Gives({"+12.34"})},
-        {"4 digits: -12.349", 4, 10, "-12.349", "0", "+", Gives({"-12.3"})},
-        {"1 digit: -1 has no room for its digit", 1, 10, "-1", "1", "+-*/", Gives(kAllOverflow)},
+        // The sign took a place: -12.349 read as -12.3 and 12.349 as 12.34.
+        {"4 digits: -12.349 reads as 12.349 does", 4, 10, "-12.349", "-0", "+", Gives({"-12.34"})},
+        // A leading zero took a place: 0.12345678 read as .1234567.
+        {"8 digits: a leading zero takes no place", 8, 10, "0.12345678", "0", "+",
+         Gives({"+.12345678"})},
+        {"2 digits: 007 is 7", 2, 10, "007", "0", "+", Gives({"+7.0"})},
+        {"1 digit: -1 and 1, no room for any result", 1, 10, "-1", "1", "+-*/",
+         Gives(kAllOverflow)},
         {"1 digit: 1 and 3, no room for any result", 1, 10, "1", "3", "+-*/", Gives(kAllOverflow)},
     };
     for (const OperandRow& row : rows) CheckOperandRow(row);
@@ -410,19 +466,22 @@ TEST(BadOperand, TextsOf1023To1027CharactersAt1024Digits) {
     const std::string nines = std::string(1024, '9');
     const OperandRow rows[] = {
         // A whole number of 1023 digits fits; its difference needs one more place for the
-        // carry and its product with 0.0 reaches the limit with the two points.
+        // carry. Its product with 0 fits: 0 has no integer digit (its 0 took one, and the two
+        // points reached the limit).
         {"1023 ones", 1024, 10, k1023Ones, "0", "+-*/",
-         Gives({"+" + k1023Ones + ".0", kOverflow, kOverflow, kOverflow})},
+         Gives({"+" + k1023Ones + ".0", kOverflow, "+0", kOverflow})},
         {"1024 ones", 1024, 10, k1024Ones, "0", "+-*/",
          Gives({"+" + k1024Ones, kOverflow, kOverflow, kOverflow})},
         {"1025 ones", 1024, 10, k1024Ones + "1", "0", "+-*/", Gives(kAllOverflow)},
         {"1026 ones", 1024, 10, k1024Ones + "11", "0", "+-*/", Gives(kAllOverflow)},
         {"1027 ones", 1024, 10, k1024Ones + "111", "0", "+-*/", Gives(kAllOverflow)},
-        // The sign takes one of the 1024 places. Adding -0 keeps every digit; adding +0 is a
-        // subtraction of magnitudes, which opens a place in front of the digits as adding does.
-        {"- and 1023 ones plus -0", 1024, 10, "-" + k1023Ones, "-0", "+", Gives({"-" + k1023Ones})},
+        // The sign takes none of the 1024 places (it took one, and 1024 ones with a sign did not
+        // fit). Adding -0 keeps every digit; adding +0 is a subtraction of magnitudes, which
+        // opens a place in front of the digits as adding does.
+        {"- and 1023 ones plus -0", 1024, 10, "-" + k1023Ones, "-0", "+",
+         Gives({"-" + k1023Ones + ".0"})},
         {"- and 1023 ones plus +0", 1024, 10, "-" + k1023Ones, "0", "+", Gives({kOverflow})},
-        {"- and 1024 ones plus -0", 1024, 10, "-" + k1024Ones, "-0", "+", Gives({kOverflow})},
+        {"- and 1024 ones plus -0", 1024, 10, "-" + k1024Ones, "-0", "+", Gives({"-" + k1024Ones})},
         // Fractions are cut at 1024 digits, never rounded; the difference with 0 needs one
         // place more than the longer fraction.
         {"'.' and 1022 nines", 1024, 10, "." + nines.substr(0, 1022), "0", "+-",
@@ -466,11 +525,14 @@ void CheckSettingsRow(const SettingsRow& row) {
     if (row.settings) {
         EXPECT_EQ(check.settings->digitLimit, row.settings->digitLimit);
         EXPECT_EQ(check.settings->radix, row.settings->radix);
-        CheckRun(Request(check.settings->digitLimit, check.settings->radix, row.a, row.b, row.ops),
-                 Gives(row.results));
-        single = WantedSingle(Gives(row.results), row.ops, false);
-        batch = WantedBatchLine(Gives(row.results), false);
-        single.err = batch.err = promptLines;
+        const CalculationOutcome run = CheckRun(
+            Request(check.settings->digitLimit, check.settings->radix, row.a, row.b, row.ops),
+            Gives(row.results));
+        const Told told = ToldOf(run, check.settings->digitLimit, false);
+        single = WantedSingle(Gives(row.results), row.ops, false, told);
+        batch = WantedBatchLine(Gives(row.results), false, told);
+        single.err = promptLines + single.err;
+        batch.err = promptLines + batch.err;
     }
     const std::vector<std::string> settings{"--digits=" + row.digits, "--radix=" + row.radix,
                                             "--ops="s + row.ops};
@@ -616,8 +678,13 @@ TEST(BadSettings, Radixes) {
         {"radix ' 7 '", "64", " 7 ", {}, Taken(64, 7), "6", "1", "+", {"+10.0"}},
     };
     for (const SettingsRow& row : rows) CheckSettingsRow(row);
-    // The dialog takes radix 1, where every digit is 0 and every divisor zero.
-    CheckRun(Request(64, 1, "0", "0", "+/"), Gives({"+.0", kOverflow}));
+    // The dialog's field takes radix 1, which no engine computes in: OVERFLOW, and why.
+    const CalculationOutcome run =
+        CheckRun(Request(64, 1, "0", "0", "+/"), Gives({kOverflow, kOverflow}));
+    const std::optional<CalculationResult>& sum = run.Result(Operation::kSum);
+    ASSERT_TRUE(sum && sum->overflow);
+    EXPECT_EQ(sum->overflow->Sentence("--digits "),
+              "A+B: radix 1 is none the calculator computes in (2 to 255)");
 }
 
 // Settings that the check never lets through still reach RunCalculation from a careless
@@ -666,8 +733,8 @@ TEST(BadUtf8, CharactersOutsideTheTableAndMalformedUtf8) {
          "\xEF\xBB\xBF"
          "1",
          "1", "+",
-         Refused("The character \xEF\xBB\xBF (U+FEFF) at position 1 of A is not in the digit "
-                 "table.")},
+         // It was printed bare, an invisible character in the message; it is named.
+         Refused("The invisible character U+FEFF at position 1 of A is not in the digit table.")},
         // The reading's mark for malformed input is no excuse to call a typed U+FFFD malformed.
         {"U+FFFD itself", 10, "\xEF\xBF\xBD", "1", "+",
          Refused("The character \xEF\xBF\xBD (U+FFFD) at position 1 of A is not in the digit "
@@ -714,8 +781,8 @@ TEST(BadUtf8, CharactersOutsideTheTableAndMalformedUtf8) {
         ChildOutcome batch{"\n", "ravune-calc: line 1: " + row.want.message + "\n", 1};
         if (row.want.message.empty()) {
             // The results are written as the program shows them already.
-            single = WantedSingle(row.want, row.ops, true);
-            batch = WantedBatchLine(row.want, true);
+            single = WantedSingle(row.want, row.ops, true, {});
+            batch = WantedBatchLine(row.want, true, {});
         }
         ExpectChild(arguments, "", single);
         ExpectChild(settings, row.a + "\t" + row.b + "\n", batch);
@@ -745,12 +812,15 @@ TEST(BadBatchLine, EveryLineGivesOneLine) {
          "\n",
          {"\n", "ravune-calc: line 1: No tab or blank between A and B.\n", 1}},
         {"only a CR", "\r\n", {"\n", "ravune-calc: line 1: No tab or blank between A and B.\n", 1}},
-        {"only a tab: two empty operands", "\t\n", {"+.0\n", "", 0}},
+        // Two empty operands read as zeros; an empty field is refused, naming it.
+        {"only a tab: two empty operands",
+         "\t\n",
+         {"\n", "ravune-calc: line 1: A is empty; write 0 for zero.\n", 1}},
+        {"an empty B", "1\t\n", {"\n", "ravune-calc: line 1: B is empty; write 0 for zero.\n", 1}},
         {"blanks instead of a tab", "  1   2 \n", {"+3.0\n", "", 0}},
         {"a blank inside B, after the tab",
          "1\t2 3\n",
-         {"\n",
-          "ravune-calc: line 1: The character   at position 2 of B is not a digit of radix 10.\n",
+         {"\n", "ravune-calc: line 1: The blank at position 2 of B is not a digit of radix 10.\n",
           1}},
         {"a second tab belongs to B",
          "1\t2\t3\n",
@@ -787,7 +857,7 @@ TEST(BadBatchLine, EveryLineGivesOneLine) {
           "ravune-calc: line 2: The character x at position 1 of A is not a digit of radix 10.\n"
           "ravune-calc: line 4: The character : at position 1 of B is not a digit of radix 10.\n",
           1}},
-        {"a line of 100000 digits", longDigits + "\t1\n1\t1\n", {"OVERFLOW\n+2.0\n", "", 0}},
+        {"a line of 100000 digits", longDigits + "\t1\n1\t1\n", {"OVERFLOW\n+2.0\n", "", 3}},
         {"a line of 100000 bad characters",
          "1\t" + longBad + "\n1\t1\n",
          {"\n+2.0\n",
@@ -840,11 +910,11 @@ TEST(BadBatchLine, RawResultBytesThatWouldSplitTheLine) {
         const char* label;  // the result that cannot be carried
         const char* rest;   // the output of the next line, "1<TAB>1"
     } rows[] = {
-        {"200 + 17 = 217, a tab", "\xF8", "A", "+", "A+B=", "+2.0"},
-        {"200 + 18 = 218, a line end", "\xF8", "B", "+", "A+B=", "+2.0"},
-        {"200 + 21 = 221, a carriage return", "\xF8", "E", "+", "A+B=", "+2.0"},
+        {"200 + 17 = 217, a tab", "\xF8", "A", "+", "A+B", "+2.0"},
+        {"200 + 18 = 218, a line end", "\xF8", "B", "+", "A+B", "+2.0"},
+        {"200 + 21 = 221, a carriage return", "\xF8", "E", "+", "A+B", "+2.0"},
         // The sum is fine; the difference 200 - -18 is the one that cannot be carried.
-        {"200 - -18 = 218 after a good sum", "\xF8", "-B", "+-", "A-B=", "+2.0\t+0"},
+        {"200 - -18 = 218 after a good sum", "\xF8", "-B", "+-", "A-B", "+2.0\t+0"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/calculation.h"
 #include "calc/digit_table.h"
 #include "cli/shown_calculation.h"
 #include "piped_child.h"
@@ -134,6 +135,8 @@ public:
             }
             if ((c - 48 + 256) % 256 >= radix_) operand.refused = true;
         }
+        // An empty operand is refused, not read as zero.
+        if (begin == end) operand.refused = true;
         return operand;
     }
 
@@ -196,6 +199,7 @@ TEST(BatchSoak, EveryLineOneAnswerInOrderAndNoGrowth) {
     expected.reserve(lines);
     std::size_t checked = 0;  // output lines compared so far
     int refusedLines = 0;
+    bool overflowShown = false;
     // Compares every complete output line that has arrived with what its input line wanted.
     auto checkArrived = [&] {
         std::string& out = child.out();
@@ -213,6 +217,7 @@ TEST(BatchSoak, EveryLineOneAnswerInOrderAndNoGrowth) {
                 for (const char c : line) fields += c == '\t';
                 EXPECT_EQ(fields, 4) << line;
             }
+            overflowShown = overflowShown || line.find(kOverflowText) != std::string_view::npos;
             if (!want.sampledLine.empty()) {
                 EXPECT_EQ(line, want.sampledLine);
             }
@@ -266,14 +271,17 @@ TEST(BatchSoak, EveryLineOneAnswerInOrderAndNoGrowth) {
     EXPECT_EQ(child.outLines(), static_cast<std::size_t>(lines));
     EXPECT_EQ(checked, static_cast<std::size_t>(lines));
     EXPECT_EQ(child.out(), "") << "output after the last line end";
-    EXPECT_EQ(status, refusedLines > 0 ? 1 : 0);
+    EXPECT_EQ(status, refusedLines > 0 ? 1 : overflowShown ? 3 : 0);
 
-    // One message per refused line, under its own number, in order.
+    // One message per refused line, under its own number, in order; besides them only the
+    // first cut operand is told on its line, and the others counted at the end.
     std::vector<int> numbered;
     const std::string& err = child.err();
     for (std::size_t start = 0, end; (end = err.find('\n', start)) != std::string::npos;
          start = end + 1) {
         const std::string line = err.substr(start, end - start);
+        if (line.find(" digits; the digit count is ") != std::string::npos) continue;
+        if (line.ends_with(" cut to the digit count")) continue;
         ASSERT_EQ(line.rfind("ravune-calc: line ", 0), 0u) << line;
         numbered.push_back(std::atoi(line.c_str() + 18));
     }

@@ -45,7 +45,7 @@ TEST(Alphabet, WritesAndReadsBack) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(WriteNumber(c.number, c.alphabet), c.text);
         const NumberReading back =
-            ReadNumber(c.text, c.alphabet, static_cast<std::uint8_t>(c.radix));
+            ReadAlphabetNumber(c.text, c.alphabet, static_cast<std::uint8_t>(c.radix));
         ASSERT_FALSE(back.problem.has_value()) << back.problem->Describe("here");
         EXPECT_EQ(back.number.sign, c.number.sign);
         EXPECT_EQ(back.number.digits, c.number.digits);
@@ -54,8 +54,8 @@ TEST(Alphabet, WritesAndReadsBack) {
 }
 
 TEST(Alphabet, LettersReadEitherCase) {
-    const NumberReading lower = ReadNumber("ff.8", Alphabet::kLetters, 16);
-    const NumberReading upper = ReadNumber("FF.8", Alphabet::kLetters, 16);
+    const NumberReading lower = ReadAlphabetNumber("ff.8", Alphabet::kLetters, 16);
+    const NumberReading upper = ReadAlphabetNumber("FF.8", Alphabet::kLetters, 16);
     ASSERT_FALSE(lower.problem || upper.problem);
     EXPECT_EQ(lower.number.digits, upper.number.digits);
 }
@@ -89,7 +89,7 @@ TEST(Alphabet, RefusesWithTheColumnOfWhatIsNoNumber) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const NumberReading reading =
-            ReadNumber(c.text, c.alphabet, static_cast<std::uint8_t>(c.radix));
+            ReadAlphabetNumber(c.text, c.alphabet, static_cast<std::uint8_t>(c.radix));
         ASSERT_TRUE(reading.problem.has_value());
         EXPECT_EQ(reading.problem->Describe("column " + std::to_string(reading.problem->column)),
                   c.problem);

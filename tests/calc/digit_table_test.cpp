@@ -50,7 +50,7 @@ TEST(EncodeUtf8, WritesEachLengthOfSequence) {
 TEST(DigitTable, TextsRoundTripThroughUtf8) {
     std::string all;
     for (int code = 0; code < 256; ++code) all += static_cast<char>(code);
-    const VisibleTextReading reading = ReadVisibleText(ToVisibleText(all));
+    const VisibleTextReading reading = BytesOfVisibleText(ToVisibleText(all));
     ASSERT_TRUE(reading.ok());
     EXPECT_EQ(reading.bytes, all);
 }
@@ -71,7 +71,7 @@ TEST(DigitTable, ReportsWhereAnUnreadableCharacterStands) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const VisibleTextReading reading = ReadVisibleText(c.utf8);
+        const VisibleTextReading reading = BytesOfVisibleText(c.utf8);
         ASSERT_FALSE(reading.ok());
         EXPECT_EQ(*reading.badPosition, c.position);
         EXPECT_EQ(reading.malformed, c.malformed);

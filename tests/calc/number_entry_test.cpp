@@ -8,7 +8,7 @@ namespace ravune {
 
 namespace {
 
-TEST(ReadUnsignedEntry, TakesADecimalIntegerWithBlanksAroundAndAPlus) {
+TEST(ReadUnsignedDecimal, TakesADecimalIntegerWithBlanksAroundAndAPlus) {
     static const struct {
         const char* text;
         std::optional<std::uint32_t> value;  // nothing: refused
@@ -39,7 +39,7 @@ TEST(ReadUnsignedEntry, TakesADecimalIntegerWithBlanksAroundAndAPlus) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("'") + c.text + "'");
-        EXPECT_EQ(ReadUnsignedEntry(c.text), c.value);
+        EXPECT_EQ(ReadUnsignedDecimal(c.text), c.value);
     }
 }
 

@@ -31,14 +31,22 @@ TEST(ParseOperandText, ReadsSignDigitsAndPoint) {
         {".0", 64, MakeRecord({0}, 0)},
         {"-.0", 64, MakeRecord({0}, 0, '-')},
         {"12.345 cut to 4 characters", 4, MakeRecord({1, 2, 3, 4}, 2)},
-        {"-12.345 the sign takes a character", 4, MakeRecord({1, 2, 3}, 2, '-')},
+        {"-12.345 the sign takes no position (it took one: 12.3)", 4,
+         MakeRecord({1, 2, 3, 4}, 2, '-')},
+        {"007.5 leading zeros take no position (they took two: 007)", 2, MakeRecord({7, 5}, 1)},
+        {"0.12345678 below 1 counts from the point (it read .1234567)", 8,
+         MakeRecord({1, 2, 3, 4, 5, 6, 7, 8}, 0)},
+        {"000.0 is zero below 1", 64, MakeRecord({0}, 0)},
+        {"-0.05 zeros after the point still take positions", 2, MakeRecord({0, 5}, 0, '-')},
+        {"-0.005 cut to two zeros", 2, MakeRecord({0, 0}, 0, '-')},
         {"1.2.3 a second point is the digit 254", 64, MakeRecord({1, 2, 254, 3}, 1)},
         {"5. ends in its point", 64, MakeRecord({5}, 1)},
         {"-12.", 64, MakeRecord({1, 2}, 2, '-')},
         {"?.8 in radix 16 is fifteen and a half", 64, MakeRecord({15, 8}, 1)},
         {"F.0 reads the digit 22", 64, MakeRecord({22, 0}, 1)},
         {"1234.0 the cut falls at the point", 4, MakeRecord({1, 2, 3, 4}, 4)},
-        {"-123.0 the cut falls at the point", 4, MakeRecord({1, 2, 3}, 3, '-')},
+        {"-123.0 the sign takes no position (it cut the 0)", 4, MakeRecord({1, 2, 3, 0}, 3, '-')},
+        {"-1234.0 the cut falls at the point", 4, MakeRecord({1, 2, 3, 4}, 4, '-')},
         {". has no digit: zero", 64, MakeRecord({0}, 0)},
         {"-. has no digit: negative zero", 64, MakeRecord({0}, 0, '-')},
         {"+.", 64, MakeRecord({0}, 0)},
@@ -57,7 +65,7 @@ TEST(ParseOperandText, AnOperandWhoseIntegerDigitIsCutDoesNotFit) {
         const char* text;
         int digitLimit;
     } cases[] = {
-        {"12345.0", 4}, {"-1234.0", 4}, {"-5.0", 1}, {"0.0", 0}, {"7", 64},
+        {"12345.0", 4}, {"-12345.0", 4}, {"-12.0", 1}, {"00123.0", 2}, {"7", 64},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -173,25 +181,28 @@ TEST(FindInvalidDigit, FindsTheFirstCharacterOutsideTheRadix) {
 
 // The expression reader's short way from a token to a record must read every text as the long
 // way through a written number does, at every digit count.
-TEST(ReadCompletedTextForm, ReadsAsTheWrittenNumberDoes) {
+TEST(ParseOperandTextInRadix, ReadsAsTheWrittenNumberDoes) {
     static const char* const texts[] = {
-        "", "+", "-", ".", "-.", "7", "-7", "12", "12.", "12.5", "-.05", "+003.140", "1.2.3",
-        "123456", "-99999.9", ".000001", "5.0",
+        "",         "+",       "-",    ".",        "-.",       "7",     "-7",
+        "12",       "12.",     "12.5", "-.05",     "+003.140", "1.2.3", "123456",
+        "-99999.9", ".000001", "5.0",  "-0012.50", "000",      "0.00",
     };
     for (const char* text : texts) {
         for (int digitLimit : {1, 2, 3, 4, 6, 8, 1024}) {
             SCOPED_TRACE(std::string(text) + " at " + std::to_string(digitLimit));
             RadixNumber read;
-            ASSERT_TRUE(ReadCompletedTextForm(text, digitLimit, 255, read));
-            EXPECT_TRUE(SameRecord(read, ParseWrittenNumber(
-                                             CompleteWrittenNumber(ReadTextForm(text)), digitLimit)))
+            ASSERT_TRUE(ParseOperandTextInRadix(text, digitLimit, 255, read));
+            EXPECT_TRUE(SameRecord(
+                read,
+                ReadToDigitCount(CompleteWrittenNumber(WrittenNumberOfTextForm(text)), digitLimit)
+                    .record))
                 << Describe(read);
         }
     }
     RadixNumber read;
-    EXPECT_FALSE(ReadCompletedTextForm("12.3", 64, 3, read));
-    EXPECT_FALSE(ReadCompletedTextForm("1.2.3", 64, 200, read));  // the second point is 254
-    EXPECT_TRUE(ReadCompletedTextForm("12.2", 64, 3, read));
+    EXPECT_FALSE(ParseOperandTextInRadix("12.3", 64, 3, read));
+    EXPECT_FALSE(ParseOperandTextInRadix("1.2.3", 64, 200, read));  // the second point is 254
+    EXPECT_TRUE(ParseOperandTextInRadix("12.2", 64, 3, read));
 }
 
 }  // namespace

@@ -74,7 +74,104 @@ TEST(CalcToolProcess, CalculatesOnePairOfOperands) {
          "A+B=-9.0\nA-B=-5.0\nA*B=+14.0\nA/B=+3.5\n",
          "",
          0},
-        {"zero divisor", {"--ops=/", "1", "0"}, "", "A/B=OVERFLOW\n", "", 0},
+        // An OVERFLOW exited 0 and said nothing; it exits 3 and says why.
+        {"zero divisor",
+         {"--ops=/", "1", "0"},
+         "",
+         "A/B=OVERFLOW\n",
+         "ravune-calc: A/B: division by zero\n",
+         3},
+        {"a sum needs a carry position",
+         {"--digits", "4", "--ops", "+", "123", "1"},
+         "",
+         "A+B=OVERFLOW\n",
+         "ravune-calc: A+B does not fit 4 digits: it needs 5 (a carry position, 3 integer digits "
+         "and 1 fraction digit); --digits 5 or more\n",
+         3},
+        {"a product's integer parts",
+         {"--digits", "8", "--ops", "*", "1234567", "1"},
+         "",
+         "A*B=OVERFLOW\n",
+         "ravune-calc: A*B does not fit 8 digits: the integer parts of A and B have 7 and 1 "
+         "digits, 8 together, and a product needs fewer than the digit count; --digits 9 or "
+         "more\n",
+         3},
+        {"a quotient's integer positions",
+         {"--digits", "4", "--ops", "/", "1000", ".01"},
+         "",
+         "A/B=OVERFLOW\n",
+         "ravune-calc: A/B does not fit 4 digits: the quotient has 6 integer positions, and a "
+         "quotient needs fewer than the digit count; --digits 7 or more\n",
+         3},
+        {"an operand whose integer part does not fit",
+         {"--digits", "4", "--ops", "+", "12345", "1"},
+         "",
+         "A+B=OVERFLOW\n",
+         "ravune-calc: A+B does not fit 4 digits: A has 5 integer digits; --digits 7 or more\n",
+         3},
+        // A cut operand reads more digits at a larger count: the count that would do counts them.
+        {"a cut operand needs more than the cut one would",
+         {"--digits", "4", "--ops", "+", "123.456", "1"},
+         "",
+         "A+B=OVERFLOW\n",
+         "ravune-calc: A has 6 digits; the digit count is 4, so it is read as 123.4\n"
+         "ravune-calc: A+B does not fit 4 digits: it needs 5 (a carry position, 3 integer digits "
+         "and 1 fraction digit); --digits 7 or more\n",
+         3},
+        {"a divisor cut to zero",
+         {"--digits", "3", "--ops", "/", "1", ".0001"},
+         "",
+         "A/B=OVERFLOW\n",
+         "ravune-calc: B has 4 digits; the digit count is 3, so it is read as .000\n"
+         "ravune-calc: A/B: division by zero (B is read as 0 at 3 digits); --digits 6 or more\n",
+         3},
+        // The sign took a digit position: -1234.5678 * 2 gave -2469.134 at 8 digits.
+        {"the sign takes no position",
+         {"--digits", "8", "--ops", "*", "--", "-1234.5678", "2"},
+         "",
+         "A*B=-2469.1356\n",
+         "",
+         0},
+        {"the sign takes no position, B signed",
+         {"--digits", "8", "--ops", "*", "--", "1234.5678", "-2"},
+         "",
+         "A*B=-2469.1356\n",
+         "",
+         0},
+        // -12345678 / 23456789 was OVERFLOW at 8 digits while the unsigned one was +.5263.
+        {"a signed dividend of eight digits",
+         {"--digits", "8", "--ops", "/", "--", "-12345678", "23456789"},
+         "",
+         "A/B=-.5263\n",
+         "",
+         0},
+        // 0.12345678 + 0 gave +.1234567: the leading zero took a position.
+        {"a leading zero takes no position",
+         {"--digits", "8", "--ops", "+", "0.12345678", "0"},
+         "",
+         "A+B=+.12345678\n",
+         "",
+         0},
+        {"leading integer zeros",
+         {"--digits", "3", "--ops", "*", "007", "3"},
+         "",
+         "A*B=+21.0\n",
+         "",
+         0},
+        {"a cut operand is told, the status stays",
+         {"--digits", "8", "--ops", "*", "--", "-1234.56789", "1"},
+         "",
+         "A*B=-1234.5678\n",
+         "ravune-calc: A has 9 digits; the digit count is 8, so it is read as -1234.5678\n",
+         0},
+        // An empty operand read as zero; it is refused.
+        {"an empty operand", {"", "1"}, "", "", "ravune-calc: A is empty; write 0 for zero.\n", 1},
+        {"an empty number to convert",
+         {"--convert", ""},
+         "",
+         "",
+         "ravune-calc: The number is empty; write 0 for zero.\n",
+         1},
         {"radix 16 digits", {"--radix=16", "--ops=+", "?.8", "1"}, "", "A+B=+10.8\n", "", 0},
         {"UTF-8 digits of radix 255",
          {"--radix", "255", "--ops=-", "\xC3\xBF", "1"},
@@ -152,7 +249,13 @@ TEST(CalcToolProcess, ADigitCountOf5000WorksWith1024) {
            kPrompt,
            0});
     Check({"1024 digits", {"--digits", "1024", "--ops=+", a, "1"}, "", "A+B=" + sum + "\n", "", 0});
-    Check({"64 digits", {"--ops=+", a, "1"}, "", "A+B=OVERFLOW\n", "", 0});
+    Check({"64 digits",
+           {"--ops=+", a, "1"},
+           "",
+           "A+B=OVERFLOW\n",
+           "ravune-calc: A+B does not fit 64 digits: A has 1001 integer digits; --digits 1003 or "
+           "more\n",
+           3});
 }
 
 TEST(CalcToolProcess, NamesUnusableOperands) {
@@ -194,6 +297,28 @@ TEST(CalcToolProcess, RunsBatchLines) {
          "digits of radix 10 are 0 1 2 3 4 5 6 7 8 9\n",
          1},
         {"raw batch", {"--raw", "--radix=255", "--ops=+"}, "\xFE\t1\n", "+\xFF.0\n", "", 0},
+        // A batch OVERFLOW exited 0.
+        {"an OVERFLOW line", {"--ops=/"}, "1\t2\n1\t0\n", "+.5\nOVERFLOW\n", "", 3},
+        {"a bad line wins over an OVERFLOW",
+         {"--ops=/"},
+         "1\t0\n\t1\n",
+         "OVERFLOW\n\n",
+         "ravune-calc: line 2: A is empty; write 0 for zero.\n",
+         1},
+        {"--explain tells each OVERFLOW on its line",
+         {"--explain", "--digits=4", "--ops=+/"},
+         "1\t1\n123\t1\n",
+         "+2.0\t+1\nOVERFLOW\t+123\n",
+         "ravune-calc: line 2: A+B does not fit 4 digits: it needs 5 (a carry position, 3 integer "
+         "digits and 1 fraction digit); --digits 5 or more\n",
+         3},
+        {"the first cut is named, the others counted",
+         {"--digits=3", "--ops=*"},
+         "1\t1\n.1234\t1\n.4567\t.7891\n",
+         "+1.0\n+.123\n+.359\n",
+         "ravune-calc: line 2: A has 4 digits; the digit count is 3, so it is read as .123\n"
+         "ravune-calc: 2 more operands were cut to the digit count\n",
+         0},
     };
     for (const ProcessCase& c : cases) Check(c);
 }
@@ -220,6 +345,12 @@ TEST(CalcToolProcess, ReadsNamedFilesInOrder) {
            "+3.0\n",
            "ravune-calc: " + dir + "/ravune_calc_no_such_file: No such file or directory\n",
            1});
+    // A directory read as an empty file: no message, exit 0.
+    for (const char* mode : {"", "--expressions", "--convert"}) {
+        std::vector<std::string> arguments = {"-f", dir};
+        if (*mode != 0) arguments.insert(arguments.begin(), mode);
+        Check({mode, arguments, "", "", "ravune-calc: " + dir + ": Is a directory\n", 1});
+    }
 }
 
 TEST(CalcToolProcess, WritesInEveryAlphabetAndConverts) {
@@ -284,6 +415,31 @@ TEST(CalcToolProcess, EvaluatesExpressions) {
          "",
          "OVERFLOW\n",
          "ravune-calc: 1/(2-2): division by zero at column 2\n",
+         3},  // an OVERFLOW exited 1, as a number that could not be used does
+        {"an expression's OVERFLOW says why",
+         {"--digits", "5", "-e", "1 + 999 * 2"},
+         "",
+         "OVERFLOW\n",
+         "ravune-calc: 1 + 999 * 2: the sum at column 3 does not fit 5 digits: it needs 6 (a "
+         "carry position, 4 integer digits and 1 fraction digit); --digits 6 or more\n",
+         3},
+        // A 5 MB expression was echoed whole.
+        {"a long expression is quoted around its column",
+         {"-e", std::string(100, '(') + "1 + * 2"},
+         "",
+         "\n",
+         "ravune-calc: \xE2\x80\xA6" + std::string(53, '(') + "1 + * 2\n" +
+             std::string(13 + 1 + 53 + 4, ' ') + "^ expected a number\n",
+         1},
+        {"the unexpected character is named",
+         {"-e",
+          "\xE2\x80\x8B"
+          "1"},
+         "",
+         "\n",
+         "ravune-calc: \xE2\x80\x8B"
+         "1: The invisible character U+200B at column 1 is not in the "
+         "digit table.\n",
          1},
         {"a syntax error with a caret under it",
          {"-e", "1 + * 2"},
@@ -305,6 +461,20 @@ TEST(CalcToolProcess, EvaluatesExpressions) {
          "ravune-calc: line 2: 3*: expected a number at column 3\n"
          "ravune-calc: line 3: 4/0: division by zero at column 2\n",
          1},
+        {"lines of expressions, one OVERFLOW",
+         {"--expressions", "--digits", "4"},
+         "1+2\n999*99\n",
+         "+3.0\nOVERFLOW\n",
+         "ravune-calc: line 2: 999*99: the product does not fit at column 4\n",
+         3},
+        {"--explain tells why",
+         {"--expressions", "--explain", "--digits", "4"},
+         "999*99\n",
+         "OVERFLOW\n",
+         "ravune-calc: line 1: 999*99: the product at column 4 does not fit 4 digits: the integer "
+         "parts of A and B have 3 and 2 digits, 5 together, and a product needs fewer than the "
+         "digit count; --digits 6 or more\n",
+         3},
         {"the table above radix 240",
          {"--radix=241", "-e", "1+1"},
          "",

@@ -14,14 +14,13 @@ CalculationSettings Settings(int radix, Alphabet alphabet = Alphabet::kTable,
     return {64, static_cast<std::uint8_t>(radix), alphabet, toRadix};
 }
 
-TEST(ReadOperand, ReadsVisibleTextAsItsCodes) {
+TEST(ReadGivenNumber, ReadsVisibleTextAsItsCodes) {
     static const struct {
         std::string given;
         std::string bytes;
         const char* why;
     } cases[] = {
         {"-12.5", "-12.5", "ASCII reads as itself"},
-        {"", "", "empty"},
         {"\xC3\xBF", "\xFF", "U+00FF is code 255"},
         {"\xE2\x90\x80", std::string(1, '\0'), "U+2400, the picture of code 0"},
         {"\xE2\x82\xAC", "\x80", "the euro sign stands for code 128"},
@@ -30,13 +29,13 @@ TEST(ReadOperand, ReadsVisibleTextAsItsCodes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        const OperandReading read = ReadOperand(c.given, "A", Settings(255), false);
+        const OperandReading read = ReadGivenNumber(c.given, "A", Settings(255), false);
         ASSERT_FALSE(read.problem.has_value()) << *read.problem;
         EXPECT_EQ(TextFormOf(read.number), c.bytes);
     }
 }
 
-TEST(ReadOperand, NamesTheNumberAndPositionOfWhatItCannotRead) {
+TEST(ReadGivenNumber, NamesTheNumberAndPositionOfWhatItCannotRead) {
     static const struct {
         const char* given;
         const char* name;
@@ -60,18 +59,30 @@ TEST(ReadOperand, NamesTheNumberAndPositionOfWhatItCannotRead) {
         {"1:60", "the number", Settings(60, Alphabet::kValues),
          "The digit value 60 at position 3 of the number is not a digit of radix 60. The digits "
          "of radix 60 are 0 to 59"},
+        // An empty operand read as zero; it is refused, naming it.
+        {"", "A", Settings(10), "A is empty; write 0 for zero."},
+        {"", "the number", Settings(10), "The number is empty; write 0 for zero."},
+        // Invisible characters were printed bare; they are named.
+        {"1 2", "A", Settings(16, Alphabet::kLetters),
+         "The blank at position 2 of A is not a digit of radix 16. The digits of radix 16 are 0 1 "
+         "2 3 4 5 6 7 8 9 A B C D E F"},
+        {"1\t2", "A", Settings(16, Alphabet::kLetters),
+         "The tab at position 2 of A is not a digit of radix 16. The digits of radix 16 are 0 1 2 "
+         "3 4 5 6 7 8 9 A B C D E F"},
+        {"1\xE2\x80\x8B", "B", Settings(10),
+         "The invisible character U+200B at position 2 of B is not in the digit table."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.problem);
-        const OperandReading read = ReadOperand(c.given, c.name, c.settings, false);
+        const OperandReading read = ReadGivenNumber(c.given, c.name, c.settings, false);
         ASSERT_TRUE(read.problem.has_value()) << "read as " << TextFormOf(read.number);
         EXPECT_EQ(*read.problem, c.problem);
     }
 }
 
-TEST(ReadOperand, RawTakesEveryByteAsItIs) {
+TEST(ReadGivenNumber, RawTakesEveryByteAsItIs) {
     const std::string given("\xFF\xC3\x00-", 4);
-    const OperandReading read = ReadOperand(given, "A", Settings(255), true);
+    const OperandReading read = ReadGivenNumber(given, "A", Settings(255), true);
     EXPECT_FALSE(read.problem.has_value());
     EXPECT_EQ(TextFormOf(read.number), given);
 }
@@ -96,7 +107,7 @@ TEST(ShowResult, WritesInTheAlphabetOrRawBytes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         const std::optional<WrittenNumber> result =
-            c.bytes.empty() ? std::nullopt : std::optional(ReadTextForm(c.bytes));
+            c.bytes.empty() ? std::nullopt : std::optional(WrittenNumberOfTextForm(c.bytes));
         EXPECT_EQ(ShowResult(result, c.settings, c.raw), c.shown);
     }
 }

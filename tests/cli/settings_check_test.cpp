@@ -25,7 +25,7 @@ TEST(CheckSettings, TakesTellsAndRefuses) {
         int radixTaken;
         std::string messages;  // each followed by '|'
     } cases[] = {
-        // The number reading itself is ReadUnsignedEntry's, checked row by row in its own test:
+        // The number reading itself is ReadUnsignedDecimal's, checked row by row in its own test:
         // a few rows sample it here.
         {"64", "10", nullptr, "table", 64, 10, ""},
         {" 12 ", "\t16", nullptr, "table", 12, 16, ""},

@@ -24,7 +24,7 @@ CalculationSettings Settings(int digits, int radix, Alphabet alphabet = Alphabet
 std::string Lines(const ShownCalculation& shown) {
     std::string text;
     for (const ShownResult& result : shown.results)
-        text += std::string(result.label) + result.text + "\n";
+        text += std::string(result.label) + "=" + result.text + "\n";
     return text;
 }
 
@@ -84,7 +84,8 @@ TEST(CalculateShown, EveryAlphabetShowsTheSameNumbers) {
             if (c.radix > LargestRadixOf(alphabet)) continue;
             // The operands in this alphabet, from their table reading.
             const auto inAlphabet = [&](const char* operand) {
-                return WriteNumber(ReadNumber(operand, Alphabet::kTable, 255).number, alphabet);
+                return WriteNumber(ReadAlphabetNumber(operand, Alphabet::kTable, 255).number,
+                                   alphabet);
             };
             const ShownCalculation shown =
                 CalculateShown(inAlphabet(c.a), inAlphabet(c.b), Settings(64, c.radix, alphabet),
@@ -98,7 +99,7 @@ TEST(CalculateShown, EveryAlphabetShowsTheSameNumbers) {
                     continue;
                 }
                 const NumberReading back =
-                    ReadNumber(text, alphabet, static_cast<std::uint8_t>(c.radix));
+                    ReadAlphabetNumber(text, alphabet, static_cast<std::uint8_t>(c.radix));
                 ASSERT_FALSE(back.problem.has_value()) << text;
                 EXPECT_EQ(WriteNumber(back.number, Alphabet::kTable), table.results[i].text)
                     << NameOf(alphabet) << " " << text;
@@ -124,7 +125,7 @@ TEST(CalculateShown, NamesTheFirstOperandItCannotUse) {
          "The character . at position 5 of A is not a digit of radix 10." +
              decimal},  // a second point
         {"+1", "1 ", 10, false,
-         "The character   at position 2 of B is not a digit of radix 10." + decimal},
+         "The blank at position 2 of B is not a digit of radix 10." + decimal},  // was bare
         {"1", "\xFF", 255, false, "Malformed UTF-8 at position 1 of B."},
         {"1", "\xFF", 200, true,
          "The character \xC3\xBF at position 1 of B is not a digit of radix 200. The digits of "

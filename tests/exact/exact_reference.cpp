@@ -383,4 +383,54 @@ std::string DescribeExactly(const RadixNumber& x, unsigned radix) {
     return text;
 }
 
+mpq_class WrittenValue(const WrittenNumber& number, unsigned radix) {
+    const std::size_t point = number.point.value_or(number.digits.size());
+    mpz_class all = 0;
+    for (std::uint8_t d : number.digits) all = all * radix + d;
+    mpq_class value(all, PowerOf(radix, number.digits.size() - point));
+    value.canonicalize();
+    return number.sign == '-' ? mpq_class(-value) : value;
+}
+
+std::optional<mpq_class> ExpectedOperandValue(const WrittenNumber& number, unsigned radix,
+                                              std::int32_t digitLimit) {
+    const mpq_class value = abs(WrittenValue(number, radix));
+    // The integer part's digit count: how often it divides by the radix before it is 0.
+    mpz_class integer = value.get_num() / value.get_den();
+    std::int32_t integerDigits = 0;
+    for (; integer != 0; integer /= radix) ++integerDigits;
+    if (integerDigits > digitLimit) return std::nullopt;
+    const mpz_class scale = PowerOf(radix, static_cast<unsigned long>(digitLimit - integerDigits));
+    const mpz_class kept = value.get_num() * scale / value.get_den();
+    mpq_class cut(kept, scale);
+    cut.canonicalize();
+    return number.sign == '-' ? mpq_class(-cut) : cut;
+}
+
+std::optional<RadixNumber> ExpectedOperand(const WrittenNumber& number, std::int32_t digitLimit) {
+    std::vector<std::uint8_t> integer(
+        number.digits.begin(), number.digits.begin() + static_cast<std::ptrdiff_t>(*number.point));
+    std::vector<std::uint8_t> fraction(
+        number.digits.begin() + static_cast<std::ptrdiff_t>(*number.point), number.digits.end());
+    while (!integer.empty() && integer.front() == 0) integer.erase(integer.begin());
+    if (static_cast<std::int64_t>(integer.size()) > digitLimit) return std::nullopt;
+    std::vector<std::uint8_t> kept = integer;
+    kept.insert(kept.end(), fraction.begin(), fraction.end());
+    kept.resize(std::min<std::size_t>(kept.size(), static_cast<std::size_t>(digitLimit)));
+    RadixNumber record;
+    std::memset(&record, 0, sizeof record);
+    record.sign = number.sign == '-' ? '-' : '+';
+    record.first = 0;
+    record.overflow = kNoOverflow;
+    if (kept.empty()) {
+        record.last = 0;
+        record.point = 0;
+        return record;
+    }
+    std::copy(kept.begin(), kept.end(), record.digits);
+    record.last = static_cast<std::int32_t>(kept.size()) - 1;
+    record.point = static_cast<std::int32_t>(integer.size());
+    return record;
+}
+
 }  // namespace ravune

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/written_number.h"
 #include "engine/radix_arithmetic.h"
 #include "engine/radix_number.h"
 
@@ -69,6 +70,22 @@ std::string ExpectedQuotientText(const ExpectedQuotientResult& wanted);
 // The text form of a result record (table bytes): its sign, its digits with '.' before the
 // digit at `point`, and a 0 for each implied integer position after `last`.
 std::string ExpectedResultText(const RadixNumber& record);
+
+// The value of a written number (a missing sign is '+', digits past the point after it).
+mpq_class WrittenValue(const WrittenNumber& number, unsigned radix);
+
+// What reading a completed written number (it has a point) to digitLimit positions must give:
+// the value cut toward zero to digitLimit positions of the radix counted from the place of its
+// first nonzero integer digit, or from the point below 1; nothing when the integer part of the
+// value has more than digitLimit digits. Worked out on the value alone.
+std::optional<mpq_class> ExpectedOperandValue(const WrittenNumber& number, unsigned radix,
+                                              std::int32_t digitLimit);
+
+// The record that reading must give: the written digits from the first nonzero integer digit
+// (from the point when there is none), at most digitLimit of them, with the point after the
+// integer digits and the written sign; zero with its sign when no digit is left. Nothing where
+// ExpectedOperandValue gives nothing.
+std::optional<RadixNumber> ExpectedOperand(const WrittenNumber& number, std::int32_t digitLimit);
 
 // The record as "+ 1 2 . 5 (first 0 last 2 point 2 overflow 0)" with its value in the radix as
 // a fraction, for failure messages.

@@ -45,13 +45,18 @@ public:
             const int integer = longOne ? 0 : Pick(0, 2);
             const int fraction = longOne ? Pick(1, std::max(1, digitLimit_ / 2)) : Pick(0, 4);
             const int length = std::max(1, integer + fraction);
+            // Now and then zeros in front, which take no position of the digit count.
+            const int zeros = integer > 0 && Pick(0, 7) == 0 ? Pick(1, 3) : 0;
+            for (int i = 0; i < zeros; ++i) node->number.digits.push_back(0);
             for (int i = 0; i < length; ++i) {
                 const int kind = Pick(0, 9);
                 const int digit = kind == 0 ? 0 : kind == 1 ? radix_ - 1 : Pick(0, radix_ - 1);
                 node->number.digits.push_back(
                     static_cast<std::uint8_t>(i == 0 ? std::max(digit, 1) : digit));
             }
-            if (integer + fraction > 0) node->number.point = static_cast<std::size_t>(integer);
+            if (integer + fraction > 0) {
+                node->number.point = static_cast<std::size_t>(zeros + integer);
+            }
             return node;
         }
         static const char kOperators[] = {'+', '-', '*', '/'};
@@ -83,10 +88,9 @@ struct Reference {
 };
 std::optional<Reference> Evaluate(const Node& node, const RadixArithmetic& engine) {
     if (node.op == 0) {
-        const RadixNumber record =
-            ParseWrittenNumber(CompleteWrittenNumber(node.number), engine.digitLimit);
-        if (record.overflow != kNoOverflow) return std::nullopt;
-        return Reference{record, std::nullopt};
+        const auto record = ExpectedOperand(CompleteWrittenNumber(node.number), engine.digitLimit);
+        if (!record) return std::nullopt;
+        return Reference{*record, std::nullopt};
     }
     auto left = Evaluate(*node.left, engine);
     if (!left) return std::nullopt;

@@ -9,6 +9,7 @@
 #include "calc/calculation.h"
 #include "calc/digit_table.h"
 #include "calc/operand_text.h"
+#include "calc/radix_range.h"
 #include "engine/radix_arithmetic.h"
 #include "exact/exact_reference.h"
 #include "fuzz/fuzz_support.h"
@@ -32,10 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.radix = input.Byte();
     request.digitLimit = input.Word() % 1101;
     const std::uint8_t ticked = input.Byte();
-    request.sum = (ticked & 1) != 0;
-    request.difference = (ticked & 2) != 0;
-    request.product = (ticked & 4) != 0;
-    request.quotient = (ticked & 8) != 0;
+    for (std::size_t i = 0; i < kOperations.size(); ++i) request.ticked[i] = (ticked >> i & 1) != 0;
     const std::size_t lengthA = input.Word() % (input.Remaining() + 1);
     request.a = std::string(input.Text(lengthA));
     request.b = std::string(input.Rest());
@@ -49,6 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         outcome.a == CompleteOperandText(request.a) && outcome.b == CompleteOperandText(request.b),
         "the outcome holds the completed operand texts", describe);
 
+    if (!IsCalculatorRadix(request.radix)) {
+        Require(!outcome.invalidDigit, "a radix below 2 stops no run on its digits", describe);
+        for (std::size_t i = 0; i < kOperations.size(); ++i) {
+            Require(outcome.results[i].has_value() == request.ticked[i] &&
+                        (!outcome.results[i] || outcome.results[i]->text == kOverflowText),
+                    "a radix below 2 gives OVERFLOW", describe);
+        }
+        return 0;
+    }
     const auto badA = FindInvalidDigit(outcome.a, request.radix);
     const auto badB = FindInvalidDigit(outcome.b, request.radix);
     const bool refused = badA || badB;
@@ -58,17 +65,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   outcome.invalidDigit->character.position == (badA ? badA : badB)->position)),
             "an invalid digit of A, else of B, stops the run", describe);
     if (refused) {
-        Require(!outcome.sum && !outcome.difference && !outcome.product && !outcome.quotient,
-                "a stopped run computes nothing", describe);
+        for (const auto& result : outcome.results)
+            Require(!result, "a stopped run computes nothing", describe);
         Require(!DescribeInvalidDigit(*outcome.invalidDigit, request.radix).empty(),
                 "an invalid digit is described", describe);
         return 0;
     }
-    Require(outcome.sum.has_value() == request.sum &&
-                outcome.difference.has_value() == request.difference &&
-                outcome.product.has_value() == request.product &&
-                outcome.quotient.has_value() == request.quotient,
-            "exactly the ticked operations give a text", describe);
+    for (std::size_t i = 0; i < kOperations.size(); ++i)
+        Require(outcome.results[i].has_value() == request.ticked[i],
+                "exactly the ticked operations give a text", describe);
+    const auto text = [&outcome](Operation operation) -> std::optional<std::string> {
+        if (!outcome.Result(operation)) return std::nullopt;
+        return outcome.Result(operation)->text;
+    };
 
     const RadixArithmetic engine(request.digitLimit, request.radix);
     const RadixNumber a = ParseOperandText(outcome.a, request.digitLimit);
@@ -77,10 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         request.radix != 0 && request.digitLimit >= 1 && request.digitLimit <= kMaxDigitLimit;
     const bool operandsFit = a.overflow == kNoOverflow && b.overflow == kNoOverflow;
     if (!usable || !operandsFit) {
-        for (const auto* got :
-             {&outcome.sum, &outcome.difference, &outcome.product, &outcome.quotient}) {
-            Require(!*got || **got == kOverflowText, "an unusable engine or operand gives OVERFLOW",
-                    [&] { return describe() + "\ngot " + Quoted(**got); });
+        for (const auto& got : outcome.results) {
+            Require(!got || got->text == kOverflowText,
+                    "an unusable engine or operand gives OVERFLOW",
+                    [&] { return describe() + "\ngot " + Quoted(got->text); });
         }
         return 0;
     }
@@ -94,16 +103,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         });
     };
     const bool exact = ReferenceApplies(engine, a, b);
-    check(outcome.sum, "A+B", exact ? std::optional(ExpectedSum(engine, a, b)) : std::nullopt);
-    check(outcome.difference, "A-B",
+    check(text(Operation::kSum), "A+B",
+          exact ? std::optional(ExpectedSum(engine, a, b)) : std::nullopt);
+    check(text(Operation::kDifference), "A-B",
           exact ? std::optional(ExpectedDifference(engine, a, b)) : std::nullopt);
-    check(outcome.product, "A*B",
+    check(text(Operation::kProduct), "A*B",
           exact ? std::optional(ExpectedProduct(engine, a, b)) : std::nullopt);
-    if (outcome.quotient && exact) {
+    const std::optional<std::string> quotient = text(Operation::kQuotient);
+    if (quotient && exact) {
         const std::string wanted = ExpectedQuotientText(ExpectedQuotient(engine, a, b));
-        Require(*outcome.quotient == wanted, "the quotient text is the exact quotient's", [&] {
-            return describe() + "\nA/B wanted " + Quoted(wanted) + "\n got " +
-                   Quoted(*outcome.quotient);
+        Require(*quotient == wanted, "the quotient text is the exact quotient's", [&] {
+            return describe() + "\nA/B wanted " + Quoted(wanted) + "\n got " + Quoted(*quotient);
         });
     }
     return 0;

@@ -62,8 +62,12 @@ RadixNumber ExpectedOperand(std::string_view text, std::int32_t digitLimit) {
             digits += text[i];
         }
     }
-    const std::int64_t room =
-        std::clamp<std::int64_t>(digitLimit, 0, kMaxDigitLimit) - static_cast<std::int64_t>(k);
+    // Zeros in front of the first nonzero integer digit, and the sign, take no position.
+    std::size_t zeros = 0;
+    while (zeros < static_cast<std::size_t>(point) && DigitValueOf(digits[zeros]) == 0) ++zeros;
+    digits.erase(0, zeros);
+    point -= static_cast<std::int32_t>(zeros);
+    const std::int64_t room = std::clamp<std::int64_t>(digitLimit, 0, kMaxDigitLimit);
     const std::int64_t taken =
         std::clamp<std::int64_t>(room, 0, static_cast<std::int64_t>(digits.size()));
     if (point > taken) return ZeroRecord(kOperandDoesNotFit);
@@ -95,17 +99,17 @@ std::string ExpectedResultText(const RadixNumber& x, bool dropLast) {
 
 void CheckVisibleRoundTrip(std::string_view bytes) {
     const std::string visible = ToVisibleText(bytes);
-    const VisibleTextReading reading = ReadVisibleText(visible);
+    const VisibleTextReading reading = BytesOfVisibleText(visible);
     Require(reading.ok() && reading.bytes == bytes, "the visible text reads back byte for byte",
             [&] { return "bytes " + Quoted(bytes) + " visible " + visible; });
 }
 
 void CheckReadingAnyText(std::string_view utf8) {
-    const VisibleTextReading reading = ReadVisibleText(utf8);
+    const VisibleTextReading reading = BytesOfVisibleText(utf8);
     Require(reading.ok() || *reading.badPosition <= utf8.size(),
             "a refused reading points inside the text", [&] { return "text " + Quoted(utf8); });
     if (!reading.ok()) return;
-    const VisibleTextReading again = ReadVisibleText(ToVisibleText(reading.bytes));
+    const VisibleTextReading again = BytesOfVisibleText(ToVisibleText(reading.bytes));
     Require(again.ok() && again.bytes == reading.bytes, "a read text shows and reads back alike",
             [&] { return "text " + Quoted(utf8); });
 }

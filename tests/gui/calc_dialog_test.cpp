@@ -192,7 +192,7 @@ void CalcDialogTest::escapeEndsAtOnceWithoutAMessage() {
 }
 
 // Close checks the fields without the digit count's clamping that Calculate adds, so these rows
-// see the checks alone. The reading of the number itself is the shared one (ReadUnsignedEntry),
+// see the checks alone. The reading of the number itself is the shared one (ReadUnsignedDecimal),
 // checked row by row in its own test; here one accepted and one refused reading of each field
 // stand for it.
 void CalcDialogTest::digitsAndRadixEntry_data() {

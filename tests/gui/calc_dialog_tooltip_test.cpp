@@ -64,6 +64,8 @@ private slots:
     void hoveringAnOperandShowsItsTooltip();
     void aLongResultsTooltipIsItsWholeTextWrapped_data();
     void aLongResultsTooltipIsItsWholeTextWrapped();
+    void anOverflowsTooltipSaysWhy_data();
+    void anOverflowsTooltipSaysWhy();
 };
 
 // The radix is typed, not calculated with: the tooltips follow the field as it stands. Each
@@ -150,7 +152,6 @@ void CalcDialogToolTipTest::aLongResultsTooltipIsItsWholeTextWrapped_data() {
 
     QTest::newRow("+12.0 fits") << "10"
                                 << "5" << false;
-    QTest::newRow("OVERFLOW fits") << "10" << QString(300, QLatin1Char('9')) << false;
     QTest::newRow("80 sevens do not") << "10" << QString(80, QLatin1Char('7')) << true;
     QTest::newRow("radix 255, 90 of <&> do not")
         << "255" << QStringLiteral("<&>").repeated(30) << true;
@@ -187,6 +188,58 @@ void CalcDialogToolTipTest::aLongResultsTooltipIsItsWholeTextWrapped() {
         TypeInto(dlg, kA, QStringLiteral("1"));
         Click(dlg, kCalculate);
         QCOMPARE(EditOf(dlg, kSum)->toolTip(), QString());
+    });
+}
+
+// An OVERFLOW's tooltip names the rule that refused it, with the digit count that would do,
+// in the words ravune-calc uses; the next run that gives a value takes it away.
+void CalcDialogToolTipTest::anOverflowsTooltipSaysWhy_data() {
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("tick");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("a sum needs a carry position")
+        << "4"
+        << "123"
+        << "1" << kSelectSum << kSum
+        << "A+B does not fit 4 digits: it needs 5 (a carry position, 3 integer digits and 1 "
+           "fraction digit); a digit count of 5 or more";
+    QTest::newRow("an integer part longer than the count")
+        << "4"
+        << "1234567"
+        << "1" << kSelectProduct << kProduct
+        << "A*B does not fit 4 digits: A has 7 integer digits; a digit count of 9 or more";
+    QTest::newRow("a zero divisor")
+        << "64"
+        << "5"
+        << "0" << kSelectQuotient << kQuotient << "A/B: division by zero";
+}
+
+void CalcDialogToolTipTest::anOverflowsTooltipSaysWhy() {
+    QFETCH(QString, digits);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, tick);
+    QFETCH(QString, field);
+    QFETCH(QString, why);
+    ravune::CalculatorDialog dlg;
+    RunModal(dlg, [&] {
+        TypeInto(dlg, kDigits, digits);
+        TypeInto(dlg, kA, a);
+        TypeInto(dlg, kB, b);
+        Click(dlg, tick);
+        Click(dlg, kCalculate);
+        QCOMPARE(FieldText(dlg, field), QStringLiteral("OVERFLOW"));
+        QCOMPARE(EditOf(dlg, field)->toolTip(), why);
+
+        TypeInto(dlg, kDigits, QStringLiteral("64"));
+        TypeInto(dlg, kB, QStringLiteral("2"));
+        Click(dlg, kCalculate);
+        QVERIFY(FieldText(dlg, field) != QStringLiteral("OVERFLOW"));
+        QCOMPARE(EditOf(dlg, field)->toolTip(), QString());
     });
 }
 

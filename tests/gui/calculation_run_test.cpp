@@ -68,6 +68,8 @@ private slots:
     void anUnreadableOperandIsReported();
     void tableCharacterReadsAsItsCode_data();
     void tableCharacterReadsAsItsCode();
+    void aCutOperandIsNamedInTheStatus_data();
+    void aCutOperandIsNamedInTheStatus();
 };
 
 void CalculationRunTest::sumOnlyCompletesOperandsAndLeavesOtherResults() {
@@ -154,23 +156,12 @@ void CalculationRunTest::aRunShowsTheTextsOfRunCalculation() {
     QFETCH(QString, b);
     QFETCH(QString, ticks);
     QFETCH(QStringList, shown);
-    const CalculationOutcome outcome = RunCalculation({.a = a.toStdString(),
-                                                       .b = b.toStdString(),
-                                                       .digitLimit = digits.toInt(),
-                                                       .radix = 10,
-                                                       .sum = ticks.contains('+'),
-                                                       .difference = ticks.contains('-'),
-                                                       .product = ticks.contains('*'),
-                                                       .quotient = ticks.contains('/')});
-    const auto shownByRun = [](const std::optional<std::string>& text) {
-        return text ? Shown(*text) : QString();
-    };
-    const QStringList wanted = {Shown(outcome.a),
-                                Shown(outcome.b),
-                                shownByRun(outcome.sum),
-                                shownByRun(outcome.difference),
-                                shownByRun(outcome.product),
-                                shownByRun(outcome.quotient)};
+    CalculationRequest request{a.toStdString(), b.toStdString(), digits.toInt(), 10};
+    for (std::size_t i = 0; i < kOperations.size(); ++i)
+        request.ticked[i] = ticks.contains(QLatin1Char(kOperations[i].symbol));
+    const CalculationOutcome outcome = RunCalculation(request);
+    QStringList wanted = {Shown(outcome.a), Shown(outcome.b)};
+    for (const auto& result : outcome.results) wanted << (result ? Shown(result->text) : QString());
     QCOMPARE(wanted, shown);
 
     ravune::CalculatorDialog dlg;
@@ -420,6 +411,54 @@ void CalculationRunTest::tableCharacterReadsAsItsCode() {
         QCOMPARE(FieldText(dlg, kA), typed + QStringLiteral(".0"));
         QCOMPARE(FieldText(dlg, kSum), sum);
         QCOMPARE(FieldText(dlg, kA), Shown(std::string(1, static_cast<char>(code.toInt())) + ".0"));
+    });
+}
+
+// The digit count counts digits from an operand's first nonzero integer digit; a run that cut
+// a digit that is not 0 off an operand says so in the status line until a run that cuts none.
+void CalculationRunTest::aCutOperandIsNamedInTheStatus_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("product");
+
+    QTest::newRow("A cut; its sign takes no digit") << "-1234.56789"
+                                                    << "2"
+                                                    << "A cut to 8 digits"
+                                                    << "-2469.1356";
+    QTest::newRow("B cut") << "2"
+                           << "1234.56789"
+                           << "B cut to 8 digits"
+                           << "+2469.1356";
+    QTest::newRow("A and B cut") << "1.000000009"
+                                 << "1.000000009"
+                                 << "A and B cut to 8 digits"
+                                 << "+1.0";
+    QTest::newRow("leading and trailing zeros cut nothing") << "0001234.5678000"
+                                                            << "2" << kReady << "+2469.1356";
+}
+
+void CalculationRunTest::aCutOperandIsNamedInTheStatus() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, status);
+    QFETCH(QString, product);
+    ravune::CalculatorDialog dlg;
+    RunModal(dlg, [&] {
+        TypeInto(dlg, kDigits, QStringLiteral("8"));
+        TypeInto(dlg, kA, a);
+        TypeInto(dlg, kB, b);
+        Click(dlg, kSelectProduct);
+        Click(dlg, kCalculate);
+        QCOMPARE(FieldText(dlg, kProduct), product);
+        QCOMPARE(FieldText(dlg, kStatus), status);
+        QVERIFY2(LabelOf(dlg, kStatus)->width() >= LabelOf(dlg, kStatus)->sizeHint().width(),
+                 "the status is cut");
+
+        TypeInto(dlg, kA, QStringLiteral("3"));
+        TypeInto(dlg, kB, QStringLiteral("2"));
+        Click(dlg, kCalculate);
+        QCOMPARE(FieldText(dlg, kStatus), kReady);
     });
 }
 
