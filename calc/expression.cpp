@@ -241,9 +241,8 @@ ExpressionEvaluator& ExpressionEvaluator::operator=(ExpressionEvaluator&&) noexc
 
 ExpressionOutcome ExpressionEvaluator::Evaluate(std::string_view expression) {
     const ExpressionSettings& settings = stacks_->Settings();
-    if (std::optional<ExpressionProblem> problem =
-            OperatorsProblem(settings.radix, settings.alphabet)) {
-        return {std::nullopt, std::move(problem)};
+    if (DigitsTakeOperators(settings.radix, settings.alphabet)) {
+        return {std::nullopt, NoOperatorsProblem()};
     }
     if (expression.size() > kLongestExpression) {
         return {std::nullopt,

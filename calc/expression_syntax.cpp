@@ -18,8 +18,7 @@ ExpressionProblem NumberProblemAt(const Token& token, const NumberProblem& probl
     return ExpressionProblem{ExpressionProblem::Kind::kNumber, column, PrintableText(what)};
 }
 
-std::optional<ExpressionProblem> OperatorsProblem(std::uint8_t radix, Alphabet alphabet) {
-    if (alphabet != Alphabet::kTable || radix <= kLargestTableExpressionRadix) return std::nullopt;
+ExpressionProblem NoOperatorsProblem() {
     return ExpressionProblem{ExpressionProblem::Kind::kSyntax, 1,
                              "the table alphabet has no operators above radix 240"};
 }

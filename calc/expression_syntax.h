@@ -33,7 +33,8 @@ public:
     Tokenizer(std::string_view text, Alphabet alphabet, bool repeatingParts = false)
         : text_(text), alphabet_(alphabet), repeatingParts_(repeatingParts) {}
 
-    Token Next() {
+    // Inlined into the reading loop, as it is called for every token.
+    [[gnu::always_inline]] Token Next() {
         while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t')) Advance(1);
         const std::size_t column = column_;
         if (at_ == text_.size()) return {TokenKind::kEnd, column, {}};
@@ -208,9 +209,10 @@ inline std::optional<Operator> BinaryOperatorOf(TokenKind kind) {
 //   void Apply(const Pending&);                     applies an operator to the topmost values
 //   void SyntaxError(const Token&, std::string);    records a syntax problem at the token
 // Returns true when the end was reached with one value left on the evaluation's stack, false
-// when a problem ended the reading. The operators' stack is emptied first.
+// when a problem ended the reading. The operators' stack is emptied first. The tokenizer is
+// taken by value: a copy that nothing else can reach keeps its place in registers.
 template <class Pending, class Evaluation>
-bool ReadByPrecedence(Tokenizer& tokens, std::vector<Pending>& operators, Evaluation& evaluation) {
+bool ReadByPrecedence(Tokenizer tokens, std::vector<Pending>& operators, Evaluation& evaluation) {
     operators.clear();
     // Applies what is pending above an operator of the given precedence.
     const auto reduce = [&](int precedence) {
@@ -283,8 +285,11 @@ bool ReadByPrecedence(Tokenizer& tokens, std::vector<Pending>& operators, Evalua
 ExpressionProblem NumberProblemAt(const Token& token, const NumberProblem& problem,
                                   std::uint8_t radix, Alphabet alphabet);
 
-// The problem that expressions in the table alphabet above kLargestTableExpressionRadix are,
-// or nothing for any other radix and alphabet.
-std::optional<ExpressionProblem> OperatorsProblem(std::uint8_t radix, Alphabet alphabet);
+// Whether the radix's digits take up the operators' characters, as the table's do above
+// kLargestTableExpressionRadix; NoOperatorsProblem is then the problem of every expression.
+inline bool DigitsTakeOperators(std::uint8_t radix, Alphabet alphabet) {
+    return alphabet == Alphabet::kTable && radix > kLargestTableExpressionRadix;
+}
+ExpressionProblem NoOperatorsProblem();
 
 }  // namespace ravune

@@ -105,9 +105,8 @@ private:
 
 ExactExpressionOutcome EvaluateExactExpression(std::string_view expression,
                                                const ExactExpressionSettings& settings) {
-    if (std::optional<ExpressionProblem> problem =
-            OperatorsProblem(settings.radix, settings.alphabet)) {
-        return {std::nullopt, std::move(problem)};
+    if (DigitsTakeOperators(settings.radix, settings.alphabet)) {
+        return {std::nullopt, NoOperatorsProblem()};
     }
     return Evaluation(settings).Run(expression);
 }
