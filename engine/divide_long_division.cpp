@@ -108,8 +108,9 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
     const std::int64_t total = kept + dividendZeros;
     if (total > std::int64_t{divisorLength} + quotientLength) return false;
 
-    const LimbBase base = DivisionLimbBaseFor(static_cast<std::uint32_t>(radix));
-    const WordDivider byBase(base.base);
+    const LimbKit& kit = DivisionLimbKit(static_cast<std::uint32_t>(radix));
+    const LimbBase& base = kit.base;
+    const WordDivider& byBase = kit.byBase;
     const auto B = static_cast<long double>(base.base);
     // N's trailing zeros fill whole limbs, but for the few that bring its end to a limb's.
     const auto zeroLimbs = static_cast<int>(dividendZeros / base.digitsPerLimb);
@@ -233,7 +234,7 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
     remainder = remainder || std::any_of(rest, rest + n, [](std::uint64_t r) { return r != 0; });
 
     // The quotient's digits, least significant limb last in the text.
-    const DigitSplitter splitter(static_cast<std::uint32_t>(radix), base.digitsPerLimb);
+    const DigitSplitter& splitter = kit.splitter;
     const int k = base.digitsPerLimb;
     std::uint8_t group[64];
     for (int j = 0; j < m; ++j) {

@@ -2,6 +2,7 @@
 #include "engine/internal/limbs.h"
 
 #include <array>
+#include <utility>
 
 namespace ravune {
 
@@ -48,7 +49,33 @@ static_assert(kLimbBases[2].digitsPerLimb <= 61);
 static_assert(kDivisionLimbBases[10].digitsPerLimb == 18);
 static_assert(kDivisionLimbBases[255].digitsPerLimb == 7);
 
+constexpr LimbKit KitOf(const LimbBase& base) {
+    return LimbKit{base, WordDivider(base.base), DigitSplitter(base.radix, base.digitsPerLimb)};
+}
+
+// Radixes 0 and 1 have no limbs; their entries repeat radix 2's and are never read.
+template <std::size_t... Radix>
+constexpr std::array<LimbKit, 256> KitsOf(const std::array<LimbBase, 256>& bases,
+                                          std::index_sequence<Radix...>) {
+    return {KitOf(bases[Radix < 2 ? 2 : Radix])...};
+}
+
+constexpr std::array<LimbKit, 256> kProductKits =
+    KitsOf(kLimbBases, std::make_index_sequence<256>());
+constexpr std::array<LimbKit, 256> kDivisionKits =
+    KitsOf(kDivisionLimbBases, std::make_index_sequence<256>());
+
 }  // namespace
+
+const LimbKit& ProductLimbKit(std::uint32_t radix) {
+    assert(radix >= 2 && radix <= 255);
+    return kProductKits[radix];
+}
+
+const LimbKit& DivisionLimbKit(std::uint32_t radix) {
+    assert(radix >= 2 && radix <= 255);
+    return kDivisionKits[radix];
+}
 
 LimbBase LimbBaseFor(std::uint32_t radix) {
     assert(radix >= 2 && radix <= 255);

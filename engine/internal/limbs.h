@@ -34,7 +34,7 @@ LimbBase DivisionLimbBaseFor(std::uint32_t radix);
 // division of a two-word number): two multiplications instead of a hardware division.
 class WordDivider {
 public:
-    explicit WordDivider(std::uint64_t d)
+    explicit constexpr WordDivider(std::uint64_t d)
         : shift_(std::countl_zero(d)),
           normalized_(d << shift_),
           inverse_(static_cast<std::uint64_t>(~Wide{0} / normalized_)) {}
@@ -92,7 +92,7 @@ private:
 // limb is first cut in two halves the same way, so that the two digit chains run side by side.
 class DigitSplitter {
 public:
-    DigitSplitter(std::uint32_t radix, std::int32_t digitsPerLimb)
+    constexpr DigitSplitter(std::uint32_t radix, std::int32_t digitsPerLimb)
         : radix_(radix),
           half_(digitsPerLimb / 2),
           byRadix_(Reciprocal(radix)),
@@ -129,7 +129,7 @@ public:
 
 private:
     struct Reciprocal {
-        explicit Reciprocal(std::uint64_t divisor)
+        explicit constexpr Reciprocal(std::uint64_t divisor)
             : shift(std::bit_width(divisor) - 1),
               multiplier(static_cast<std::uint64_t>((Wide{1} << (63 + shift)) / divisor + 1)) {}
         // v / divisor for v < 2^62.
@@ -140,7 +140,7 @@ private:
         std::uint64_t multiplier;
     };
 
-    static std::uint64_t Power(std::uint64_t radix, std::int32_t exponent) {
+    static constexpr std::uint64_t Power(std::uint64_t radix, std::int32_t exponent) {
         std::uint64_t power = 1;
         for (std::int32_t i = 0; i < exponent; ++i) power *= radix;
         return power;
@@ -152,6 +152,17 @@ private:
     Reciprocal byHalf_;
     std::uint64_t halfPower_;
 };
+
+// A base with its divider and digit splitter, made once for every radix at compile time, so
+// that an operation spends none of its time on the 128-bit divisions that make them.
+struct LimbKit {
+    LimbBase base;
+    WordDivider byBase;
+    DigitSplitter splitter;
+};
+// For a radix of 2 to 255: the kit of LimbBaseFor, and that of DivisionLimbBaseFor.
+const LimbKit& ProductLimbKit(std::uint32_t radix);
+const LimbKit& DivisionLimbKit(std::uint32_t radix);
 
 // Packs count digits (most significant first, each below the radix) into limbs, least
 // significant limb first: limb j holds the digits count - (j + 1) k .. count - j k - 1.
