@@ -3,6 +3,7 @@
 #include "engine/internal/divide_long_division.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstring>
@@ -31,6 +32,11 @@ struct FloorSplit {
     std::uint64_t remainder;
 };
 FloorSplit SplitFloor(SignedWide x, const WordDivider& byBase, std::uint64_t base) {
+    if (std::has_single_bit(base)) {
+        // A base of whole bits: the arithmetic shift is the floor, the low bits the remainder.
+        const int bits = std::countr_zero(base);
+        return {x >> bits, static_cast<std::uint64_t>(x) & (base - 1)};
+    }
     std::uint64_t remainder = 0;
     if (x >= 0) {
         const Wide quotient = byBase.DivideWide(static_cast<Wide>(x), remainder);

@@ -1,7 +1,9 @@
 // Limbs — the base radix^k of each radix, and digits packed into limbs.
 #include "engine/internal/limbs.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <utility>
 
 namespace ravune {
@@ -93,6 +95,17 @@ std::int32_t PackDigits(const std::uint8_t* digits, std::int32_t count, const Li
     const std::uint64_t radix = base.radix;
     std::int32_t n = 0;
     std::int32_t end = count;
+    if (std::has_single_bit(radix)) {
+        // A radix of whole bits: each digit is shifted into its own field, with no products.
+        const int bits = std::countr_zero(radix);
+        for (; end > 0; end -= k) {
+            const std::int32_t from = std::max(end - k, 0);
+            std::uint64_t value = 0;
+            for (std::int32_t t = from; t < end; ++t) value = (value << bits) | digits[t];
+            limbs[n++] = value;
+        }
+        return n;
+    }
     // Horner's rule two digits a step, which halves the chain of products each limb waits on.
     const std::uint64_t square = radix * radix;
     for (; end >= k; end -= k) {

@@ -97,7 +97,8 @@ public:
           half_(digitsPerLimb / 2),
           byRadix_(Reciprocal(radix)),
           byHalf_(Reciprocal(Power(radix, half_))),
-          halfPower_(Power(radix, half_)) {
+          halfPower_(Power(radix, half_)),
+          bits_(std::has_single_bit(radix) ? std::countr_zero(radix) : 0) {
         assert(radix >= 2 && radix <= 255);
     }
 
@@ -105,6 +106,15 @@ public:
     // digits[0 .. k).
     void Split(std::uint64_t v, std::int32_t k, std::uint8_t* digits) const {
         assert(v < (std::uint64_t{1} << 62));
+        if (bits_ != 0) {
+            // A radix of whole bits: every digit is its own field of the limb, with no chain
+            // of quotients between them.
+            const std::uint64_t mask = radix_ - 1;
+            for (std::int32_t t = 0; t < k; ++t) {
+                digits[t] = static_cast<std::uint8_t>((v >> (bits_ * (k - 1 - t))) & mask);
+            }
+            return;
+        }
         const std::int32_t low = std::min(k, half_);
         std::uint64_t upper = byHalf_.Quotient(v);
         std::uint64_t lower = v - upper * halfPower_;
@@ -151,6 +161,7 @@ private:
     Reciprocal byRadix_;
     Reciprocal byHalf_;
     std::uint64_t halfPower_;
+    int bits_;  // log2 radix for a power of two, else 0
 };
 
 // A base with its divider and digit splitter, made once for every radix at compile time, so
