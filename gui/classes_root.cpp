@@ -122,7 +122,7 @@ bool save(const QString& path, const ClassesRoot& root, std::string& error) {
     const std::string text =
         writeClassesRootText(root, QCoreApplication::applicationName().toStdString());
     std::string reason;
-    if (replaceFile(target, permissionsOf(target), text, reason)) return true;
+    if (replaceFile(target, std::nullopt, text, reason)) return true;
     error = "Cannot write \"" + path.toStdString() + "\": " + reason + ".";
     return false;
 }

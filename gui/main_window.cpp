@@ -102,8 +102,7 @@ bool MainWindow::openFile(const QString& path, const QByteArray& fileName) {
 bool MainWindow::saveFile(const QString& path) {
     const QString target = fileBehind(path);
     std::string error = "it is a link to nothing";
-    if (target.isEmpty() ||
-        !replaceFile(target, permissionsOf(target), std::string_view(), error)) {
+    if (target.isEmpty() || !replaceFile(target, std::nullopt, std::string_view(), error)) {
         reportFailure(QStringLiteral("Cannot save \"%1\": %2. Nothing was changed.")
                           .arg(path, QString::fromStdString(error)));
         return false;

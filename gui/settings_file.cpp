@@ -180,18 +180,6 @@ FoundFile::FoundFile(const QString& path) {
     }
 }
 
-// Copies the whole of the file open at source, from its start, into fd.
-bool copyWhole(int source, int fd) {
-    char piece[64 * 1024];
-    for (off_t at = 0;;) {
-        const ssize_t got = ::pread(source, piece, sizeof piece, at);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return got == 0;
-        if (!writeAll(fd, std::string_view(piece, static_cast<std::size_t>(got)))) return false;
-        at += got;
-    }
-}
-
 }  // namespace
 
 void ProgramSettings::addRecentFile(const QString& path) {
@@ -274,23 +262,20 @@ ProgramSettings loadSettings(const QString& path) {
 
 void saveSettings(const QString& path, const QStringList& takenThisRun, unsigned previewPages,
                   const QString& program) {
-    const QByteArray file = QFile::encodeName(path);
-    const auto say = [&program, &file](const std::string& what) {
-        std::fprintf(stderr, "%s: the settings file \"%s\" %s\n", qPrintable(program),
-                     file.constData(), what.c_str());
+    const std::string file = '"' + QFile::encodeName(path).toStdString() + '"';
+    const std::string leftAlone = "; it is left as it is";
+    const auto say = [&program](const std::string& line) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(program), line.c_str());
     };
     const FoundFile found(path);
-    if (found.kind == FoundFile::Unreadable) {
-        std::fprintf(stderr, "%s: cannot read the settings file \"%s\" (%s); it is left as it is\n",
-                     qPrintable(program), file.constData(), found.detail.c_str());
-        return;
-    }
+    if (found.kind == FoundFile::Unreadable)
+        return say("cannot read the settings file " + file + " (" + found.detail + ")" + leftAlone);
     if (found.kind == FoundFile::LinkToNothing)
-        return say("is a link to \"" + found.detail +
-                   "\", which does not exist; it is left as it is");
+        return say("the settings file " + file + " is a link to \"" + found.detail +
+                   "\", which does not exist" + leftAlone);
     // Write permission is the user's word that the file is not to change, root's too.
     if (found.isFile() && (found.info.st_mode & S_IWUSR) == 0)
-        return say("is read-only; it is left as it is");
+        return say("the settings file " + file + " is read-only" + leftAlone);
 
     const SettingsText read =
         readSettingsText(std::string_view(found.text.constData(), found.text.size()));
@@ -301,34 +286,28 @@ void saveSettings(const QString& path, const QStringList& takenThisRun, unsigned
 
     const QString target = fileBehind(path);
     const QString copyPath = path + QStringLiteral(".damaged");
-    const QByteArray copy = QFile::encodeName(copyPath);
+    const std::string copy = '"' + QFile::encodeName(copyPath).toStdString() + '"';
     removeLeftovers(target);
     removeLeftovers(copyPath);
-    const bool isDamaged = found.kind == FoundFile::TooLarge || read.damage;
-    const std::string why = found.kind == FoundFile::TooLarge ? found.detail
-                            : read.damage                     ? *read.damage
-                                                              : read.foreign.value_or("");
-    const bool keepsCopy = isDamaged || read.foreign;
+    const std::optional<std::string> damage =
+        found.kind == FoundFile::TooLarge ? found.detail : read.damage;
+    const std::optional<std::string> why = damage ? damage : read.foreign;
+    const std::string what =
+        (damage ? "damaged (" : "more than the program's entries (") + why.value_or("") + ")";
     std::string error;
-    if (keepsCopy && !replaceFile(
-                         copyPath, found.info.st_mode & 07777,
-                         [&found](int fd) { return copyWhole(found.fd, fd); }, error))
-        return say((isDamaged ? "is damaged (" : "holds more than the program's entries (") + why +
-                   ") and cannot be kept as \"" + copy.toStdString() + "\" (" + error +
-                   "); it is left as it is");
+    if (why && !replaceFile(copyPath, found.info.st_mode & 07777, found.fd, error))
+        return say("the settings file " + file + (damage ? " is " : " holds ") + what +
+                   " and cannot be kept as " + copy + " (" + error + ")" + leftAlone);
     const bool madeFolder = QDir().mkpath(QFileInfo(target).absolutePath());
     if (!madeFolder) error = "its folder cannot be created";
     const bool isWritten =
         madeFolder &&
         replaceFile(target, found.isFile() ? found.info.st_mode & 07777 : kNewFileMode,
                     writeSettingsText(written), error);
-    if (keepsCopy)
-        say((isDamaged ? "was damaged (" : "held more than the program's entries (") + why +
-            "); it is kept as \"" + copy.toStdString() + "\"" +
-            (isWritten ? " and a clean one is written" : ""));
-    if (!isWritten)
-        std::fprintf(stderr, "%s: cannot write the settings to \"%s\": %s\n", qPrintable(program),
-                     file.constData(), error.c_str());
+    if (why)
+        say("the settings file " + file + (damage ? " was " : " held ") + what +
+            "; it is kept as " + copy + (isWritten ? " and a clean one is written" : ""));
+    if (!isWritten) say("cannot write the settings to " + file + ": " + error);
 }
 
 }  // namespace ravune
