@@ -56,21 +56,6 @@ std::string shown(const QString& line) {
     return '"' + line.left(cut).toStdString() + "…\"";
 }
 
-// Why the line does not parse, or nullopt when it does.
-std::optional<std::string> lineDamage(const std::optional<QString>& text) {
-    if (!text) return "bytes that are not text";
-    const QString trimmed = text->trimmed();
-    if (trimmed.isEmpty() || trimmed.front() == ';' || trimmed.front() == '#') return std::nullopt;
-    if (trimmed.front() == '[') {
-        if (trimmed.back() == ']') return std::nullopt;
-        return shown(trimmed) + " is a section without its closing ']'";
-    }
-    const qsizetype equals = trimmed.indexOf('=');
-    if (equals > 0) return std::nullopt;
-    if (equals == 0) return shown(trimmed) + " is a value without a name";
-    return shown(trimmed) + " is neither a [section] nor a name=value";
-}
-
 QString percentDecoded(QStringView name) {
     return QString::fromUtf8(QByteArray::fromPercentEncoding(name.trimmed().toUtf8()));
 }
@@ -210,18 +195,25 @@ SettingsText readSettingsText(std::string_view text) {
         if (line.ends_with('\r')) line.remove_suffix(1);
         const std::optional<QString> lineText = lineAsText(line);
         const std::string number = "line " + std::to_string(lineNumber) + ": ";
-        if (std::optional<std::string> damage = lineDamage(lineText)) {
-            if (!read.damage) read.damage = number + *damage;
-            continue;
-        }
-        const QString trimmed = lineText->trimmed();
-        if (trimmed.isEmpty()) continue;
+        const QString trimmed = lineText.value_or(QString()).trimmed();
+        const qsizetype equals = trimmed.indexOf('=');
+        std::optional<std::string> damage;
         bool isOwn = false;
-        if (trimmed.front() == '[') {
+        if (!lineText) {
+            damage = "bytes that are not text";
+        } else if (trimmed.isEmpty()) {
+            continue;
+        } else if (trimmed.front() == ';' || trimmed.front() == '#') {
+            // A comment, which is not one of the program's entries.
+        } else if (trimmed.front() == '[' && trimmed.back() != ']') {
+            damage = shown(trimmed) + " is a section without its closing ']'";
+        } else if (trimmed.front() == '[') {
             section = percentDecoded(QStringView(trimmed).sliced(1, trimmed.size() - 2));
             isOwn = section == kRecentSection || section == kSettingsSection;
-        } else if (trimmed.front() != ';' && trimmed.front() != '#') {
-            const qsizetype equals = trimmed.indexOf('=');
+        } else if (equals <= 0) {
+            damage = shown(trimmed) + (equals == 0 ? " is a value without a name"
+                                                   : " is neither a [section] nor a name=value");
+        } else {
             const QString name = percentDecoded(QStringView(trimmed).left(equals));
             const QString value =
                 valueText(QStringView(trimmed).sliced(equals + 1).trimmed()).value_or(QString());
@@ -230,7 +222,8 @@ SettingsText readSettingsText(std::string_view text) {
             if (section == kSettingsSection && name == kPreviewPages) preview = value;
             isOwn = file >= 0 || (section == kSettingsSection && name == kPreviewPages);
         }
-        if (!isOwn && !read.foreign) read.foreign = number + shown(trimmed);
+        if (damage && !read.damage) read.damage = number + *damage;
+        if (!damage && !isOwn && !read.foreign) read.foreign = number + shown(trimmed);
     }
     for (const QString& path : recent)
         if (isRecentFileEntry(path) && !read.settings.recentFiles.contains(path))
