@@ -74,10 +74,6 @@ bool Application::start() {
     // A server waits, invisible, for its clients; there are none here, so it waits until it is
     // asked to end.
     if (line.embedding || line.automation) return true;
-    return follow(line);
-}
-
-bool Application::follow(const CommandLine& line) {
     switch (line.action) {
         case CommandLine::NewDocument:
         case CommandLine::OpenFile:

@@ -13,7 +13,6 @@
 namespace ravune {
 
 class MainWindow;
-struct CommandLine;
 
 class Application {
 public:
@@ -37,8 +36,6 @@ public:
     const ProgramSettings& settings() const { return settings_; }
 
 private:
-    // Carries out what the command line asks for after the settings were read.
-    bool follow(const CommandLine& line);
     void fail(int status, const std::string& message);
 
     std::vector<std::string> allArguments_;
