@@ -60,7 +60,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     newDocument();
 }
 
-void MainWindow::newDocument() { setDocument(QStringLiteral("Untitled"), QString()); }
+void MainWindow::newDocument() { setDocument(QString()); }
 
 void MainWindow::open() {
     const QString path = askForFile(QStringLiteral("Open"), true, QString());
@@ -94,8 +94,7 @@ bool MainWindow::openFile(const QString& path, const QByteArray& fileName) {
                                         : QStringLiteral("it is not a regular file.")));
         return false;
     }
-    const QFileInfo file(path);
-    setDocument(file.fileName(), file.absoluteFilePath());
+    setDocument(path);
     return true;
 }
 
@@ -107,8 +106,7 @@ bool MainWindow::saveFile(const QString& path) {
                           .arg(path, QString::fromStdString(error)));
         return false;
     }
-    const QFileInfo info(path);
-    setDocument(info.fileName(), info.absoluteFilePath());
+    setDocument(path);
     return true;
 }
 
@@ -122,9 +120,10 @@ void MainWindow::showAbout() {
     box.exec();
 }
 
-void MainWindow::setDocument(const QString& title, const QString& filePath) {
-    title_ = title;
-    filePath_ = filePath;
+void MainWindow::setDocument(const QString& path) {
+    const QFileInfo file(path);
+    title_ = path.isEmpty() ? QStringLiteral("Untitled") : file.fileName();
+    filePath_ = path.isEmpty() ? QString() : file.absoluteFilePath();
     setWindowTitle(title_ + QStringLiteral(" - ravune"));
     if (!filePath_.isEmpty()) emit fileTaken(filePath_);
 }

@@ -43,7 +43,8 @@ signals:
     void fileTaken(const QString& path);
 
 private:
-    void setDocument(const QString& title, const QString& filePath);
+    // Takes the file at path (a new document "Untitled" when empty) as the document.
+    void setDocument(const QString& path);
     // The file chosen in Qt's own dialog; empty when cancelled.
     QString askForFile(const QString& caption, bool existing, const QString& preselected);
     // A failure, in a message box and as one line on standard error.
