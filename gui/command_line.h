@@ -1,6 +1,5 @@
-// The command line of ravune: what to do at the start, the file to open and the server switches,
-// with the options a user of a Linux program expects (--help, --version, "--" before a file
-// name that starts with '-'), and the registration switches at its very end.
+// The command line of ravune: what to do, the file to open, the server switches, and the
+// registration switches at its very end.
 #pragma once
 
 #include <string>

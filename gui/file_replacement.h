@@ -1,5 +1,4 @@
-// Writing the program's files so that no failure costs the old one: the new content goes into a
-// file created beside the target, is synced to disk, and only then renamed over the target.
+// Writing the program's files so that no failure costs the old one.
 #pragma once
 
 #include <sys/types.h>
@@ -22,13 +21,11 @@ bool replaceFile(const QString& path, std::optional<mode_t> mode, std::string_vi
 // The same with a copy of the whole file open at source, read from its start.
 bool replaceFile(const QString& path, std::optional<mode_t> mode, int source, std::string& error);
 
-// Removes what an interrupted write of path left beside it: regular files named as replaceFile
-// names its new files (and as QSaveFile and QTemporaryFile do), or "<path>.lock" (QSettings'),
-// that no running writer holds. Nothing else is touched.
+// Removes what an interrupted write of path left beside it: regular files that no running writer
+// holds, named as replaceFile (or QSaveFile) names its new files, or "<path>.lock".
 void removeLeftovers(const QString& path);
 
-// What writing through path replaces: the file a symbolic link at path leads to, else path.
-// Empty for a link that leads to nothing (or into a loop), which is not to be followed.
+// The file a symbolic link at path leads to, else path; empty for a link to nothing or a loop.
 QString fileBehind(const QString& path);
 
 }  // namespace ravune
