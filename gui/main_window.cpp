@@ -83,15 +83,11 @@ bool MainWindow::openFile(const QString& path, const QByteArray& fileName) {
     const bool isKnown = fd >= 0 && fstat(fd, &info) == 0;
     const int reason = errno;
     if (fd >= 0) ::close(fd);
-    const QString cannotOpen = QStringLiteral("Cannot open \"%1\": ").arg(path);
-    if (!isKnown) {
-        reportFailure(cannotOpen + QString::fromLocal8Bit(std::strerror(reason)) + '.');
-        return false;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        reportFailure(cannotOpen + (S_ISDIR(info.st_mode)
-                                        ? QStringLiteral("it is a folder.")
-                                        : QStringLiteral("it is not a regular file.")));
+    if (!isKnown || !S_ISREG(info.st_mode)) {
+        const QString why = !isKnown ? QString::fromLocal8Bit(std::strerror(reason)) + '.'
+                            : S_ISDIR(info.st_mode) ? QStringLiteral("it is a folder.")
+                                                    : QStringLiteral("it is not a regular file.");
+        reportFailure(QStringLiteral("Cannot open \"%1\": ").arg(path) + why);
         return false;
     }
     setDocument(path);
