@@ -24,12 +24,10 @@ struct CommandLine {
     bool automation = false;  // the same, for automation
 };
 
-// Reads every argument after the program's path. An argument is a switch when it starts with
-// '-' (one or two: "-embedding" and "--embedding" are the same), or with '/' followed by a
-// switch name known here (so that "/home/x/file" stays a path); names are read in any case,
-// blanks around them ignored. After "--" every argument is a file name. "RegServer" and
-// "UnregServer" are passed over (findRegistrationSwitch reads them). Help and version win over
-// the server switches; the first refusal ends the reading.
+// Reads every argument after the program's path. A switch starts with '-' or "--", or with '/'
+// before a name known here ("/home/x/file" stays a path), in any case, blanks around it
+// ignored; after "--" every argument is a file name. "RegServer" and "UnregServer" are passed
+// over. Help and version win over the server switches; the first refusal ends the reading.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // The usage text that ShowHelp prints, for a program of that name.
