@@ -26,7 +26,8 @@ public:
     bool start();
     // The event loop until the main window closes or a termination signal, then finish().
     int run();
-    // Writes the settings back when the run opened a window, and returns the exit status.
+    // Writes the settings back, unless they were never read or the command line ended the run,
+    // and returns the exit status.
     int finish();
 
     MainWindow* mainWindow() const { return window_.get(); }

@@ -112,16 +112,11 @@ struct FoundFile {
     };
     Kind kind = Absent;
     std::string detail;  // why it cannot be read, how large it is, or where the link leads
-    int fd = -1;
+    QFile file;          // open on the file for a kind other than Absent and LinkToNothing
     struct stat info {};
     QByteArray text;
 
     explicit FoundFile(const QString& path);
-    ~FoundFile() {
-        if (fd >= 0) ::close(fd);
-    }
-    FoundFile(const FoundFile&) = delete;
-    FoundFile& operator=(const FoundFile&) = delete;
 
     bool isFile() const { return kind == Readable || kind == TooLarge; }
 };
@@ -131,7 +126,7 @@ FoundFile::FoundFile(const QString& path) {
     struct stat entry {};
     if (::lstat(name.constData(), &entry) != 0) return;
     // Without blocking: a FIFO in the file's place must not hold up the run.
-    fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT && S_ISLNK(entry.st_mode)) {
         kind = LinkToNothing;
         detail = QFile::encodeName(QFileInfo(path).symLinkTarget()).toStdString();
@@ -140,26 +135,18 @@ FoundFile::FoundFile(const QString& path) {
     if (fd < 0 || fstat(fd, &info) != 0) {
         kind = Unreadable;
         detail = std::strerror(errno);
-        return;
     }
-    if (!S_ISREG(info.st_mode)) return;
-    const auto tooLarge = [this](qint64 size) {
-        kind = TooLarge;
-        detail = std::to_string(size) + " bytes, more than the 1 MiB a settings file may have";
-    };
-    if (info.st_size > kMaxBytes) {
-        tooLarge(info.st_size);
-        return;
-    }
+    if (fd >= 0 && !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) ::close(fd);
+    if (kind == Unreadable || !S_ISREG(info.st_mode)) return;
     // One more byte than is allowed tells a file that grew since its size was taken.
-    QFile reader;
-    if (reader.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        text = reader.read(kMaxBytes + 1);
-    if (reader.error() != QFileDevice::NoError) {
+    if (info.st_size <= kMaxBytes) text = file.read(kMaxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
         kind = Unreadable;
-        detail = reader.errorString().toStdString();
-    } else if (text.size() > kMaxBytes) {
-        tooLarge(text.size());
+        detail = file.errorString().toStdString();
+    } else if (info.st_size > kMaxBytes || text.size() > kMaxBytes) {
+        kind = TooLarge;
+        detail = std::to_string(std::max<qint64>(info.st_size, text.size())) +
+                 " bytes, more than the 1 MiB a settings file may have";
     } else {
         kind = Readable;
     }
@@ -288,7 +275,7 @@ void saveSettings(const QString& path, const QStringList& takenThisRun, unsigned
     const std::string what =
         (damage ? "damaged (" : "more than the program's entries (") + why.value_or("") + ")";
     std::string error;
-    if (why && !replaceFile(copyPath, found.info.st_mode & 07777, found.fd, error))
+    if (why && !replaceFile(copyPath, found.info.st_mode & 07777, found.file.handle(), error))
         return say("the settings file " + file + (damage ? " is " : " holds ") + what +
                    " and cannot be kept as " + copy + " (" + error + ")" + leftAlone);
     const bool madeFolder = QDir().mkpath(QFileInfo(target).absolutePath());
