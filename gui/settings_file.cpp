@@ -41,11 +41,10 @@ const QStringList kRecentKeys = {QStringLiteral("File1"), QStringLiteral("File2"
 std::optional<QString> lineAsText(std::string_view line) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
-    if (decoder.hasError()) return std::nullopt;
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        if ((code < 0x20 && code != '\t') || (code >= 0x7F && code <= 0x9F)) return std::nullopt;
-    }
+    const auto isControl = [](QChar c) {
+        return c != '\t' && c.category() == QChar::Other_Control;
+    };
+    if (decoder.hasError() || std::any_of(text.begin(), text.end(), isControl)) return std::nullopt;
     return text;
 }
 
@@ -95,8 +94,7 @@ void appendValue(QString& out, const QString& value) {
 bool isRecentFileEntry(const QString& path) {
     if (!path.startsWith('/') || path.size() > PATH_MAX) return false;
     return std::none_of(path.begin(), path.end(), [](QChar c) {
-        return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F) ||
-               c == QChar::ReplacementCharacter;
+        return c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter;
     });
 }
 
