@@ -41,22 +41,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     // The separator that opens the menu is part of its look: it stays.
     file->setSeparatorsCollapsible(false);
     file->addSeparator();
-    connect(file->addAction(QStringLiteral("E&xit")), &QAction::triggered, this,
-            &MainWindow::close);
-    connect(menuBar()->addAction(QStringLiteral("Calculate")), &QAction::triggered, this,
-            &MainWindow::openCalculator);
-    connect(menuBar()->addAction(QStringLiteral("&About ravune...")), &QAction::triggered, this,
-            &MainWindow::showAbout);
+    file->addAction(QStringLiteral("E&xit"), this, &MainWindow::close);
+    menuBar()->addAction(QStringLiteral("Calculate"), this, &MainWindow::openCalculator);
+    menuBar()->addAction(QStringLiteral("&About ravune..."), this, &MainWindow::showAbout);
 
-    const auto addKey = [this](QKeyCombination keys) {
-        auto* action = new QAction(this);
-        action->setShortcut(keys);
-        addAction(action);
-        return action;
-    };
-    connect(addKey(Qt::CTRL | Qt::Key_N), &QAction::triggered, this, &MainWindow::newDocument);
-    connect(addKey(Qt::CTRL | Qt::Key_O), &QAction::triggered, this, &MainWindow::open);
-    connect(addKey(Qt::CTRL | Qt::Key_S), &QAction::triggered, this, &MainWindow::save);
+    addAction(QString(), Qt::CTRL | Qt::Key_N, this, &MainWindow::newDocument);
+    addAction(QString(), Qt::CTRL | Qt::Key_O, this, &MainWindow::open);
+    addAction(QString(), Qt::CTRL | Qt::Key_S, this, &MainWindow::save);
     newDocument();
 }
 
