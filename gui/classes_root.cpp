@@ -25,14 +25,14 @@ constexpr char kProgramKey[] = "AppID\\Ravune.EXE";
 constexpr std::string_view kEscaped = "\\\"\n\r";
 constexpr std::string_view kEscapeLetters = "\\\"nr";
 
-void appendQuoted(std::string& out, std::string_view text) {
-    out += '"';
+std::string quotedText(std::string_view text) {
+    std::string out = "\"";
     for (const char c : text) {
         const std::size_t escape = kEscaped.find(c);
         if (escape != std::string_view::npos) out += '\\';
         out += escape == std::string_view::npos ? c : kEscapeLetters[escape];
     }
-    out += '"';
+    return out + '"';
 }
 
 // The quoted string at the start of text, with rest set to what follows it; nothing when it is
@@ -100,17 +100,9 @@ std::string writeClassesRootText(const ClassesRoot& root, std::string_view appli
                       ": keys written by its registration switches.\n";
     for (const auto& [path, key] : root) {
         out += "[" + path + "]\n";
-        if (key.defaultValue) {
-            out += "@=";
-            appendQuoted(out, *key.defaultValue);
-            out += '\n';
-        }
-        for (const auto& [name, data] : key.values) {
-            appendQuoted(out, name);
-            out += '=';
-            appendQuoted(out, data);
-            out += '\n';
-        }
+        if (key.defaultValue) out += "@=" + quotedText(*key.defaultValue) + '\n';
+        for (const auto& [name, data] : key.values)
+            out += quotedText(name) + '=' + quotedText(data) + '\n';
     }
     return out;
 }
@@ -149,10 +141,7 @@ bool readClassesRootText(std::string_view text, ClassesRoot& root, std::string& 
         std::string_view after;
         std::optional<std::string> data = readQuoted(rest.substr(1), after);
         if (!data || !after.empty()) return fail("a value is not a well-formed quoted string");
-        if (name)
-            current->values[*name] = std::move(*data);
-        else
-            current->defaultValue = std::move(*data);
+        (name ? current->values[*name] : current->defaultValue.emplace()) = std::move(*data);
     }
     root = std::move(read);
     return true;
