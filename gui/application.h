@@ -34,7 +34,8 @@ public:
     const ProgramSettings& settings() const { return settings_; }
 
 private:
-    void fail(int status, const std::string& message);
+    // Says message on standard error and ends the run with status; false, as start() returns.
+    bool fail(int status, const std::string& message);
 
     std::vector<std::string> allArguments_;
     std::vector<std::string> programArguments_;
