@@ -1,7 +1,7 @@
 // One whole calculation as the dialog and ravune-calc run it: both operand texts completed,
 // checked and parsed, the four operations, the four result texts. Random full-length operands
-// at 64, 256 and 1024 digits in radix 10 and 255; the targets at 1024 digits (scripts/bench)
-// are 40 us in radix 10 and 60 us in radix 255.
+// at 64, 256 and 1024 digits in radix 10, 16, 60 and 255; the targets at 1024 digits
+// (scripts/bench) are 40 us in radix 10 and 60 us in radix 255.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -47,7 +47,7 @@ void BM_Calculation(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Calculation)
-    ->ArgsProduct({{64, 256, 1024}, {10, 255}})
+    ->ArgsProduct({{64, 256, 1024}, {10, 16, 60, 255}})
     ->ArgNames({"digits", "radix"})
     ->Unit(benchmark::kMicrosecond);
 

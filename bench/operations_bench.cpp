@@ -1,5 +1,5 @@
 // Each arithmetic operation on random full-length operands (a long divisor for Divide), at
-// 64, 256 and 1024 digits in radix 10 and 255.
+// 64, 256 and 1024 digits in radix 10, 16, 60 and 255.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -50,7 +50,7 @@ void BM_Multiply(benchmark::State& state) { BenchmarkOperation(state, &RadixArit
 void BM_Divide(benchmark::State& state) { BenchmarkOperation(state, &RadixArithmetic::Divide); }
 
 void Sizes(benchmark::internal::Benchmark* benchmark) {
-    benchmark->ArgsProduct({{64, 256, 1024}, {10, 255}})
+    benchmark->ArgsProduct({{64, 256, 1024}, {10, 16, 60, 255}})
         ->ArgNames({"digits", "radix"})
         ->Unit(benchmark::kMicrosecond);
 }

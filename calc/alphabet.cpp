@@ -2,8 +2,11 @@
 #include "calc/alphabet.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "calc/character_name.h"
 #include "calc/digit_table.h"
@@ -54,7 +57,7 @@ NumberReading ReadTable(std::string_view text, std::uint8_t radix) {
     return ReadRawNumber(bytes.bytes, radix);
 }
 
-std::optional<std::uint8_t> LetterValue(char c) {
+constexpr std::optional<std::uint8_t> LetterValue(char c) {
     if (c >= '0' && c <= '9') return static_cast<std::uint8_t>(c - '0');
     if (c >= 'A' && c <= 'Z') return static_cast<std::uint8_t>(c - 'A' + 10);
     if (c >= 'a' && c <= 'z') return static_cast<std::uint8_t>(c - 'a' + 10);
@@ -71,26 +74,72 @@ std::size_t ColumnOf(std::string_view text, std::size_t i) {
     return 1 + CharacterCount(text.substr(0, i));
 }
 
+// The value of each byte as a letters digit, 255 for a byte that is none.
+constexpr std::array<std::uint8_t, 256> kLetterValues = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (int byte = 0; byte < 256; ++byte) {
+        const auto value = LetterValue(static_cast<char>(byte));
+        table[static_cast<std::size_t>(byte)] = value ? *value : 255;
+    }
+    return table;
+}();
+
 NumberReading ReadLetters(std::string_view text, std::uint8_t radix) {
     NumberReading reading;
     WrittenNumber& number = reading.number;
-    for (std::size_t i = ReadSign(text, number); i < text.size(); ++i) {
-        if (text[i] == '.' && !number.point) {
-            number.point = number.digits.size();
-            continue;
-        }
-        const auto value = LetterValue(text[i]);
-        if (!value || *value >= radix) {
+    const std::size_t begin = ReadSign(text, number);
+    // Every byte but the first '.' through the table in two plain loops, the largest value kept:
+    // a valid number is read in that one sweep.
+    const std::size_t point = text.find('.', begin);
+    const std::size_t end = point == std::string_view::npos ? text.size() : point;
+    number.digits.resize(text.size() - begin - (end < text.size() ? 1 : 0));
+    std::uint8_t* out = number.digits.data();
+    std::uint8_t largest = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+        *out = kLetterValues[static_cast<std::uint8_t>(text[i])];
+        largest = std::max(largest, *out++);
+    }
+    for (std::size_t i = end + 1; i < text.size(); ++i) {
+        *out = kLetterValues[static_cast<std::uint8_t>(text[i])];
+        largest = std::max(largest, *out++);
+    }
+    if (end < text.size()) number.point = end - begin;
+    if (largest < radix) return reading;
+    // Some byte is no digit of the radix: the first one is the problem.
+    for (std::size_t i = begin; i < text.size(); ++i) {
+        if (i == end) continue;
+        const std::uint8_t value = kLetterValues[static_cast<std::uint8_t>(text[i])];
+        if (value >= radix) {
             reading.problem = NumberProblem{
                 ColumnOf(text, i), CapitalNameOfCharacter(CharacterAt(text, i)), NotADigit(radix)};
             return reading;
         }
-        number.digits.push_back(*value);
     }
     return reading;
 }
 
 bool IsDecimal(char c) { return c >= '0' && c <= '9'; }
+
+// The character of each letters digit, 0-9 then A-Z.
+constexpr char kLetterDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// The decimal text of each digit value, so that writing a digit is a copy, not a conversion.
+struct DecimalValue {
+    char characters[3];
+    std::uint8_t length;
+};
+constexpr std::array<DecimalValue, 256> kDecimalValues = [] {
+    std::array<DecimalValue, 256> table{};
+    for (int value = 0; value < 256; ++value) {
+        DecimalValue& written = table[static_cast<std::size_t>(value)];
+        int length = 0;
+        if (value >= 100) written.characters[length++] = static_cast<char>('0' + value / 100);
+        if (value >= 10) written.characters[length++] = static_cast<char>('0' + value / 10 % 10);
+        written.characters[length++] = static_cast<char>('0' + value % 10);
+        written.length = static_cast<std::uint8_t>(length);
+    }
+    return table;
+}();
 
 // Digit values separated by ':', with at most one '.' between two runs of them: "1:23.4:5",
 // ".30", "7.", "-0:1".
@@ -161,6 +210,12 @@ std::optional<Alphabet> AlphabetNamed(std::string_view name) {
 NumberReading ReadRawNumber(std::string_view bytes, std::uint8_t radix) {
     NumberReading reading;
     reading.number = WrittenNumberOfTextForm(bytes);
+    // The largest digit first, in one plain loop the compiler vectorises: a valid number needs
+    // no more, and only a number with a bad digit is searched for where it stands.
+    const std::vector<std::uint8_t>& digits = reading.number.digits;
+    std::uint8_t largest = 0;
+    for (const std::uint8_t d : digits) largest = std::max(largest, d);
+    if (largest < radix) return reading;
     // Each byte is one character, so positions in the digits are columns of the text.
     const std::size_t first = reading.number.sign != 0 ? 1 : 0;
     for (std::size_t i = 0; i < reading.number.digits.size(); ++i) {
@@ -211,29 +266,40 @@ NumberReading ReadAlphabetNumber(std::string_view text, Alphabet alphabet, std::
 
 std::string WriteNumber(const WrittenNumber& number, Alphabet alphabet) {
     if (alphabet == Alphabet::kTable) return ToVisibleText(TextFormOf(number));
-    // Written into room for the longest text (a sign, up to three characters and a separator
-    // per digit, a point at the end), then cut to what was written.
-    std::string text(2 + number.digits.size() * 4, '\0');
+    const bool values = alphabet == Alphabet::kValues;
+    const std::size_t count = number.digits.size();
+    const std::size_t point = number.point.value_or(count + 1);
+    // Room for the sign, each digit's text with the mark in front of it and a trailing point;
+    // the text is written through a pointer and cut to its length at the end.
+    std::string text(2 + count * (values ? 4 : 1), '\0');
     char* out = text.data();
     if (number.sign != 0) *out++ = number.sign;
-    const std::size_t point = number.point.value_or(number.digits.size() + 1);
-    for (std::size_t i = 0; i < number.digits.size(); ++i) {
+    if (!values) {
+        // A character a digit through the table, in one plain loop on each side of the point.
+        const auto letters = [&](std::size_t from, std::size_t to) {
+            for (std::size_t i = from; i < to; ++i) {
+                assert(number.digits[i] < kLettersRadix);
+                *out++ = kLetterDigits[number.digits[i]];
+            }
+        };
+        letters(0, std::min(point, count));
+        if (point <= count) *out++ = '.';
+        letters(std::min(point, count), count);
+        text.resize(static_cast<std::size_t>(out - text.data()));
+        return text;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t d = number.digits[i];
         if (i == point) {
             *out++ = '.';
-        } else if (i > 0 && alphabet == Alphabet::kValues) {
+        } else if (i > 0) {
             *out++ = ':';
         }
-        if (alphabet == Alphabet::kLetters) {
-            assert(d < kLettersRadix);
-            *out++ = static_cast<char>(d < 10 ? '0' + d : 'A' + (d - 10));
-        } else {
-            if (d >= 100) *out++ = static_cast<char>('0' + d / 100);
-            if (d >= 10) *out++ = static_cast<char>('0' + d / 10 % 10);
-            *out++ = static_cast<char>('0' + d % 10);
-        }
+        const DecimalValue& written = kDecimalValues[d];
+        std::memcpy(out, written.characters, sizeof written.characters);
+        out += written.length;
     }
-    if (point == number.digits.size()) *out++ = '.';
+    if (point == count) *out++ = '.';
     text.resize(static_cast<std::size_t>(out - text.data()));
     return text;
 }

@@ -35,11 +35,12 @@ OperandReading ReadGivenNumber(std::string_view given, std::string_view name,
 std::string ShowResult(const std::optional<WrittenNumber>& result,
                        const CalculationSettings& settings, bool raw) {
     if (!result) return kOverflowText;
-    const WrittenNumber shown =
-        settings.toRadix
-            ? ConvertRadix(*result, settings.radix, *settings.toRadix, settings.digitLimit)
-            : *result;
-    return raw ? TextFormOf(shown) : WriteNumber(shown, settings.alphabet);
+    const auto show = [&](const WrittenNumber& shown) {
+        return raw ? TextFormOf(shown) : WriteNumber(shown, settings.alphabet);
+    };
+    // Without a conversion the result is shown as it is, not copied first.
+    if (!settings.toRadix) return show(*result);
+    return show(ConvertRadix(*result, settings.radix, *settings.toRadix, settings.digitLimit));
 }
 
 }  // namespace ravune

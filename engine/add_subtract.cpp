@@ -1,12 +1,14 @@
 // Add and Subtract — exact signed addition and subtraction within the digit limit.
 //
 // Every sign combination reduces to a magnitude addition or subtraction of two canonical
-// operands lined up at a common point with one carry position in front. Each operand is
-// spread over the lined-up positions once (the first straight into the result record), so
-// that the column pass reads plain arrays.
+// operands lined up at a common point with one carry position in front, the result's sign
+// given. Each operand is spread over the lined-up positions once (the first straight into the
+// result record), so that the column pass reads plain arrays. Only the positions in use are
+// copied or swept: a record is over a thousand bytes, a typical number a few dozen digits.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "engine/internal/canonical_form.h"
 #include "engine/internal/record_checks.h"
@@ -45,27 +47,43 @@ void Spread(const RadixNumber& x, std::int32_t offset, std::int32_t last, std::u
     }
 }
 
-// The record every column pass writes into: position 0 to the aligned last.
-RadixNumber BlankResult(const Alignment& lined, char sign) {
-    RadixNumber r;
+// The frame every column pass writes into: position 0 to the aligned last.
+void FrameResult(const Alignment& lined, char sign, RadixNumber& r) {
     r.sign = sign;
     r.first = 0;
     r.last = lined.last;
     r.point = lined.point;
     r.overflow = kNoOverflow;
-    return r;
 }
 
-// a + b for canonical a and b with sign '+'.
-RadixNumber MagnitudeAdd(const RadixArithmetic& engine, const RadixNumber& a,
-                         const RadixNumber& b) {
-    // A zero operand hands back the other one untouched: no alignment, no capacity check.
-    if (IsZeroMagnitude(a)) return b;
-    if (IsZeroMagnitude(b)) return a;
-    const auto lined = LineUp(engine, a, b);
-    if (!lined) return ZeroRecord(kSumDoesNotFit);
+// A copy of x's fields and of the digits of its span alone, with another sign.
+void CopyWithSign(const RadixNumber& x, char sign, RadixNumber& out) {
+    out.sign = sign;
+    out.first = x.first;
+    out.last = x.last;
+    out.point = x.point;
+    out.overflow = x.overflow;
+    if (x.last >= x.first) {
+        std::memcpy(out.digits + x.first, x.digits + x.first,
+                    static_cast<std::size_t>(x.last - x.first + 1));
+    }
+}
 
-    RadixNumber r = BlankResult(*lined, '+');
+// |a| + |b| with the given sign, for canonical a and b; an overflowed sum is the zero record
+// with kSumDoesNotFit and that sign too.
+void MagnitudeAdd(const RadixArithmetic& engine, const RadixNumber& a, const RadixNumber& b,
+                  char sign, RadixNumber& r) {
+    // A zero operand hands back the other one: no alignment, no capacity check.
+    if (IsZeroMagnitude(a)) return CopyWithSign(b, sign, r);
+    if (IsZeroMagnitude(b)) return CopyWithSign(a, sign, r);
+    const auto lined = LineUp(engine, a, b);
+    if (!lined) {
+        MakeZeroRecord(r, kSumDoesNotFit);
+        r.sign = sign;
+        return;
+    }
+
+    FrameResult(*lined, sign, r);
     std::uint8_t addend[kDigitCapacity];
     Spread(a, lined->offsetA, lined->last, r.digits);
     Spread(b, lined->offsetB, lined->last, addend);
@@ -78,15 +96,16 @@ RadixNumber MagnitudeAdd(const RadixArithmetic& engine, const RadixNumber& a,
     }
     r.digits[0] = static_cast<std::uint8_t>(carry);
     NormalizeInPlace(r);
-    return r;
 }
 
-// a - b for a and b with sign '+'; the result's sign tells which magnitude was larger.
-RadixNumber MagnitudeSubtract(const RadixArithmetic& engine, RadixNumber a, RadixNumber b) {
-    NormalizeInPlace(a);
-    NormalizeInPlace(b);
+// |a| - |b| for canonical a and b; the result's sign tells which magnitude was larger.
+void MagnitudeSubtract(const RadixArithmetic& engine, const RadixNumber& a, const RadixNumber& b,
+                       RadixNumber& r) {
     const auto lined = LineUp(engine, a, b);
-    if (!lined) return ZeroRecord(kDifferenceDoesNotFit);
+    if (!lined) {
+        MakeZeroRecord(r, kDifferenceDoesNotFit);
+        return;
+    }
 
     std::uint8_t x[kDigitCapacity];
     std::uint8_t y[kDigitCapacity];
@@ -95,11 +114,14 @@ RadixNumber MagnitudeSubtract(const RadixArithmetic& engine, RadixNumber a, Radi
     // The first position where the digit strings differ decides which is the minuend; equal
     // strings give +0 whatever their forms were.
     const auto differ = std::mismatch(x + 1, x + lined->last + 1, y + 1);
-    if (differ.first == x + lined->last + 1) return ZeroRecord();
+    if (differ.first == x + lined->last + 1) {
+        MakeZeroRecord(r);
+        return;
+    }
     const bool aLarger = *differ.first > *differ.second;
 
     // m is the larger magnitude, s the smaller.
-    RadixNumber r = BlankResult(*lined, aLarger ? '+' : '-');
+    FrameResult(*lined, aLarger ? '+' : '-', r);
     const std::uint8_t* m = aLarger ? x : y;
     const std::uint8_t* s = aLarger ? y : x;
     const int radix = engine.radix;
@@ -111,51 +133,51 @@ RadixNumber MagnitudeSubtract(const RadixArithmetic& engine, RadixNumber a, Radi
     }
     r.digits[0] = 0;
     NormalizeInPlace(r);
-    return r;
-}
-
-RadixNumber WithSign(RadixNumber x, char sign) {
-    x.sign = sign;
-    return x;
 }
 
 // Any sign character but '-' reads as '+'; the engine writes no other.
-RadixNumber Magnitude(RadixNumber x) { return WithSign(x, '+'); }
 bool IsNegative(const RadixNumber& x) { return x.sign == '-'; }
+
+// a + b, or a - b when `subtract` is set, for canonical a and b: like signs of the summands
+// add the magnitudes, unlike ones subtract them.
+void SignedSum(const RadixArithmetic& engine, const RadixNumber& a, const RadixNumber& b,
+               bool subtract, RadixNumber& r) {
+    const bool negativeA = IsNegative(a);
+    const bool negativeB = IsNegative(b) != subtract;
+    if (negativeA == negativeB) {
+        MagnitudeAdd(engine, a, b, negativeA ? '-' : '+', r);
+    } else if (negativeA) {
+        MagnitudeSubtract(engine, b, a, r);
+    } else {
+        MagnitudeSubtract(engine, a, b, r);
+    }
+}
 
 }  // namespace
 
 RadixNumber RadixArithmetic::Add(RadixNumber a, RadixNumber b) const {
-    if (auto refused = RefusalBeforeWork(*this, a, b)) return *refused;
-    NormalizeInPlace(a);
-    NormalizeInPlace(b);
+    // One result record, written in place on every path, so that nothing copies it whole.
     RadixNumber result;
-    if (IsNegative(a) && IsNegative(b)) {
-        result = WithSign(Add(Magnitude(a), Magnitude(b)), '-');  // also an overflowed sum
-    } else if (IsNegative(a)) {
-        result = Subtract(Magnitude(b), Magnitude(a));
-    } else if (IsNegative(b)) {
-        result = Subtract(Magnitude(a), Magnitude(b));
+    if (auto refused = RefusalBeforeWork(*this, a, b)) {
+        result = *refused;
     } else {
-        result = MagnitudeAdd(*this, Magnitude(a), Magnitude(b));
+        NormalizeInPlace(a);
+        NormalizeInPlace(b);
+        SignedSum(*this, a, b, false, result);
     }
-    NormalizeInPlace(result);
     return result;
 }
 
 RadixNumber RadixArithmetic::Subtract(RadixNumber a, RadixNumber b) const {
-    if (auto refused = RefusalBeforeWork(*this, a, b)) return *refused;
+    // One result record, written in place on every path, so that nothing copies it whole.
     RadixNumber result;
-    if (IsNegative(a) && !IsNegative(b)) {
-        result = WithSign(Add(Magnitude(a), Magnitude(b)), '-');  // an overflow reads -0
-    } else if (IsNegative(a)) {
-        result = Subtract(Magnitude(b), Magnitude(a));
-    } else if (IsNegative(b)) {
-        result = WithSign(Add(Magnitude(a), Magnitude(b)), '+');
+    if (auto refused = RefusalBeforeWork(*this, a, b)) {
+        result = *refused;
     } else {
-        result = MagnitudeSubtract(*this, Magnitude(a), Magnitude(b));
+        NormalizeInPlace(a);
+        NormalizeInPlace(b);
+        SignedSum(*this, a, b, true, result);
     }
-    NormalizeInPlace(result);
     return result;
 }
 

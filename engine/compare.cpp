@@ -28,8 +28,8 @@ int CompareValues(const RadixNumber& a, const RadixNumber& b, std::uint8_t radix
     } else {
         // Radix 0 reads every byte as a digit, as its topDigit of 255 says.
         const int effectiveRadix = radix == 0 ? 256 : radix;
-        const Magnitude ma = MagnitudeOf(a, effectiveRadix);
-        const Magnitude mb = MagnitudeOf(b, effectiveRadix);
+        const MagnitudeDigits ma = MagnitudeDigitsOf(a, effectiveRadix);
+        const MagnitudeDigits mb = MagnitudeDigitsOf(b, effectiveRadix);
         aZero = ma.firstNonzero == ma.count;
         bZero = mb.firstNonzero == mb.count;
         magnitudeOrder = CompareMagnitudes(ma, mb);

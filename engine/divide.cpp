@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/internal/canonical_form.h"
 #include "engine/internal/divide_long_division.h"
 #include "engine/internal/divide_magnitude.h"
 #include "engine/internal/record_checks.h"
@@ -16,7 +17,7 @@ namespace {
 // the radix (the dividend Z with it) until its leading digit is nonzero; each scaling is taken
 // in value, with the point that Multiply's product by the radix constant has: the number of
 // integer digits of a product of 1 or more, 0 below 1, and 1 (the zero record's) for zero.
-std::int64_t QuotientIntegerPositions(const Magnitude& z, const Magnitude& w) {
+std::int64_t QuotientIntegerPositions(const MagnitudeDigits& z, const MagnitudeDigits& w) {
     if (CanonicalLeadingDigit(w) != 0) {
         return std::int64_t{CanonicalPoint(z)} - CanonicalPoint(w) + 1;
     }
@@ -29,8 +30,6 @@ std::int64_t QuotientIntegerPositions(const Magnitude& z, const Magnitude& w) {
     return zPoint + 1;
 }
 
-}  // namespace
-
 // Long division with an exact remainder gives every position the digit of the exact
 // quotient |A| / |B|. The quotient has p positions before the point, then fraction positions
 // up to digitLimit - |p| - 2, then one position holding 0; p counts from the operands' points
@@ -40,30 +39,44 @@ std::int64_t QuotientIntegerPositions(const Magnitude& z, const Magnitude& w) {
 // 2 is refused like every p >= digitLimit, with kQuotientDoesNotFit. Radix 1 has no digit but 0,
 // so every divisor is zero there. Digits at or above the radix are carried into the digits in
 // front of them first.
-RadixArithmetic::Quotient RadixArithmetic::DivideWithCut(RadixNumber a, RadixNumber b) const {
-    if (const auto refusal = RefusalBeforeWork(*this, a, b)) return {*refusal, false};
+// Writes the quotient into y and whether it is cut into `cut`, y coming in as the zero record
+// and `cut` false; a and b are the operation's own copies.
+void DivideInto(const RadixArithmetic& engine, RadixNumber& a, RadixNumber& b, RadixNumber& y,
+                bool& cut) {
+    const std::uint8_t radix = engine.radix;
+    const std::int32_t digitLimit = engine.digitLimit;
+    if (const auto refusal = RefusalBeforeWork(engine, a, b)) {
+        y = *refusal;
+        return;
+    }
     const bool zeroDivisor = radix == 1 || std::all_of(b.digits + b.first, b.digits + (b.last + 1),
                                                        [](std::uint8_t d) { return d == 0; });
-    if (zeroDivisor) return {ZeroRecord(kZeroDivisor), false};
+    if (zeroDivisor) {
+        y.overflow = kZeroDivisor;
+        return;
+    }
 
-    const Magnitude z = MagnitudeOf(Normalize(a), radix);
-    const Magnitude w = MagnitudeOf(Normalize(b), radix);
+    NormalizeInPlace(a);
+    NormalizeInPlace(b);
+    const MagnitudeDigits z = MagnitudeDigitsOf(a, radix);
+    const MagnitudeDigits w = MagnitudeDigitsOf(b, radix);
     const std::int64_t p = QuotientIntegerPositions(z, w);
-    if (p >= digitLimit) return {ZeroRecord(kQuotientDoesNotFit), false};
+    if (p >= digitLimit) {
+        y.overflow = kQuotientDoesNotFit;
+        return;
+    }
     const std::int64_t end =
         std::int64_t{digitLimit} - std::llabs(p) - 1;  // the fraction positions end before it
     const auto computed =
         static_cast<std::int32_t>(p > 0 ? std::max(p, end) : std::max<std::int64_t>(end, 0));
 
     // y: the computed positions, then one position holding 0 as its last.
-    RadixNumber y;
     y.sign = '+';
     y.first = 0;
     y.last = computed;
     y.point = static_cast<std::int32_t>(p);
     y.overflow = kNoOverflow;
     y.digits[computed] = 0;
-    bool cut = false;
     if (z.firstNonzero < z.count && computed > 0) {
         // Z / W * radix^(computed - p) as an integer of `computed` digits, from the nonzero
         // stretches: Z = Zs * radix^(z.point - 1 - z.lastNonzero), likewise W.
@@ -74,18 +87,46 @@ RadixArithmetic::Quotient RadixArithmetic::DivideWithCut(RadixNumber a, RadixNum
                               w.digits + w.firstNonzero, w.lastNonzero - w.firstNonzero + 1, radix,
                               y.digits, computed, cut);
         // Z / W < radix^p always holds, so this is a guard, not a path.
-        if (!fits) return {ZeroRecord(kQuotientDoesNotFit), false};
+        if (!fits) {
+            MakeZeroRecord(y, kQuotientDoesNotFit);
+            cut = false;
+            return;
+        }
     } else {
         std::memset(y.digits, 0, static_cast<std::size_t>(computed));
         cut = z.firstNonzero < z.count;  // no position for a nonzero quotient
     }
     // With p < 0 the digits move |p| places back, ending at digitLimit - 1; when end < 0 there is
     // no room and the unmoved zero stands.
-    if (p < 0) y = Shift(y, static_cast<std::int32_t>(-p));
-    RadixNumber result = Normalize(y);
-    result.sign = a.sign == b.sign ? '+' : '-';
-    result.overflow = kNoOverflow;
-    return {result, cut};
+    if (p < 0) ShiftInPlace(y, static_cast<std::int32_t>(-p), digitLimit);
+    // A point past what a record may hold (far operand points that do not cancel) leaves the
+    // zero record, as Normalize answers a malformed one.
+    if (IsWellFormed(y)) {
+        NormalizeInPlace(y);
+    } else {
+        MakeZeroRecord(y);
+    }
+    y.sign = a.sign == b.sign ? '+' : '-';
+    y.overflow = kNoOverflow;
+}
+
+}  // namespace
+
+RadixArithmetic::Quotient RadixArithmetic::DivideWithCut(RadixNumber a, RadixNumber b) const {
+    // One quotient record, written in place on every path, so that nothing copies it whole.
+    Quotient quotient;
+    MakeZeroRecord(quotient.value);
+    quotient.cut = false;
+    DivideInto(*this, a, b, quotient.value, quotient.cut);
+    return quotient;
+}
+
+RadixNumber RadixArithmetic::Divide(RadixNumber a, RadixNumber b) const {
+    RadixNumber quotient;
+    MakeZeroRecord(quotient);
+    bool cut = false;
+    DivideInto(*this, a, b, quotient, cut);
+    return quotient;
 }
 
 }  // namespace ravune

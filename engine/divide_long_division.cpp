@@ -237,6 +237,13 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
     const int k = base.digitsPerLimb;
     std::uint8_t group[64];
     for (int j = 0; j < m; ++j) {
+        const std::int64_t lowest = std::int64_t{j} * k;  // the limb's last digit, from the end
+        if (lowest + k <= quotientLength) {
+            // A limb inside the quotient splits straight into its place.
+            splitter.Split(static_cast<std::uint64_t>(q[j]), k,
+                           quotient + (quotientLength - lowest - k));
+            continue;
+        }
         if (q[j] == 0) continue;
         splitter.Split(static_cast<std::uint64_t>(q[j]), k,
                        group);  // group[s] is digit j k + k - 1 - s from the end

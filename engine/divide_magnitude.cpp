@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kFrontRoom = kMagnitudeCapacity - kDigitCapacity;
 
-void FindNonzeroEnds(Magnitude& m) {
+void FindNonzeroEnds(MagnitudeDigits& m) {
     m.firstNonzero = m.count;
     m.lastNonzero = -1;
     for (std::int32_t i = 0; i < m.count; ++i) {
@@ -30,10 +30,10 @@ void FindNonzeroEnds(Magnitude& m) {
 
 }  // namespace
 
-Magnitude MagnitudeOf(const RadixNumber& normalized, int radix) {
+MagnitudeDigits MagnitudeDigitsOf(const RadixNumber& normalized, int radix) {
     assert(normalized.first == 0 && normalized.last >= 0 && normalized.last < kDigitCapacity);
     assert(radix >= 2 && radix <= 256);
-    Magnitude m;
+    MagnitudeDigits m;
     const std::int32_t count = normalized.last + 1;
     m.point = normalized.point;
     const bool allBelowRadix = std::all_of(normalized.digits, normalized.digits + count,
@@ -67,23 +67,23 @@ Magnitude MagnitudeOf(const RadixNumber& normalized, int radix) {
     return m;
 }
 
-std::int32_t CanonicalPoint(const Magnitude& m) {
+std::int32_t CanonicalPoint(const MagnitudeDigits& m) {
     if (m.point <= 0) return m.point;
     const std::int32_t k = std::min({m.firstNonzero, m.count - 1, m.point});
     return m.point - k;
 }
 
-std::uint8_t CanonicalLeadingDigit(const Magnitude& m) {
+std::uint8_t CanonicalLeadingDigit(const MagnitudeDigits& m) {
     if (m.point <= 0) return m.digits[0];
     return m.digits[std::min({m.firstNonzero, m.count - 1, m.point})];
 }
 
-std::int32_t LeadingExponent(const Magnitude& m) {
+std::int32_t LeadingExponent(const MagnitudeDigits& m) {
     assert(m.firstNonzero < m.count);
     return m.point - m.firstNonzero;
 }
 
-int CompareMagnitudes(const Magnitude& a, const Magnitude& b) {
+int CompareMagnitudes(const MagnitudeDigits& a, const MagnitudeDigits& b) {
     const bool aZero = a.firstNonzero == a.count;
     const bool bZero = b.firstNonzero == b.count;
     if (aZero || bZero) return aZero && bZero ? 0 : (aZero ? -1 : 1);

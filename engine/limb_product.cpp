@@ -3,14 +3,17 @@
 #include "engine/internal/limb_product.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 
 namespace ravune {
 
-void MultiplyLimbs(const std::uint64_t* a, std::int32_t na, const std::uint64_t* b, std::int32_t nb,
-                   std::int32_t c0, const LimbBase& base, const WordDivider& byBase,
-                   std::uint64_t* product) {
-    assert(na >= 1 && nb >= 1 && c0 >= 0);
+namespace {
+
+// The columns from c0 up, each split by `split` into its limb and the carry into the next.
+template <typename Split>
+void SumColumns(const std::uint64_t* a, std::int32_t na, const std::uint64_t* b, std::int32_t nb,
+                std::int32_t c0, Split split, std::uint64_t* product) {
     // b reversed, so that every column is a forward dot product of two runs.
     std::uint64_t reversed[kMaxLimbs];
     for (std::int32_t j = 0; j < nb; ++j) reversed[nb - 1 - j] = b[j];
@@ -32,14 +35,36 @@ void MultiplyLimbs(const std::uint64_t* a, std::int32_t na, const std::uint64_t*
             odd += Wide{x[t + 1]} * y[t + 1];
         }
         if (t < n) even += Wide{x[t]} * y[t];
-        const Wide sum = even + odd;
-        std::uint64_t digit = 0;
-        carry = byBase.DivideWide(sum, digit);
-        product[c] = digit;
+        carry = split(even + odd, product[c]);
     }
-    assert(carry < base.base);
-    (void)base;
     product[columns] = static_cast<std::uint64_t>(carry);
+}
+
+}  // namespace
+
+void MultiplyLimbs(const std::uint64_t* a, std::int32_t na, const std::uint64_t* b, std::int32_t nb,
+                   std::int32_t c0, const LimbBase& base, const WordDivider& byBase,
+                   std::uint64_t* product) {
+    assert(na >= 1 && nb >= 1 && c0 >= 0);
+    if (std::has_single_bit(base.base)) {
+        // A base of whole bits (a radix that is a power of two) splits a column by a shift and
+        // a mask, with no division at all.
+        const int bits = std::countr_zero(base.base);
+        const std::uint64_t mask = base.base - 1;
+        SumColumns(
+            a, na, b, nb, c0,
+            [bits, mask](Wide sum, std::uint64_t& limb) {
+                limb = static_cast<std::uint64_t>(sum) & mask;
+                return sum >> bits;
+            },
+            product);
+    } else {
+        SumColumns(
+            a, na, b, nb, c0,
+            [&byBase](Wide sum, std::uint64_t& limb) { return byBase.DivideWide(sum, limb); },
+            product);
+    }
+    assert(product[na + nb - 1] < base.base);
 }
 
 }  // namespace ravune

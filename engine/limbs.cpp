@@ -34,7 +34,7 @@ constexpr std::array<LimbBase, 256> kLimbBases = [] {
     return table;
 }();
 
-// A divisor has at most a Magnitude's digits, kDigitCapacity + 8.
+// A divisor has at most the digits of a MagnitudeDigits, kDigitCapacity + 8.
 constexpr std::array<LimbBase, 256> kDivisionLimbBases = [] {
     std::array<LimbBase, 256> table{};
     for (std::uint32_t radix = 2; radix < 256; ++radix)

@@ -58,8 +58,9 @@ public:
         std::int32_t c = toLimb_;
         while (c >= fromLimb_ && limbs_[c] == 0) --c;
         if (c < fromLimb_) return 0;
-        std::int64_t length = std::int64_t{c} * base_.digitsPerLimb;
-        for (std::uint64_t v = limbs_[c]; v != 0; v /= base_.radix) ++length;
+        // The leading limb's digits by powers of the radix, not by division.
+        std::int64_t length = std::int64_t{c} * base_.digitsPerLimb + 1;
+        for (Wide power = base_.radix; power <= limbs_[c]; power *= base_.radix) ++length;
         return length;
     }
 
@@ -74,6 +75,13 @@ public:
             const std::int64_t low = std::int64_t{c} * k;  // digit index of the limb's last digit
             const std::int64_t high = low + k - 1;
             if (high < bottom || low > top || limbs_[c] == 0) continue;
+            if (high <= top && low >= bottom) {
+                // A whole limb inside the range splits straight into its place; being nonzero,
+                // it has a nonzero digit.
+                splitter_.Split(limbs_[c], k, out + (top - high));
+                nonzero = true;
+                continue;
+            }
             splitter_.Split(limbs_[c], k, group);  // group[t] is digit high - t
             for (std::int32_t t = 0; t < k; ++t) {
                 const std::int64_t digit = high - t;
@@ -93,23 +101,22 @@ private:
     DigitSplitter splitter_;
 };
 
-}  // namespace
-
 // The product is formed on limbs of radix^k and cut once. Where the cut drops at least three
 // limbs' worth of digits only the columns from two limbs below the cut are summed; the columns
 // left out change the sum by less than min(na, nb) x B, which reaches the digits above the cut
 // only through a limb that is nearly all top digits: then the whole product is formed instead.
-RadixNumber RadixArithmetic::Multiply(RadixNumber a, RadixNumber b) const {
-    if (auto refused = RefusalBeforeWork(*this, a, b)) return *refused;
-    if (std::int64_t{a.point} + b.point >= digitLimit) return ZeroRecord(kProductDoesNotFit);
-    RadixNumber result = ZeroRecord();
-    result.sign = a.sign == b.sign ? '+' : '-';
-    if (radix == 1) return result;  // every digit of radix 1 reads 0
+// Writes the product of a and b, operands the engine computes with, into `result`, which comes
+// in as the zero record with the product's sign.
+void FormProduct(const RadixArithmetic& engine, RadixNumber& a, RadixNumber& b,
+                 RadixNumber& result) {
+    const std::uint32_t radix = engine.radix;
+    const std::int32_t digitLimit = engine.digitLimit;
+    if (radix == 1) return;  // every digit of radix 1 reads 0
     ReduceModuloRadix(a, radix);
     ReduceModuloRadix(b, radix);
     const NonzeroSpan aSpan = NonzeroSpanOf(a);
     const NonzeroSpan bSpan = NonzeroSpanOf(b);
-    if (aSpan.IsZero() || bSpan.IsZero()) return result;
+    if (aSpan.IsZero() || bSpan.IsZero()) return;
 
     const LimbBase base = LimbBaseFor(radix);
     const WordDivider byBase(base.base);
@@ -126,7 +133,7 @@ RadixNumber RadixArithmetic::Multiply(RadixNumber a, RadixNumber b) const {
     // the product can have.
     const std::int64_t lowestKept =
         firstPosition(x.digits + y.digits - 1) - digitLimit - unitExponent;
-    if (lowestKept >= x.digits + y.digits) return result;  // every digit lies past the positions
+    if (lowestKept >= x.digits + y.digits) return;  // every digit lies past the positions
     const std::int32_t k = base.digitsPerLimb;
     const std::int32_t fromLimb =
         lowestKept >= 3 * k ? static_cast<std::int32_t>(lowestKept / k - 2) : 0;
@@ -144,12 +151,36 @@ RadixNumber RadixArithmetic::Multiply(RadixNumber a, RadixNumber b) const {
     const std::int64_t point = firstPosition(digits.Length());
     const std::int32_t fraction = ProductFractionLength(a, aSpan, b, bSpan, radix);
     const std::int64_t topDigit = point - 1 - unitExponent;  // the product digit at position 0
-    const bool nonzero = digits.Write(topDigit, digitLimit, result.digits);
-    if (!nonzero) return result;  // the cut left no nonzero digit
+    // Positions past the product's digit 0 hold zeros: only the positions down to it are
+    // written from the limbs.
+    const auto written =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(topDigit + 1, 1, digitLimit));
+    const bool nonzero = digits.Write(topDigit, written, result.digits);
+    if (!nonzero) return;  // the cut left no nonzero digit
     result.point = static_cast<std::int32_t>(point);
     // A form with at most one fraction digit always fits; a longer one keeps what fits.
     result.last = fraction <= 1 ? static_cast<std::int32_t>(point - 1 + fraction) : digitLimit - 1;
+    if (result.last >= written) {
+        std::memset(result.digits + written, 0,
+                    static_cast<std::size_t>(result.last - written + 1));
+    }
     NormalizeInPlace(result);
+}
+
+}  // namespace
+
+RadixNumber RadixArithmetic::Multiply(RadixNumber a, RadixNumber b) const {
+    // One result record, written in place on every path, so that nothing copies it whole.
+    RadixNumber result;
+    if (auto refused = RefusalBeforeWork(*this, a, b)) {
+        result = *refused;
+    } else if (std::int64_t{a.point} + b.point >= digitLimit) {
+        MakeZeroRecord(result, kProductDoesNotFit);
+    } else {
+        MakeZeroRecord(result);
+        result.sign = a.sign == b.sign ? '+' : '-';
+        FormProduct(*this, a, b, result);
+    }
     return result;
 }
 

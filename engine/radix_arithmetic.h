@@ -60,7 +60,7 @@ public:
     // a / b, the exact quotient cut after its last computed position, never rounded; the zero
     // record with kZeroDivisor for a zero divisor, with kQuotientDoesNotFit when the
     // quotient's integer part does not fit.
-    RadixNumber Divide(RadixNumber a, RadixNumber b) const { return DivideWithCut(a, b).value; }
+    RadixNumber Divide(RadixNumber a, RadixNumber b) const;
 
     // A quotient, and whether it is cut: the division leaves a nonzero remainder after the
     // quotient's last computed position. A refused quotient is never cut.

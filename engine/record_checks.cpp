@@ -8,14 +8,18 @@ bool IsWellFormed(const RadixNumber& x) {
            x.last < kDigitCapacity && x.point >= -kPointBound && x.point <= kPointBound;
 }
 
+void MakeZeroRecord(RadixNumber& x, std::int32_t overflow) {
+    x.sign = '+';
+    x.digits[0] = 0;
+    x.first = 0;
+    x.last = 0;
+    x.point = 1;
+    x.overflow = overflow;
+}
+
 RadixNumber ZeroRecord(std::int32_t overflow) {
     RadixNumber zero;
-    zero.sign = '+';
-    zero.digits[0] = 0;
-    zero.first = 0;
-    zero.last = 0;
-    zero.point = 1;
-    zero.overflow = overflow;
+    MakeZeroRecord(zero, overflow);
     return zero;
 }
 

@@ -2,19 +2,18 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/internal/canonical_form.h"
 #include "engine/internal/record_checks.h"
 #include "engine/radix_arithmetic.h"
 
 namespace ravune {
 
-RadixNumber RadixArithmetic::Shift(RadixNumber x, std::int32_t count) const {
+bool ShiftInPlace(RadixNumber& x, std::int32_t count, std::int32_t limit) {
     // The bound is the digit limit, never more than the array holds.
-    const std::int64_t limit = std::min<std::int64_t>(digitLimit, kDigitCapacity);
-    const bool refused = !IsWellFormed(x) || (count < 0 && std::int64_t{x.first} + count < 0) ||
-                         (count > 0 && std::int64_t{x.last} + count >= limit);
-    if (refused) {
-        x.overflow = count != 0 ? count : kMalformedOperand;
-        return x;
+    const std::int64_t bound = std::min<std::int64_t>(limit, kDigitCapacity);
+    if ((count < 0 && std::int64_t{x.first} + count < 0) ||
+        (count > 0 && std::int64_t{x.last} + count >= bound)) {
+        return false;
     }
     if (count != 0 && x.last >= x.first) {
         std::memmove(x.digits + x.first + count, x.digits + x.first,
@@ -24,6 +23,15 @@ RadixNumber RadixArithmetic::Shift(RadixNumber x, std::int32_t count) const {
     x.last += count;
     x.point += count;
     x.overflow = kNoOverflow;
+    return true;
+}
+
+RadixNumber RadixArithmetic::Shift(RadixNumber x, std::int32_t count) const {
+    if (!IsWellFormed(x)) {
+        x.overflow = count != 0 ? count : kMalformedOperand;
+    } else if (!ShiftInPlace(x, count, digitLimit)) {
+        x.overflow = count;
+    }
     return x;
 }
 

@@ -1,6 +1,8 @@
 // The canonical form in place, for operations that must not copy whole records.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/radix_number.h"
 
 namespace ravune {
@@ -8,6 +10,11 @@ namespace ravune {
 // Brings x into the canonical form of RadixArithmetic::Normalize, in place. Expects a
 // well-formed x (IsWellFormed).
 void NormalizeInPlace(RadixNumber& x);
+
+// Moves x's span and point by count positions in place, as RadixArithmetic::Shift does, with
+// limit the engine's digit limit. Returns false, leaving x as it was, when Shift refuses.
+// Expects a well-formed x.
+bool ShiftInPlace(RadixNumber& x, std::int32_t count, std::int32_t limit);
 
 // True when every digit of x's span is 0.
 bool IsZeroMagnitude(const RadixNumber& x);

@@ -11,7 +11,7 @@ namespace ravune {
 // (a negative count drops that many digits from its end instead), D the divisorLength digits of
 // `divisor`; digits below radix, radix 2 to 255. Returns false, with `quotient` unspecified, when
 // floor(N / D) needs more than quotientLength digits, D is zero, or the divisor is longer than a
-// Magnitude or the quotient longer than kMaxDigitLimit. `remainder` tells whether N - D x
+// MagnitudeDigits or the quotient longer than kMaxDigitLimit. `remainder` tells whether N - D x
 // floor(N / D) is nonzero, that is whether the quotient is cut.
 bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength,
                        std::int64_t dividendZeros, const std::uint8_t* divisor,

@@ -13,7 +13,7 @@ inline constexpr int kMagnitudeCapacity = kDigitCapacity + 8;
 // |value| = sum of digits[i] * radix^(point - 1 - i) over 0 <= i < count, every digit below the
 // radix. firstNonzero and lastNonzero index the outermost nonzero digits; for a zero magnitude
 // firstNonzero is count and lastNonzero is -1.
-struct Magnitude {
+struct MagnitudeDigits {
     std::uint8_t digits[kMagnitudeCapacity];
     std::int32_t count;
     std::int32_t point;
@@ -24,18 +24,18 @@ struct Magnitude {
 // The magnitude of a well-formed record whose span starts at position 0 (as Normalize leaves
 // it), for a radix of 2 to 256. Digits at or above the radix are carried into the digits in front
 // of them; a carry out of position 0 takes new positions in front, moving the point with them.
-Magnitude MagnitudeOf(const RadixNumber& normalized, int radix);
+MagnitudeDigits MagnitudeDigitsOf(const RadixNumber& normalized, int radix);
 
 // The point and the leading digit that Normalize's rule on leading zeros leaves: integer zeros
 // are dropped, never the first fraction digit or the last digit.
-std::int32_t CanonicalPoint(const Magnitude& m);
-std::uint8_t CanonicalLeadingDigit(const Magnitude& m);
+std::int32_t CanonicalPoint(const MagnitudeDigits& m);
+std::uint8_t CanonicalLeadingDigit(const MagnitudeDigits& m);
 
 // The exponent e of the most significant nonzero digit's place: radix^(e - 1) <= value <
 // radix^e. Only for a nonzero magnitude.
-std::int32_t LeadingExponent(const Magnitude& m);
+std::int32_t LeadingExponent(const MagnitudeDigits& m);
 
 // -1, 0 or +1 as |a| is below, equal to or above |b| in value.
-int CompareMagnitudes(const Magnitude& a, const Magnitude& b);
+int CompareMagnitudes(const MagnitudeDigits& a, const MagnitudeDigits& b);
 
 }  // namespace ravune

@@ -18,6 +18,9 @@ inline constexpr std::int32_t kPointBound = 1 << 20;
 // and its point lies within kPointBound.
 bool IsWellFormed(const RadixNumber& x);
 
+// Makes x the zero record of ZeroRecord(overflow) in place, writing its fields and one digit.
+void MakeZeroRecord(RadixNumber& x, std::int32_t overflow = kNoOverflow);
+
 // The zero record with the code that refuses an operation before any digit work: the engine's
 // radix is 0 or its digit limit outside 1..kMaxDigitLimit (kEngineUnusable), an operand carries
 // a nonzero overflow (kOperandDoesNotFit) or is malformed (kMalformedOperand). Nothing when the

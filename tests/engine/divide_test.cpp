@@ -182,6 +182,12 @@ TEST(Divide, ReadsUnusualRecords) {
     const RadixNumber huge = MakeRecord({1}, 71);
     EXPECT_TRUE(SameRecord(engine.Divide(Rec("1.0"), huge), MakeRecord({0}, -69)))
         << Describe(engine.Divide(Rec("1.0"), huge));
+    // Points far apart that do not cancel: p = -100 - 2^20 + 1 lies past every record's point,
+    // and the quotient is the zero record. (The in-place division once kept that point and gave
+    // a record no operation may return.)
+    const RadixNumber farAbove = MakeRecord({7}, 1 << 20);
+    const RadixNumber farZero = engine.Divide(tiny, farAbove);
+    EXPECT_TRUE(SameRecord(farZero, ZeroRecord())) << Describe(farZero);
     // A divisor far below the dividend: p = 2002 positions do not fit.
     EXPECT_EQ(engine.Divide(Rec("1.0"), MakeRecord({5}, -2000)).overflow, kQuotientDoesNotFit);
     // A span that does not start at position 0 is read with the zeros in front.
