@@ -34,10 +34,9 @@ std::string writeClassesRootText(const ClassesRoot& root, std::string_view appli
 // when the text is malformed.
 bool readClassesRootText(std::string_view text, ClassesRoot& root, std::string& error);
 
-// Registering sets the program's two keys under AppID (making AppID when absent), unregistering
-// removes them with their subkeys and keeps AppID; every other key and value in the file is
-// kept. A missing file counts as empty. False with a message naming the file when it cannot be
-// read, is malformed or cannot be written; the file is then as it was.
+// Registering sets the program's two keys under AppID, unregistering removes them with their
+// subkeys; all else in the file is kept, a missing file counts as empty. False with a message
+// naming the file, which is then as it was, when it is unreadable, malformed or unwritable.
 bool updateRegistration(bool registering, std::string& error);
 
 }  // namespace ravune

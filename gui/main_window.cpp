@@ -78,8 +78,7 @@ bool MainWindow::openFile(const QString& path, const QByteArray& fileName) {
         const QString why = !isKnown ? QString::fromLocal8Bit(std::strerror(reason)) + '.'
                             : S_ISDIR(info.st_mode) ? QStringLiteral("it is a folder.")
                                                     : QStringLiteral("it is not a regular file.");
-        reportFailure(QStringLiteral("Cannot open \"%1\": ").arg(path) + why);
-        return false;
+        return reportFailure(QStringLiteral("Cannot open \"%1\": ").arg(path) + why);
     }
     setDocument(path);
     return true;
@@ -89,9 +88,8 @@ bool MainWindow::saveFile(const QString& path) {
     const QString target = fileBehind(path);
     std::string error = "it is a link to nothing";
     if (target.isEmpty() || !replaceFile(target, std::nullopt, std::string_view(), error)) {
-        reportFailure(QStringLiteral("Cannot save \"%1\": %2. Nothing was changed.")
-                          .arg(path, QString::fromStdString(error)));
-        return false;
+        return reportFailure(QStringLiteral("Cannot save \"%1\": %2. Nothing was changed.")
+                                 .arg(path, QString::fromStdString(error)));
     }
     setDocument(path);
     return true;
@@ -136,13 +134,14 @@ QString MainWindow::askForFile(const QString& caption, bool existing, const QStr
     return QString();
 }
 
-void MainWindow::reportFailure(const QString& text) {
+bool MainWindow::reportFailure(const QString& text) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
                  qPrintable(text));
     std::fflush(stderr);
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text,
                     QMessageBox::Ok, this);
     box.exec();
+    return false;
 }
 
 }  // namespace ravune

@@ -40,8 +40,8 @@ private:
     void setDocument(const QString& path);
     // The file chosen in Qt's own dialog; empty when cancelled.
     QString askForFile(const QString& caption, bool existing, const QString& preselected);
-    // A failure, in a message box and as one line on standard error.
-    void reportFailure(const QString& text);
+    // Says text in a message box and as one line on standard error; false, for the caller.
+    bool reportFailure(const QString& text);
 
     QString title_;
     QString filePath_;
