@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -175,12 +174,8 @@ void removeLeftovers(const QString& path) {
 }
 
 QString fileBehind(const QString& path) {
-    struct stat info {};
-    if (::lstat(encoded(path).constData(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    char* resolved = ::realpath(encoded(path).constData(), nullptr);
-    const QString target = resolved ? QFile::decodeName(resolved) : QString();
-    std::free(resolved);
-    return target;
+    const QFileInfo entry(path);
+    return entry.isSymLink() ? entry.canonicalFilePath() : path;
 }
 
 }  // namespace ravune
