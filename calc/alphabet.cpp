@@ -74,15 +74,25 @@ std::size_t ColumnOf(std::string_view text, std::size_t i) {
     return 1 + CharacterCount(text.substr(0, i));
 }
 
-// The value of each byte as a letters digit, 255 for a byte that is none.
-constexpr std::array<std::uint8_t, 256> kLetterValues = [] {
-    std::array<std::uint8_t, 256> table{};
+// The value of a byte as a letters digit, 255 for a byte that is none: by arithmetic and
+// selection, not a table, so that a loop over a text runs on whole vectors.
+constexpr std::uint8_t LetterValueOrNone(std::uint8_t byte) {
+    const auto decimal = static_cast<std::uint8_t>(byte - '0');
+    // Setting bit 5 makes upper-case letters lower-case and brings no other byte among them.
+    const auto letter = static_cast<std::uint8_t>((byte | 0x20) - 'a');
+    const auto lettered = static_cast<std::uint8_t>(letter < 26 ? letter + 10 : 255);
+    return decimal < 10 ? decimal : lettered;
+}
+
+constexpr bool AgreesWithLetterValue() {
     for (int byte = 0; byte < 256; ++byte) {
         const auto value = LetterValue(static_cast<char>(byte));
-        table[static_cast<std::size_t>(byte)] = value ? *value : 255;
+        if (LetterValueOrNone(static_cast<std::uint8_t>(byte)) != (value ? *value : 255))
+            return false;
     }
-    return table;
-}();
+    return true;
+}
+static_assert(AgreesWithLetterValue());
 
 NumberReading ReadLetters(std::string_view text, std::uint8_t radix) {
     NumberReading reading;
@@ -93,22 +103,23 @@ NumberReading ReadLetters(std::string_view text, std::uint8_t radix) {
     const std::size_t point = text.find('.', begin);
     const std::size_t end = point == std::string_view::npos ? text.size() : point;
     number.digits.resize(text.size() - begin - (end < text.size() ? 1 : 0));
-    std::uint8_t* out = number.digits.data();
     std::uint8_t largest = 0;
-    for (std::size_t i = begin; i < end; ++i) {
-        *out = kLetterValues[static_cast<std::uint8_t>(text[i])];
-        largest = std::max(largest, *out++);
-    }
-    for (std::size_t i = end + 1; i < text.size(); ++i) {
-        *out = kLetterValues[static_cast<std::uint8_t>(text[i])];
-        largest = std::max(largest, *out++);
+    const auto readRun = [&largest](const char* from, std::size_t count, std::uint8_t* to) {
+        for (std::size_t i = 0; i < count; ++i) {
+            to[i] = LetterValueOrNone(static_cast<std::uint8_t>(from[i]));
+            largest = std::max(largest, to[i]);
+        }
+    };
+    readRun(text.data() + begin, end - begin, number.digits.data());
+    if (end < text.size()) {
+        readRun(text.data() + end + 1, text.size() - end - 1, number.digits.data() + (end - begin));
     }
     if (end < text.size()) number.point = end - begin;
     if (largest < radix) return reading;
     // Some byte is no digit of the radix: the first one is the problem.
     for (std::size_t i = begin; i < text.size(); ++i) {
         if (i == end) continue;
-        const std::uint8_t value = kLetterValues[static_cast<std::uint8_t>(text[i])];
+        const std::uint8_t value = LetterValueOrNone(static_cast<std::uint8_t>(text[i]));
         if (value >= radix) {
             reading.problem = NumberProblem{
                 ColumnOf(text, i), CapitalNameOfCharacter(CharacterAt(text, i)), NotADigit(radix)};
@@ -122,6 +133,19 @@ bool IsDecimal(char c) { return c >= '0' && c <= '9'; }
 
 // The character of each letters digit, 0-9 then A-Z.
 constexpr char kLetterDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// The character of a letters digit by arithmetic, which a loop runs on whole vectors.
+constexpr char LetterOfDigit(std::uint8_t digit) {
+    return static_cast<char>('0' + digit + (digit > 9 ? 'A' - '0' - 10 : 0));
+}
+
+constexpr bool AgreesWithLetterDigits() {
+    for (std::uint8_t digit = 0; digit < kLettersRadix; ++digit) {
+        if (LetterOfDigit(digit) != kLetterDigits[digit]) return false;
+    }
+    return true;
+}
+static_assert(AgreesWithLetterDigits());
 
 // The decimal text of each digit value, so that writing a digit is a copy, not a conversion.
 struct DecimalValue {
@@ -277,10 +301,14 @@ std::string WriteNumber(const WrittenNumber& number, Alphabet alphabet) {
     if (!values) {
         // A character a digit through the table, in one plain loop on each side of the point.
         const auto letters = [&](std::size_t from, std::size_t to) {
-            for (std::size_t i = from; i < to; ++i) {
-                assert(number.digits[i] < kLettersRadix);
-                *out++ = kLetterDigits[number.digits[i]];
+            // Through local pointers, which no store of a character can change.
+            const std::uint8_t* digits = number.digits.data() + from;
+            char* at = out;
+            for (std::size_t i = 0; i < to - from; ++i) {
+                assert(digits[i] < kLettersRadix);
+                at[i] = LetterOfDigit(digits[i]);
             }
+            out += to - from;
         };
         letters(0, std::min(point, count));
         if (point <= count) *out++ = '.';

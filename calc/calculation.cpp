@@ -29,17 +29,20 @@ CalculationOutcome RunCalculation(const CalculationRequest& request) {
     CalculationOutcome outcome;
     outcome.a = CompleteOperandText(request.a);
     outcome.b = CompleteOperandText(request.b);
-    const WrittenNumber writtenA = WrittenNumberOfTextForm(outcome.a);
-    const WrittenNumber writtenB = WrittenNumberOfTextForm(outcome.b);
+    // The operands as written are wanted only to explain an OVERFLOW: the records are read
+    // straight from the texts.
+    const auto explain = [&](Operation operation) {
+        return ExplainOverflow(operation, WrittenNumberOfTextForm(outcome.a),
+                               WrittenNumberOfTextForm(outcome.b), request.digitLimit,
+                               request.radix);
+    };
     // A radix below the smallest (the dialog's field takes 1) reaches no engine: every ticked
     // result is OVERFLOW, for that reason.
     if (!IsCalculatorRadix(request.radix)) {
         for (const OperationEntry& entry : kOperations) {
             const auto index = static_cast<std::size_t>(entry.operation);
             if (!request.ticked[index]) continue;
-            outcome.results[index] = {kOverflowText, std::nullopt,
-                                      ExplainOverflow(entry.operation, writtenA, writtenB,
-                                                      request.digitLimit, request.radix)};
+            outcome.results[index] = {kOverflowText, std::nullopt, explain(entry.operation)};
         }
         return outcome;
     }
@@ -53,20 +56,23 @@ CalculationOutcome RunCalculation(const CalculationRequest& request) {
     }
 
     const RadixArithmetic engine(request.digitLimit, request.radix);
-    const OperandRecord a = ReadToDigitCount(writtenA, request.digitLimit);
-    const OperandRecord b = ReadToDigitCount(writtenB, request.digitLimit);
-    outcome.aCut = CutOf(a, writtenA);
-    outcome.bCut = CutOf(b, writtenB);
+    const OperandRecord a = ReadTextFormToDigitCount(outcome.a, request.digitLimit);
+    const OperandRecord b = ReadTextFormToDigitCount(outcome.b, request.digitLimit);
+    // A cut takes only the sign from the operand as written.
+    const auto signOnly = [](std::string_view text) {
+        WrittenNumber sign;
+        if (!text.empty() && (text[0] == '+' || text[0] == '-')) sign.sign = text[0];
+        return sign;
+    };
+    outcome.aCut = CutOf(a, signOnly(outcome.a));
+    outcome.bCut = CutOf(b, signOnly(outcome.b));
     for (const OperationEntry& entry : kOperations) {
         const auto index = static_cast<std::size_t>(entry.operation);
         if (!request.ticked[index]) continue;
         CalculationResult& result = outcome.results[index].emplace();
         result.number = CalculateWritten(engine, entry.operation, a.record, b.record);
         result.text = result.number ? TextFormOf(*result.number) : kOverflowText;
-        if (!result.number) {
-            result.overflow = ExplainOverflow(entry.operation, writtenA, writtenB,
-                                              request.digitLimit, request.radix);
-        }
+        if (!result.number) result.overflow = explain(entry.operation);
     }
     return outcome;
 }

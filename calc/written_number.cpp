@@ -126,6 +126,26 @@ OperandRecord ReadToDigitCount(const WrittenNumber& number, std::int32_t digitLi
     return read;
 }
 
+OperandRecord ReadTextFormToDigitCount(std::string_view text, std::int32_t digitLimit) {
+    OperandRecord read;
+    char sign = 0;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        sign = text[0];
+        text.remove_prefix(1);
+    }
+    const std::size_t pointAt = text.find('.');
+    if (pointAt == std::string_view::npos) {
+        // Not completed: only the number without any digit reads, as zero with its sign.
+        ReadParts(sign, std::string_view(), std::string_view(), false, digitLimit, DigitOfCode,
+                  read.record, read.digits, read.integerDigits, read.cut);
+        if (!text.empty()) read.record = ZeroRecord(kOperandDoesNotFit);
+        return read;
+    }
+    ReadParts(sign, text.substr(0, pointAt), text.substr(pointAt + 1), false, digitLimit,
+              DigitOfCode, read.record, read.digits, read.integerDigits, read.cut);
+    return read;
+}
+
 bool ParseOperandTextInRadix(std::string_view text, std::int32_t digitLimit, std::uint8_t radix,
                              RadixNumber& record) {
     char sign = 0;

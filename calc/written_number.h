@@ -50,6 +50,10 @@ struct OperandRecord {
 // Digit values are not checked against any radix.
 OperandRecord ReadToDigitCount(const WrittenNumber& number, std::int32_t digitLimit);
 
+// ReadToDigitCount(WrittenNumberOfTextForm(text), digitLimit), without building the written
+// number on the way.
+OperandRecord ReadTextFormToDigitCount(std::string_view text, std::int32_t digitLimit);
+
 // Reads a text form into `record` as ReadToDigitCount(CompleteWrittenNumber(
 // WrittenNumberOfTextForm(text))) does, without building the written number on the way.
 // Returns false, with `record` left unspecified, when a digit is at or above the radix.

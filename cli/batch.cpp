@@ -59,6 +59,11 @@ LineOutcome CalculateLine(std::string_view line, const BatchOptions& options) {
     LineOutcome outcome;
     outcome.cuts = std::move(shown.cuts);
     outcome.overflow = shown.Overflow();
+    // The whole line in one piece: its results, the tabs between them and the line end that
+    // RunBatch adds.
+    std::size_t length = shown.results.size();
+    for (const ShownResult& result : shown.results) length += result.text.size();
+    outcome.output.reserve(length);
     for (std::size_t i = 0; i < shown.results.size(); ++i) {
         if (i > 0) outcome.output += '\t';
         outcome.output += shown.results[i].text;

@@ -3,6 +3,7 @@
 #include "cli/shown_calculation.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "calc/alphabet.h"
 #include "calc/calculation.h"
@@ -56,6 +57,7 @@ ShownCalculation CalculateShown(std::string_view a, std::string_view b,
     if (const auto cut = CutOf(recordB, writtenB)) {
         shown.cuts.push_back(CutSentence("B", *cut, settings, raw));
     }
+    shown.results.reserve(std::size(kOperations));
     for (const OperationEntry& entry : kOperations) {
         if (!IsChosen(operations, entry.operation)) continue;
         const auto written =

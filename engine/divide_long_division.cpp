@@ -3,6 +3,7 @@
 #include "engine/internal/divide_long_division.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstring>
@@ -31,6 +32,11 @@ struct FloorSplit {
     std::uint64_t remainder;
 };
 FloorSplit SplitFloor(SignedWide x, const WordDivider& byBase, std::uint64_t base) {
+    if (std::has_single_bit(base)) {
+        // A base of whole bits: the arithmetic shift is the floor, the low bits the remainder.
+        const int bits = std::countr_zero(base);
+        return {x >> bits, static_cast<std::uint64_t>(x) & (base - 1)};
+    }
     std::uint64_t remainder = 0;
     if (x >= 0) {
         const Wide quotient = byBase.DivideWide(static_cast<Wide>(x), remainder);
@@ -108,8 +114,9 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
     const std::int64_t total = kept + dividendZeros;
     if (total > std::int64_t{divisorLength} + quotientLength) return false;
 
-    const LimbBase base = DivisionLimbBaseFor(static_cast<std::uint32_t>(radix));
-    const WordDivider byBase(base.base);
+    const LimbKit& kit = DivisionLimbKit(static_cast<std::uint32_t>(radix));
+    const LimbBase& base = kit.base;
+    const WordDivider& byBase = kit.byBase;
     const auto B = static_cast<long double>(base.base);
     // N's trailing zeros fill whole limbs, but for the few that bring its end to a limb's.
     const auto zeroLimbs = static_cast<int>(dividendZeros / base.digitsPerLimb);
@@ -233,7 +240,7 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
     remainder = remainder || std::any_of(rest, rest + n, [](std::uint64_t r) { return r != 0; });
 
     // The quotient's digits, least significant limb last in the text.
-    const DigitSplitter splitter(static_cast<std::uint32_t>(radix), base.digitsPerLimb);
+    const DigitSplitter& splitter = kit.splitter;
     const int k = base.digitsPerLimb;
     std::uint8_t group[64];
     for (int j = 0; j < m; ++j) {

@@ -1,7 +1,10 @@
 // Limbs — the base radix^k of each radix, and digits packed into limbs.
 #include "engine/internal/limbs.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <utility>
 
 namespace ravune {
 
@@ -48,7 +51,33 @@ static_assert(kLimbBases[2].digitsPerLimb <= 61);
 static_assert(kDivisionLimbBases[10].digitsPerLimb == 18);
 static_assert(kDivisionLimbBases[255].digitsPerLimb == 7);
 
+constexpr LimbKit KitOf(const LimbBase& base) {
+    return LimbKit{base, WordDivider(base.base), DigitSplitter(base.radix, base.digitsPerLimb)};
+}
+
+// Radixes 0 and 1 have no limbs; their entries repeat radix 2's and are never read.
+template <std::size_t... Radix>
+constexpr std::array<LimbKit, 256> KitsOf(const std::array<LimbBase, 256>& bases,
+                                          std::index_sequence<Radix...>) {
+    return {KitOf(bases[Radix < 2 ? 2 : Radix])...};
+}
+
+constexpr std::array<LimbKit, 256> kProductKits =
+    KitsOf(kLimbBases, std::make_index_sequence<256>());
+constexpr std::array<LimbKit, 256> kDivisionKits =
+    KitsOf(kDivisionLimbBases, std::make_index_sequence<256>());
+
 }  // namespace
+
+const LimbKit& ProductLimbKit(std::uint32_t radix) {
+    assert(radix >= 2 && radix <= 255);
+    return kProductKits[radix];
+}
+
+const LimbKit& DivisionLimbKit(std::uint32_t radix) {
+    assert(radix >= 2 && radix <= 255);
+    return kDivisionKits[radix];
+}
 
 LimbBase LimbBaseFor(std::uint32_t radix) {
     assert(radix >= 2 && radix <= 255);
@@ -66,6 +95,17 @@ std::int32_t PackDigits(const std::uint8_t* digits, std::int32_t count, const Li
     const std::uint64_t radix = base.radix;
     std::int32_t n = 0;
     std::int32_t end = count;
+    if (std::has_single_bit(radix)) {
+        // A radix of whole bits: each digit is shifted into its own field, with no products.
+        const int bits = std::countr_zero(radix);
+        for (; end > 0; end -= k) {
+            const std::int32_t from = std::max(end - k, 0);
+            std::uint64_t value = 0;
+            for (std::int32_t t = from; t < end; ++t) value = (value << bits) | digits[t];
+            limbs[n++] = value;
+        }
+        return n;
+    }
     // Horner's rule two digits a step, which halves the chain of products each limb waits on.
     const std::uint64_t square = radix * radix;
     for (; end >= k; end -= k) {

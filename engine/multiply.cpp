@@ -46,12 +46,12 @@ Mantissa MantissaOf(const RadixNumber& x, NonzeroSpan span, const LimbBase& base
 class ProductDigits {
 public:
     ProductDigits(const std::uint64_t* limbs, std::int32_t fromLimb, std::int32_t toLimb,
-                  const LimbBase& base)
+                  const LimbKit& kit)
         : limbs_(limbs),
           fromLimb_(fromLimb),
           toLimb_(toLimb),
-          base_(base),
-          splitter_(base.radix, base.digitsPerLimb) {}
+          base_(kit.base),
+          splitter_(kit.splitter) {}
 
     // The number of digits of the product (its leading limb's digits and k per limb below it).
     std::int64_t Length() const {
@@ -98,7 +98,7 @@ private:
     std::int32_t fromLimb_;
     std::int32_t toLimb_;
     const LimbBase& base_;
-    DigitSplitter splitter_;
+    const DigitSplitter& splitter_;
 };
 
 // The product is formed on limbs of radix^k and cut once. Where the cut drops at least three
@@ -118,8 +118,9 @@ void FormProduct(const RadixArithmetic& engine, RadixNumber& a, RadixNumber& b,
     const NonzeroSpan bSpan = NonzeroSpanOf(b);
     if (aSpan.IsZero() || bSpan.IsZero()) return;
 
-    const LimbBase base = LimbBaseFor(radix);
-    const WordDivider byBase(base.base);
+    const LimbKit& kit = ProductLimbKit(radix);
+    const LimbBase& base = kit.base;
+    const WordDivider& byBase = kit.byBase;
     const Mantissa x = MantissaOf(a, aSpan, base);
     const Mantissa y = MantissaOf(b, bSpan, base);
     const std::int64_t unitExponent = x.exponent + y.exponent;  // weight of the product's digit 0
@@ -147,7 +148,7 @@ void FormProduct(const RadixArithmetic& engine, RadixNumber& a, RadixNumber& b,
         computedFrom = 0;
     }
 
-    const ProductDigits digits(product, computedFrom, topLimb, base);
+    const ProductDigits digits(product, computedFrom, topLimb, kit);
     const std::int64_t point = firstPosition(digits.Length());
     const std::int32_t fraction = ProductFractionLength(a, aSpan, b, bSpan, radix);
     const std::int64_t topDigit = point - 1 - unitExponent;  // the product digit at position 0

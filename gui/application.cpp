@@ -74,19 +74,13 @@ bool Application::start() {
     // A server waits, invisible, for its clients; there are none here, so it waits until it is
     // asked to end.
     if (line.embedding || line.automation) return true;
-    return follow(line);
-}
-
-bool Application::follow(const CommandLine& line) {
     switch (line.action) {
         case CommandLine::NewDocument:
         case CommandLine::OpenFile:
-            if (!hasDisplay_) {
-                fail(1, program_ +
-                            ": there is no display to open the window on (neither DISPLAY nor "
-                            "WAYLAND_DISPLAY is set)");
-                return false;
-            }
+            if (!hasDisplay_)
+                return fail(1, program_ +
+                                   ": there is no display to open the window on (neither DISPLAY "
+                                   "nor WAYLAND_DISPLAY is set)");
             window_ = std::make_unique<MainWindow>();
             QObject::connect(window_.get(), &MainWindow::fileTaken, window_.get(),
                              [this](const QString& path) {
@@ -118,9 +112,8 @@ bool Application::follow(const CommandLine& line) {
                         qPrintable(QCoreApplication::applicationVersion()));
             return false;
         case CommandLine::Refuse:
-            fail(2, program_ + ": " + line.error + "\nTry '" + program_ +
-                        " --help' for more information.");
-            return false;
+            return fail(2, program_ + ": " + line.error + "\nTry '" + program_ +
+                               " --help' for more information.");
     }
     return false;
 }
@@ -139,9 +132,10 @@ int Application::finish() {
     return status_;
 }
 
-void Application::fail(int status, const std::string& message) {
+bool Application::fail(int status, const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
     status_ = status;
+    return false;
 }
 
 void nameApplication() {

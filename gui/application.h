@@ -1,6 +1,5 @@
-// One run of ravune: a registration switch carried out, or the settings read, the command line
-// followed (the window, a server without one, the help, the version, the settings removed or a
-// refusal), and the settings written back at the end.
+// One run of ravune: a registration switch, or the settings read, the command line followed and
+// the settings written back at the end.
 #pragma once
 
 #include <QString>
@@ -13,7 +12,6 @@
 namespace ravune {
 
 class MainWindow;
-struct CommandLine;
 
 class Application {
 public:
@@ -24,22 +22,20 @@ public:
                 bool hasDisplay);
     ~Application();
 
-    // The start: false when the program is to end now (a switch carried out, a command line
-    // that ends the run, or a window that could not open); finish() still follows.
+    // False when the program is to end now, without an event loop; finish() still follows.
     bool start();
     // The event loop until the main window closes or a termination signal, then finish().
     int run();
-    // Writes the settings back, unless they were never read or the command line ended the run
-    // before its work, and returns the exit status.
+    // Writes the settings back, unless they were never read or the command line ended the run,
+    // and returns the exit status.
     int finish();
 
     MainWindow* mainWindow() const { return window_.get(); }
     const ProgramSettings& settings() const { return settings_; }
 
 private:
-    // Carries out what the command line asks for after the settings were read.
-    bool follow(const CommandLine& line);
-    void fail(int status, const std::string& message);
+    // Says message on standard error and ends the run with status; false, as start() returns.
+    bool fail(int status, const std::string& message);
 
     std::vector<std::string> allArguments_;
     std::vector<std::string> programArguments_;
@@ -47,8 +43,8 @@ private:
     std::string program_;  // the executable's name, which messages start with
     QString settingsPath_;
     ProgramSettings settings_;
-    // The files this run opened or saved, newest first: they go before the list as the file has
-    // it at the end, where another run may have added its own.
+    // The files this run opened or saved, newest first, put before those another run may have
+    // written meanwhile.
     QStringList taken_;
     bool writesSettings_ = false;
     int status_ = 0;
@@ -58,9 +54,8 @@ private:
 // Names the application "ravune", with its version and desktop entry.
 void nameApplication();
 
-// The whole program, for main: the toolkit (offscreen without a display, so that the runs that
-// show no window still work), the names, the clean end on SIGTERM, SIGINT and SIGHUP, and one
-// Application run.
+// The whole program, for main: the toolkit (offscreen without a display), the names, the clean
+// end on SIGTERM, SIGINT and SIGHUP, and one Application run.
 int runProgram(int argc, char** argv);
 
 }  // namespace ravune

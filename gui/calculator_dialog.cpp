@@ -35,7 +35,7 @@ namespace {
 namespace geometry = calculator_geometry;
 
 // As many characters as the largest digit count may be typed into A and B.
-constexpr int kTypingLimit = static_cast<int>(kLargestDigitCount);
+constexpr int kTypingLimit = kMaxDigitLimit;
 
 QString shown(const std::string& bytes) { return QString::fromStdString(ToVisibleText(bytes)); }
 
@@ -239,8 +239,8 @@ std::optional<CalculatorDialog::CheckedFields> CalculatorDialog::checkFields(boo
         refuse(digits_, digits.prompt);
         // The one refusal a run goes on after: it takes the largest count, in its field too.
         if (!forRun || !digits.aboveRange) return std::nullopt;
-        digits.value = kLargestDigitCount;
-        digits_->setText(QString::number(kLargestDigitCount));
+        digits.value = kMaxDigitLimit;
+        digits_->setText(QString::number(kMaxDigitLimit));
     }
     const NumberEntry radix = checkRadix(radix_->text());
     if (!radix.value) return refuse(radix_, radix.prompt), std::nullopt;

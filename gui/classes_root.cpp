@@ -25,14 +25,14 @@ constexpr char kProgramKey[] = "AppID\\Ravune.EXE";
 constexpr std::string_view kEscaped = "\\\"\n\r";
 constexpr std::string_view kEscapeLetters = "\\\"nr";
 
-void appendQuoted(std::string& out, std::string_view text) {
-    out += '"';
+std::string quotedText(std::string_view text) {
+    std::string out = "\"";
     for (const char c : text) {
         const std::size_t escape = kEscaped.find(c);
         if (escape != std::string_view::npos) out += '\\';
         out += escape == std::string_view::npos ? c : kEscapeLetters[escape];
     }
-    out += '"';
+    return out + '"';
 }
 
 // The quoted string at the start of text, with rest set to what follows it; nothing when it is
@@ -85,48 +85,6 @@ void removeKey(ClassesRoot& root, std::string_view path) {
         key = root.erase(key);
 }
 
-QString filePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' +
-           QCoreApplication::applicationName() + QStringLiteral("/classes-root.ini");
-}
-
-bool load(const QString& path, ClassesRoot& root, std::string& error) {
-    if (fileBehind(path).isEmpty()) {
-        error = "Cannot write \"" + path.toStdString() + "\": it is a link to nothing.";
-        return false;
-    }
-    QFile file(path);
-    if (!file.exists()) return true;
-    if (!file.open(QIODevice::ReadOnly)) {
-        error =
-            "Cannot read \"" + path.toStdString() + "\": " + file.errorString().toStdString() + ".";
-        return false;
-    }
-    const QByteArray text = file.readAll();
-    std::string message;
-    if (!readClassesRootText(std::string_view(text.constData(), text.size()), root, message)) {
-        error = "\"" + path.toStdString() + "\" is malformed: " + message + ".";
-        return false;
-    }
-    return true;
-}
-
-bool save(const QString& path, const ClassesRoot& root, std::string& error) {
-    // load has refused a link to nothing.
-    const QString target = fileBehind(path);
-    if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
-        error = "Cannot create the folder of \"" + path.toStdString() + "\".";
-        return false;
-    }
-    removeLeftovers(target);
-    const std::string text =
-        writeClassesRootText(root, QCoreApplication::applicationName().toStdString());
-    std::string reason;
-    if (replaceFile(target, permissionsOf(target), text, reason)) return true;
-    error = "Cannot write \"" + path.toStdString() + "\": " + reason + ".";
-    return false;
-}
-
 }  // namespace
 
 bool NameLess::operator()(std::string_view a, std::string_view b) const {
@@ -142,17 +100,9 @@ std::string writeClassesRootText(const ClassesRoot& root, std::string_view appli
                       ": keys written by its registration switches.\n";
     for (const auto& [path, key] : root) {
         out += "[" + path + "]\n";
-        if (key.defaultValue) {
-            out += "@=";
-            appendQuoted(out, *key.defaultValue);
-            out += '\n';
-        }
-        for (const auto& [name, data] : key.values) {
-            appendQuoted(out, name);
-            out += '=';
-            appendQuoted(out, data);
-            out += '\n';
-        }
+        if (key.defaultValue) out += "@=" + quotedText(*key.defaultValue) + '\n';
+        for (const auto& [name, data] : key.values)
+            out += quotedText(name) + '=' + quotedText(data) + '\n';
     }
     return out;
 }
@@ -191,19 +141,32 @@ bool readClassesRootText(std::string_view text, ClassesRoot& root, std::string& 
         std::string_view after;
         std::optional<std::string> data = readQuoted(rest.substr(1), after);
         if (!data || !after.empty()) return fail("a value is not a well-formed quoted string");
-        if (name)
-            current->values[*name] = std::move(*data);
-        else
-            current->defaultValue = std::move(*data);
+        (name ? current->values[*name] : current->defaultValue.emplace()) = std::move(*data);
     }
     root = std::move(read);
     return true;
 }
 
 bool updateRegistration(bool registering, std::string& error) {
-    const QString path = filePath();
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         '/' + QCoreApplication::applicationName() +
+                         QStringLiteral("/classes-root.ini");
+    const std::string shown = '"' + path.toStdString() + '"';
+    const auto fail = [&error](const std::string& message) {
+        error = message + '.';
+        return false;
+    };
+    const QString target = fileBehind(path);
+    if (target.isEmpty()) return fail("Cannot write " + shown + ": it is a link to nothing");
     ClassesRoot root;
-    if (!load(path, root, error)) return false;
+    QFile file(path);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            return fail("Cannot read " + shown + ": " + file.errorString().toStdString());
+        const QByteArray text = file.readAll();
+        if (!readClassesRootText(std::string_view(text.constData(), text.size()), root, error))
+            return fail(shown + " is malformed: " + error);
+    }
     if (registering) {
         makeKey(root, kServerKey)->defaultValue = "Ravune";
         ClassesRootKey* program = makeKey(root, kProgramKey);
@@ -214,7 +177,14 @@ bool updateRegistration(bool registering, std::string& error) {
         removeKey(root, kServerKey);
         removeKey(root, kProgramKey);
     }
-    return save(path, root, error);
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+        return fail("Cannot create the folder of " + shown);
+    removeLeftovers(target);
+    const std::string text =
+        writeClassesRootText(root, QCoreApplication::applicationName().toStdString());
+    std::string reason;
+    return replaceFile(target, std::nullopt, text, reason) ||
+           fail("Cannot write " + shown + ": " + reason);
 }
 
 }  // namespace ravune

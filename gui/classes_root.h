@@ -1,8 +1,6 @@
 // The classes-root file, <config>/<application name>/classes-root.ini, where the registration
-// switches write the program's two keys under AppID. One section "[path]" per key, its parent
-// keys' sections before it; "@=" for a default value and "\"name\"=" for each named value;
-// strings in double quotes with \\, \", \n and \r escaped. QSettings would escape the sections'
-// backslashes and the quotes, so the file is read and written here.
+// switches write the program's two keys under AppID: a section "[path]" per key, "@=" for a
+// default value, "\"name\"=" for a named one, strings quoted with \\, \", \n and \r escaped.
 #pragma once
 
 #include <map>
@@ -29,18 +27,16 @@ struct ClassesRootKey {
 // Every key by its full path ("AppID\\Ravune.EXE"); a key's parents are in it too.
 using ClassesRoot = std::map<std::string, ClassesRootKey, NameLess>;
 
-// A comment naming the application, then every key in the map's order, each in a section of its
-// own so that a key without values survives.
+// A comment naming the application, then every key in its own section, values or not.
 std::string writeClassesRootText(const ClassesRoot& root, std::string_view applicationName);
 
 // LF or CRLF line ends, ';' comments. False, with root unchanged and a message naming the line,
 // when the text is malformed.
 bool readClassesRootText(std::string_view text, ClassesRoot& root, std::string& error);
 
-// Registering sets the program's two keys under AppID (making AppID when absent), unregistering
-// removes them with their subkeys and keeps AppID; every other key and value in the file is
-// kept. A missing file counts as empty. False with a message naming the file when it cannot be
-// read, is malformed or cannot be written; the file is then as it was.
+// Registering sets the program's two keys under AppID, unregistering removes them with their
+// subkeys; all else in the file is kept, a missing file counts as empty. False with a message
+// naming the file, which is then as it was, when it is unreadable, malformed or unwritable.
 bool updateRegistration(bool registering, std::string& error);
 
 }  // namespace ravune

@@ -1,6 +1,5 @@
-// The command line of ravune: what to do at the start, the file to open and the server switches,
-// with the options a user of a Linux program expects (--help, --version, "--" before a file
-// name that starts with '-'), and the registration switches at its very end.
+// The command line of ravune: what to do, the file to open, the server switches, and the
+// registration switches at its very end.
 #pragma once
 
 #include <string>
@@ -25,12 +24,10 @@ struct CommandLine {
     bool automation = false;  // the same, for automation
 };
 
-// Reads every argument after the program's path. An argument is a switch when it starts with
-// '-' (one or two: "-embedding" and "--embedding" are the same), or with '/' followed by a
-// switch name known here (so that "/home/x/file" stays a path); names are read in any case,
-// blanks around them ignored. After "--" every argument is a file name. "RegServer" and
-// "UnregServer" are passed over (findRegistrationSwitch reads them). Help and version win over
-// the server switches; the first refusal ends the reading.
+// Reads every argument after the program's path. A switch starts with '-' or "--", or with '/'
+// before a name known here ("/home/x/file" stays a path), in any case, blanks around it
+// ignored; after "--" every argument is a file name. "RegServer" and "UnregServer" are passed
+// over. Help and version win over the server switches; the first refusal ends the reading.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // The usage text that ShowHelp prints, for a program of that name.

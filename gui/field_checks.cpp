@@ -17,8 +17,9 @@ QString rangePrompt(std::uint32_t smallest, std::uint32_t largest) {
 NumberEntry checkDigitCount(const QString& text) {
     const std::optional<std::uint32_t> number = ReadUnsignedDecimal(text.toStdString());
     if (!number) return {{}, QStringLiteral("Please enter a positive integer.")};
-    if (*number < 1 || *number > kLargestDigitCount)
-        return {{}, rangePrompt(1, kLargestDigitCount), *number > kLargestDigitCount};
+    constexpr auto kLargest = static_cast<std::uint32_t>(kMaxDigitLimit);
+    if (*number < 1 || *number > kLargest)
+        return {{}, rangePrompt(1, kLargest), *number > kLargest};
     return {number, {}};
 }
 

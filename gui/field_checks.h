@@ -7,9 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/radix_number.h"
+
 namespace ravune {
 
-inline constexpr std::uint32_t kLargestDigitCount = 1024;
 // The radix field takes any byte from 1 on; which radixes the arithmetic has is the
 // calculation's to say.
 inline constexpr std::uint32_t kSmallestRadixEntry = 1;
@@ -24,7 +25,7 @@ struct NumberEntry {
     bool aboveRange = false;
 };
 
-// The digit count: an unsigned decimal number from 1 to kLargestDigitCount, blanks around it
+// The digit count: an unsigned decimal number from 1 to kMaxDigitLimit, blanks around it
 // and a '+' allowed.
 NumberEntry checkDigitCount(const QString& text);
 

@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 namespace ravune {
@@ -85,8 +85,7 @@ bool isLeftoverName(const QString& name, const QString& base) {
            std::any_of(letters.begin(), letters.end(), [](QChar c) { return c.isUpper(); });
 }
 
-}  // namespace
-
+// Writes all of bytes, going on after short writes and EINTR; false with errno set.
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -100,8 +99,12 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-bool replaceFile(const QString& path, std::optional<mode_t> mode, const FileContent& content,
-                 std::string& error) {
+// The replacement, with content writing the new file into fd (false with errno set).
+bool replaceWith(const QString& path, std::optional<mode_t> mode,
+                 const std::function<bool(int fd)>& content, std::string& error) {
+    struct stat info {};
+    if (!mode && ::stat(encoded(path).constData(), &info) == 0 && S_ISREG(info.st_mode))
+        mode = info.st_mode & 07777;
     NewFile file;
     const auto fail = [&file, &error](int reason) {
         file.release();
@@ -131,10 +134,26 @@ bool replaceFile(const QString& path, std::optional<mode_t> mode, const FileCont
     return true;
 }
 
+}  // namespace
+
 bool replaceFile(const QString& path, std::optional<mode_t> mode, std::string_view bytes,
                  std::string& error) {
-    return replaceFile(
+    return replaceWith(
         path, mode, [bytes](int fd) { return writeAll(fd, bytes); }, error);
+}
+
+bool replaceFile(const QString& path, std::optional<mode_t> mode, int source, std::string& error) {
+    const auto copy = [source](int fd) {
+        char piece[64 * 1024];
+        for (off_t at = 0;;) {
+            const ssize_t got = ::pread(source, piece, sizeof piece, at);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return got == 0;
+            if (!writeAll(fd, std::string_view(piece, static_cast<std::size_t>(got)))) return false;
+            at += got;
+        }
+    };
+    return replaceWith(path, mode, copy, error);
 }
 
 void removeLeftovers(const QString& path) {
@@ -155,19 +174,8 @@ void removeLeftovers(const QString& path) {
 }
 
 QString fileBehind(const QString& path) {
-    struct stat info {};
-    if (::lstat(encoded(path).constData(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    char* resolved = ::realpath(encoded(path).constData(), nullptr);
-    const QString target = resolved ? QFile::decodeName(resolved) : QString();
-    std::free(resolved);
-    return target;
-}
-
-std::optional<mode_t> permissionsOf(const QString& path) {
-    struct stat info {};
-    if (::stat(encoded(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return std::nullopt;
-    return info.st_mode & 07777;
+    const QFileInfo entry(path);
+    return entry.isSymLink() ? entry.canonicalFilePath() : path;
 }
 
 }  // namespace ravune

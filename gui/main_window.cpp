@@ -41,26 +41,17 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     // The separator that opens the menu is part of its look: it stays.
     file->setSeparatorsCollapsible(false);
     file->addSeparator();
-    connect(file->addAction(QStringLiteral("E&xit")), &QAction::triggered, this,
-            &MainWindow::close);
-    connect(menuBar()->addAction(QStringLiteral("Calculate")), &QAction::triggered, this,
-            &MainWindow::openCalculator);
-    connect(menuBar()->addAction(QStringLiteral("&About ravune...")), &QAction::triggered, this,
-            &MainWindow::showAbout);
+    file->addAction(QStringLiteral("E&xit"), this, &MainWindow::close);
+    menuBar()->addAction(QStringLiteral("Calculate"), this, &MainWindow::openCalculator);
+    menuBar()->addAction(QStringLiteral("&About ravune..."), this, &MainWindow::showAbout);
 
-    const auto addKey = [this](QKeyCombination keys) {
-        auto* action = new QAction(this);
-        action->setShortcut(keys);
-        addAction(action);
-        return action;
-    };
-    connect(addKey(Qt::CTRL | Qt::Key_N), &QAction::triggered, this, &MainWindow::newDocument);
-    connect(addKey(Qt::CTRL | Qt::Key_O), &QAction::triggered, this, &MainWindow::open);
-    connect(addKey(Qt::CTRL | Qt::Key_S), &QAction::triggered, this, &MainWindow::save);
+    addAction(QString(), Qt::CTRL | Qt::Key_N, this, &MainWindow::newDocument);
+    addAction(QString(), Qt::CTRL | Qt::Key_O, this, &MainWindow::open);
+    addAction(QString(), Qt::CTRL | Qt::Key_S, this, &MainWindow::save);
     newDocument();
 }
 
-void MainWindow::newDocument() { setDocument(QStringLiteral("Untitled"), QString()); }
+void MainWindow::newDocument() { setDocument(QString()); }
 
 void MainWindow::open() {
     const QString path = askForFile(QStringLiteral("Open"), true, QString());
@@ -83,33 +74,24 @@ bool MainWindow::openFile(const QString& path, const QByteArray& fileName) {
     const bool isKnown = fd >= 0 && fstat(fd, &info) == 0;
     const int reason = errno;
     if (fd >= 0) ::close(fd);
-    const QString cannotOpen = QStringLiteral("Cannot open \"%1\": ").arg(path);
-    if (!isKnown) {
-        reportFailure(cannotOpen + QString::fromLocal8Bit(std::strerror(reason)) + '.');
-        return false;
+    if (!isKnown || !S_ISREG(info.st_mode)) {
+        const QString why = !isKnown ? QString::fromLocal8Bit(std::strerror(reason)) + '.'
+                            : S_ISDIR(info.st_mode) ? QStringLiteral("it is a folder.")
+                                                    : QStringLiteral("it is not a regular file.");
+        return reportFailure(QStringLiteral("Cannot open \"%1\": ").arg(path) + why);
     }
-    if (!S_ISREG(info.st_mode)) {
-        reportFailure(cannotOpen + (S_ISDIR(info.st_mode)
-                                        ? QStringLiteral("it is a folder.")
-                                        : QStringLiteral("it is not a regular file.")));
-        return false;
-    }
-    const QFileInfo file(path);
-    setDocument(file.fileName(), file.absoluteFilePath());
+    setDocument(path);
     return true;
 }
 
 bool MainWindow::saveFile(const QString& path) {
     const QString target = fileBehind(path);
     std::string error = "it is a link to nothing";
-    if (target.isEmpty() ||
-        !replaceFile(target, permissionsOf(target), std::string_view(), error)) {
-        reportFailure(QStringLiteral("Cannot save \"%1\": %2. Nothing was changed.")
-                          .arg(path, QString::fromStdString(error)));
-        return false;
+    if (target.isEmpty() || !replaceFile(target, std::nullopt, std::string_view(), error)) {
+        return reportFailure(QStringLiteral("Cannot save \"%1\": %2. Nothing was changed.")
+                                 .arg(path, QString::fromStdString(error)));
     }
-    const QFileInfo info(path);
-    setDocument(info.fileName(), info.absoluteFilePath());
+    setDocument(path);
     return true;
 }
 
@@ -123,9 +105,10 @@ void MainWindow::showAbout() {
     box.exec();
 }
 
-void MainWindow::setDocument(const QString& title, const QString& filePath) {
-    title_ = title;
-    filePath_ = filePath;
+void MainWindow::setDocument(const QString& path) {
+    const QFileInfo file(path);
+    title_ = path.isEmpty() ? QStringLiteral("Untitled") : file.fileName();
+    filePath_ = path.isEmpty() ? QString() : file.absoluteFilePath();
     setWindowTitle(title_ + QStringLiteral(" - ravune"));
     if (!filePath_.isEmpty()) emit fileTaken(filePath_);
 }
@@ -151,13 +134,14 @@ QString MainWindow::askForFile(const QString& caption, bool existing, const QStr
     return QString();
 }
 
-void MainWindow::reportFailure(const QString& text) {
+bool MainWindow::reportFailure(const QString& text) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
                  qPrintable(text));
     std::fflush(stderr);
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text,
                     QMessageBox::Ok, this);
     box.exec();
+    return false;
 }
 
 }  // namespace ravune

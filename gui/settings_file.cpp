@@ -41,11 +41,10 @@ const QStringList kRecentKeys = {QStringLiteral("File1"), QStringLiteral("File2"
 std::optional<QString> lineAsText(std::string_view line) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
-    if (decoder.hasError()) return std::nullopt;
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        if ((code < 0x20 && code != '\t') || (code >= 0x7F && code <= 0x9F)) return std::nullopt;
-    }
+    const auto isControl = [](QChar c) {
+        return c != '\t' && c.category() == QChar::Other_Control;
+    };
+    if (decoder.hasError() || std::any_of(text.begin(), text.end(), isControl)) return std::nullopt;
     return text;
 }
 
@@ -54,21 +53,6 @@ std::string shown(const QString& line) {
     qsizetype cut = kShownCharacters;
     if (line.at(cut - 1).isHighSurrogate()) --cut;
     return '"' + line.left(cut).toStdString() + "…\"";
-}
-
-// Why the line does not parse, or nullopt when it does.
-std::optional<std::string> lineDamage(const std::optional<QString>& text) {
-    if (!text) return "bytes that are not text";
-    const QString trimmed = text->trimmed();
-    if (trimmed.isEmpty() || trimmed.front() == ';' || trimmed.front() == '#') return std::nullopt;
-    if (trimmed.front() == '[') {
-        if (trimmed.back() == ']') return std::nullopt;
-        return shown(trimmed) + " is a section without its closing ']'";
-    }
-    const qsizetype equals = trimmed.indexOf('=');
-    if (equals > 0) return std::nullopt;
-    if (equals == 0) return shown(trimmed) + " is a value without a name";
-    return shown(trimmed) + " is neither a [section] nor a name=value";
 }
 
 QString percentDecoded(QStringView name) {
@@ -110,8 +94,7 @@ void appendValue(QString& out, const QString& value) {
 bool isRecentFileEntry(const QString& path) {
     if (!path.startsWith('/') || path.size() > PATH_MAX) return false;
     return std::none_of(path.begin(), path.end(), [](QChar c) {
-        return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F) ||
-               c == QChar::ReplacementCharacter;
+        return c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter;
     });
 }
 
@@ -127,16 +110,11 @@ struct FoundFile {
     };
     Kind kind = Absent;
     std::string detail;  // why it cannot be read, how large it is, or where the link leads
-    int fd = -1;
+    QFile file;          // open on the file for a kind other than Absent and LinkToNothing
     struct stat info {};
     QByteArray text;
 
     explicit FoundFile(const QString& path);
-    ~FoundFile() {
-        if (fd >= 0) ::close(fd);
-    }
-    FoundFile(const FoundFile&) = delete;
-    FoundFile& operator=(const FoundFile&) = delete;
 
     bool isFile() const { return kind == Readable || kind == TooLarge; }
 };
@@ -146,7 +124,7 @@ FoundFile::FoundFile(const QString& path) {
     struct stat entry {};
     if (::lstat(name.constData(), &entry) != 0) return;
     // Without blocking: a FIFO in the file's place must not hold up the run.
-    fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT && S_ISLNK(entry.st_mode)) {
         kind = LinkToNothing;
         detail = QFile::encodeName(QFileInfo(path).symLinkTarget()).toStdString();
@@ -155,40 +133,20 @@ FoundFile::FoundFile(const QString& path) {
     if (fd < 0 || fstat(fd, &info) != 0) {
         kind = Unreadable;
         detail = std::strerror(errno);
-        return;
     }
-    if (!S_ISREG(info.st_mode)) return;
-    const auto tooLarge = [this](qint64 size) {
-        kind = TooLarge;
-        detail = std::to_string(size) + " bytes, more than the 1 MiB a settings file may have";
-    };
-    if (info.st_size > kMaxBytes) {
-        tooLarge(info.st_size);
-        return;
-    }
+    if (fd >= 0 && !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) ::close(fd);
+    if (kind == Unreadable || !S_ISREG(info.st_mode)) return;
     // One more byte than is allowed tells a file that grew since its size was taken.
-    QFile reader;
-    if (reader.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        text = reader.read(kMaxBytes + 1);
-    if (reader.error() != QFileDevice::NoError) {
+    if (info.st_size <= kMaxBytes) text = file.read(kMaxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
         kind = Unreadable;
-        detail = reader.errorString().toStdString();
-    } else if (text.size() > kMaxBytes) {
-        tooLarge(text.size());
+        detail = file.errorString().toStdString();
+    } else if (info.st_size > kMaxBytes || text.size() > kMaxBytes) {
+        kind = TooLarge;
+        detail = std::to_string(std::max<qint64>(info.st_size, text.size())) +
+                 " bytes, more than the 1 MiB a settings file may have";
     } else {
         kind = Readable;
-    }
-}
-
-// Copies the whole of the file open at source, from its start, into fd.
-bool copyWhole(int source, int fd) {
-    char piece[64 * 1024];
-    for (off_t at = 0;;) {
-        const ssize_t got = ::pread(source, piece, sizeof piece, at);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return got == 0;
-        if (!writeAll(fd, std::string_view(piece, static_cast<std::size_t>(got)))) return false;
-        at += got;
     }
 }
 
@@ -222,18 +180,25 @@ SettingsText readSettingsText(std::string_view text) {
         if (line.ends_with('\r')) line.remove_suffix(1);
         const std::optional<QString> lineText = lineAsText(line);
         const std::string number = "line " + std::to_string(lineNumber) + ": ";
-        if (std::optional<std::string> damage = lineDamage(lineText)) {
-            if (!read.damage) read.damage = number + *damage;
-            continue;
-        }
-        const QString trimmed = lineText->trimmed();
-        if (trimmed.isEmpty()) continue;
+        const QString trimmed = lineText.value_or(QString()).trimmed();
+        const qsizetype equals = trimmed.indexOf('=');
+        std::optional<std::string> damage;
         bool isOwn = false;
-        if (trimmed.front() == '[') {
+        if (!lineText) {
+            damage = "bytes that are not text";
+        } else if (trimmed.isEmpty()) {
+            continue;
+        } else if (trimmed.front() == ';' || trimmed.front() == '#') {
+            // A comment, which is not one of the program's entries.
+        } else if (trimmed.front() == '[' && trimmed.back() != ']') {
+            damage = shown(trimmed) + " is a section without its closing ']'";
+        } else if (trimmed.front() == '[') {
             section = percentDecoded(QStringView(trimmed).sliced(1, trimmed.size() - 2));
             isOwn = section == kRecentSection || section == kSettingsSection;
-        } else if (trimmed.front() != ';' && trimmed.front() != '#') {
-            const qsizetype equals = trimmed.indexOf('=');
+        } else if (equals <= 0) {
+            damage = shown(trimmed) + (equals == 0 ? " is a value without a name"
+                                                   : " is neither a [section] nor a name=value");
+        } else {
             const QString name = percentDecoded(QStringView(trimmed).left(equals));
             const QString value =
                 valueText(QStringView(trimmed).sliced(equals + 1).trimmed()).value_or(QString());
@@ -242,7 +207,8 @@ SettingsText readSettingsText(std::string_view text) {
             if (section == kSettingsSection && name == kPreviewPages) preview = value;
             isOwn = file >= 0 || (section == kSettingsSection && name == kPreviewPages);
         }
-        if (!isOwn && !read.foreign) read.foreign = number + shown(trimmed);
+        if (damage && !read.damage) read.damage = number + *damage;
+        if (!damage && !isOwn && !read.foreign) read.foreign = number + shown(trimmed);
     }
     for (const QString& path : recent)
         if (isRecentFileEntry(path) && !read.settings.recentFiles.contains(path))
@@ -274,23 +240,20 @@ ProgramSettings loadSettings(const QString& path) {
 
 void saveSettings(const QString& path, const QStringList& takenThisRun, unsigned previewPages,
                   const QString& program) {
-    const QByteArray file = QFile::encodeName(path);
-    const auto say = [&program, &file](const std::string& what) {
-        std::fprintf(stderr, "%s: the settings file \"%s\" %s\n", qPrintable(program),
-                     file.constData(), what.c_str());
+    const std::string file = '"' + QFile::encodeName(path).toStdString() + '"';
+    const std::string leftAlone = "; it is left as it is";
+    const auto say = [&program](const std::string& line) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(program), line.c_str());
     };
     const FoundFile found(path);
-    if (found.kind == FoundFile::Unreadable) {
-        std::fprintf(stderr, "%s: cannot read the settings file \"%s\" (%s); it is left as it is\n",
-                     qPrintable(program), file.constData(), found.detail.c_str());
-        return;
-    }
+    if (found.kind == FoundFile::Unreadable)
+        return say("cannot read the settings file " + file + " (" + found.detail + ")" + leftAlone);
     if (found.kind == FoundFile::LinkToNothing)
-        return say("is a link to \"" + found.detail +
-                   "\", which does not exist; it is left as it is");
+        return say("the settings file " + file + " is a link to \"" + found.detail +
+                   "\", which does not exist" + leftAlone);
     // Write permission is the user's word that the file is not to change, root's too.
     if (found.isFile() && (found.info.st_mode & S_IWUSR) == 0)
-        return say("is read-only; it is left as it is");
+        return say("the settings file " + file + " is read-only" + leftAlone);
 
     const SettingsText read =
         readSettingsText(std::string_view(found.text.constData(), found.text.size()));
@@ -301,34 +264,28 @@ void saveSettings(const QString& path, const QStringList& takenThisRun, unsigned
 
     const QString target = fileBehind(path);
     const QString copyPath = path + QStringLiteral(".damaged");
-    const QByteArray copy = QFile::encodeName(copyPath);
+    const std::string copy = '"' + QFile::encodeName(copyPath).toStdString() + '"';
     removeLeftovers(target);
     removeLeftovers(copyPath);
-    const bool isDamaged = found.kind == FoundFile::TooLarge || read.damage;
-    const std::string why = found.kind == FoundFile::TooLarge ? found.detail
-                            : read.damage                     ? *read.damage
-                                                              : read.foreign.value_or("");
-    const bool keepsCopy = isDamaged || read.foreign;
+    const std::optional<std::string> damage =
+        found.kind == FoundFile::TooLarge ? found.detail : read.damage;
+    const std::optional<std::string> why = damage ? damage : read.foreign;
+    const std::string what =
+        (damage ? "damaged (" : "more than the program's entries (") + why.value_or("") + ")";
     std::string error;
-    if (keepsCopy && !replaceFile(
-                         copyPath, found.info.st_mode & 07777,
-                         [&found](int fd) { return copyWhole(found.fd, fd); }, error))
-        return say((isDamaged ? "is damaged (" : "holds more than the program's entries (") + why +
-                   ") and cannot be kept as \"" + copy.toStdString() + "\" (" + error +
-                   "); it is left as it is");
+    if (why && !replaceFile(copyPath, found.info.st_mode & 07777, found.file.handle(), error))
+        return say("the settings file " + file + (damage ? " is " : " holds ") + what +
+                   " and cannot be kept as " + copy + " (" + error + ")" + leftAlone);
     const bool madeFolder = QDir().mkpath(QFileInfo(target).absolutePath());
     if (!madeFolder) error = "its folder cannot be created";
     const bool isWritten =
         madeFolder &&
         replaceFile(target, found.isFile() ? found.info.st_mode & 07777 : kNewFileMode,
                     writeSettingsText(written), error);
-    if (keepsCopy)
-        say((isDamaged ? "was damaged (" : "held more than the program's entries (") + why +
-            "); it is kept as \"" + copy.toStdString() + "\"" +
-            (isWritten ? " and a clean one is written" : ""));
-    if (!isWritten)
-        std::fprintf(stderr, "%s: cannot write the settings to \"%s\": %s\n", qPrintable(program),
-                     file.constData(), error.c_str());
+    if (why)
+        say("the settings file " + file + (damage ? " was " : " held ") + what +
+            "; it is kept as " + copy + (isWritten ? " and a clean one is written" : ""));
+    if (!isWritten) say("cannot write the settings to " + file + ": " + error);
 }
 
 }  // namespace ravune

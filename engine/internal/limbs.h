@@ -34,7 +34,7 @@ LimbBase DivisionLimbBaseFor(std::uint32_t radix);
 // division of a two-word number): two multiplications instead of a hardware division.
 class WordDivider {
 public:
-    explicit WordDivider(std::uint64_t d)
+    explicit constexpr WordDivider(std::uint64_t d)
         : shift_(std::countl_zero(d)),
           normalized_(d << shift_),
           inverse_(static_cast<std::uint64_t>(~Wide{0} / normalized_)) {}
@@ -92,12 +92,13 @@ private:
 // limb is first cut in two halves the same way, so that the two digit chains run side by side.
 class DigitSplitter {
 public:
-    DigitSplitter(std::uint32_t radix, std::int32_t digitsPerLimb)
+    constexpr DigitSplitter(std::uint32_t radix, std::int32_t digitsPerLimb)
         : radix_(radix),
           half_(digitsPerLimb / 2),
           byRadix_(Reciprocal(radix)),
           byHalf_(Reciprocal(Power(radix, half_))),
-          halfPower_(Power(radix, half_)) {
+          halfPower_(Power(radix, half_)),
+          bits_(std::has_single_bit(radix) ? std::countr_zero(radix) : 0) {
         assert(radix >= 2 && radix <= 255);
     }
 
@@ -105,6 +106,15 @@ public:
     // digits[0 .. k).
     void Split(std::uint64_t v, std::int32_t k, std::uint8_t* digits) const {
         assert(v < (std::uint64_t{1} << 62));
+        if (bits_ != 0) {
+            // A radix of whole bits: every digit is its own field of the limb, with no chain
+            // of quotients between them.
+            const std::uint64_t mask = radix_ - 1;
+            for (std::int32_t t = 0; t < k; ++t) {
+                digits[t] = static_cast<std::uint8_t>((v >> (bits_ * (k - 1 - t))) & mask);
+            }
+            return;
+        }
         const std::int32_t low = std::min(k, half_);
         std::uint64_t upper = byHalf_.Quotient(v);
         std::uint64_t lower = v - upper * halfPower_;
@@ -129,7 +139,7 @@ public:
 
 private:
     struct Reciprocal {
-        explicit Reciprocal(std::uint64_t divisor)
+        explicit constexpr Reciprocal(std::uint64_t divisor)
             : shift(std::bit_width(divisor) - 1),
               multiplier(static_cast<std::uint64_t>((Wide{1} << (63 + shift)) / divisor + 1)) {}
         // v / divisor for v < 2^62.
@@ -140,7 +150,7 @@ private:
         std::uint64_t multiplier;
     };
 
-    static std::uint64_t Power(std::uint64_t radix, std::int32_t exponent) {
+    static constexpr std::uint64_t Power(std::uint64_t radix, std::int32_t exponent) {
         std::uint64_t power = 1;
         for (std::int32_t i = 0; i < exponent; ++i) power *= radix;
         return power;
@@ -151,7 +161,19 @@ private:
     Reciprocal byRadix_;
     Reciprocal byHalf_;
     std::uint64_t halfPower_;
+    int bits_;  // log2 radix for a power of two, else 0
 };
+
+// A base with its divider and digit splitter, made once for every radix at compile time, so
+// that an operation spends none of its time on the 128-bit divisions that make them.
+struct LimbKit {
+    LimbBase base;
+    WordDivider byBase;
+    DigitSplitter splitter;
+};
+// For a radix of 2 to 255: the kit of LimbBaseFor, and that of DivisionLimbBaseFor.
+const LimbKit& ProductLimbKit(std::uint32_t radix);
+const LimbKit& DivisionLimbKit(std::uint32_t radix);
 
 // Packs count digits (most significant first, each below the radix) into limbs, least
 // significant limb first: limb j holds the digits count - (j + 1) k .. count - j k - 1.

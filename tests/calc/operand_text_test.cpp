@@ -179,15 +179,16 @@ TEST(FindInvalidDigit, FindsTheFirstCharacterOutsideTheRadix) {
     }
 }
 
+// Texts with and without a point, sign or digits, cut at small digit counts.
+const char* const kReadTexts[] = {
+    "",     "+",        "-",     ".",      "-.",       "7",       "-7",  "12",       "12.", "12.5",
+    "-.05", "+003.140", "1.2.3", "123456", "-99999.9", ".000001", "5.0", "-0012.50", "000", "0.00",
+};
+
 // The expression reader's short way from a token to a record must read every text as the long
 // way through a written number does, at every digit count.
 TEST(ParseOperandTextInRadix, ReadsAsTheWrittenNumberDoes) {
-    static const char* const texts[] = {
-        "",         "+",       "-",    ".",        "-.",       "7",     "-7",
-        "12",       "12.",     "12.5", "-.05",     "+003.140", "1.2.3", "123456",
-        "-99999.9", ".000001", "5.0",  "-0012.50", "000",      "0.00",
-    };
-    for (const char* text : texts) {
+    for (const char* text : kReadTexts) {
         for (int digitLimit : {1, 2, 3, 4, 6, 8, 1024}) {
             SCOPED_TRACE(std::string(text) + " at " + std::to_string(digitLimit));
             RadixNumber read;
@@ -203,6 +204,23 @@ TEST(ParseOperandTextInRadix, ReadsAsTheWrittenNumberDoes) {
     EXPECT_FALSE(ParseOperandTextInRadix("12.3", 64, 3, read));
     EXPECT_FALSE(ParseOperandTextInRadix("1.2.3", 64, 200, read));  // the second point is 254
     EXPECT_TRUE(ParseOperandTextInRadix("12.2", 64, 3, read));
+}
+
+// The calculation's short way from an operand text to its reading must give the record and
+// what the reading left out as the long way through a written number does, completed or not.
+TEST(ReadTextFormToDigitCount, ReadsAsTheWrittenNumberDoes) {
+    for (const char* text : kReadTexts) {
+        for (int digitLimit : {1, 2, 3, 4, 6, 8, 1024}) {
+            SCOPED_TRACE(std::string(text) + " at " + std::to_string(digitLimit));
+            const OperandRecord shortWay = ReadTextFormToDigitCount(text, digitLimit);
+            const OperandRecord longWay =
+                ReadToDigitCount(WrittenNumberOfTextForm(text), digitLimit);
+            EXPECT_TRUE(SameRecord(shortWay.record, longWay.record)) << Describe(shortWay.record);
+            EXPECT_EQ(shortWay.digits, longWay.digits);
+            EXPECT_EQ(shortWay.integerDigits, longWay.integerDigits);
+            EXPECT_EQ(shortWay.cut, longWay.cut);
+        }
+    }
 }
 
 }  // namespace

@@ -4,32 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "process_run.h"
+#include "process_case.h"
 
 namespace ravune {
 
-#ifndef RAVUNE_CALC_PROGRAM
-#error "the build passes the path of ravune-calc as RAVUNE_CALC_PROGRAM"
-#endif
-
 namespace {
-
-struct ProcessCase {
-    const char* name;
-    std::vector<std::string> arguments;
-    std::string input;
-    std::string out;
-    std::string err;
-    int status;
-};
-
-void Check(const ProcessCase& c) {
-    SCOPED_TRACE(c.name);
-    const ProcessOutcome run = RunProcess(RAVUNE_CALC_PROGRAM, c.arguments, c.input);
-    EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.err, c.err);
-    EXPECT_EQ(run.exitStatus, c.status);
-}
 
 TEST(ExactModeProcess, WritesExactResultsWithTheirRepeatingParts) {
     static const ProcessCase cases[] = {

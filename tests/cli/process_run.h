@@ -17,17 +17,15 @@ struct ProcessOutcome {
 // How the child's standard streams and memory are set up, for runs that make them fail.
 struct ChildSetup {
     enum class Input {
-        kFed,
-        kClosed,
-        kWriteOnly
-    };  // `input` through a pipe; closed; /dev/null
-        // opened for writing only
+        kFed,       // `input` through a pipe
+        kClosed,    // closed
+        kWriteOnly  // /dev/null opened for writing only
+    };
     enum class Output {
-        kCollected,
-        kFullDevice,
-        kReaderGone
-    };  // a pipe; /dev/full; a pipe
-        // whose read end is closed
+        kCollected,   // a pipe
+        kFullDevice,  // /dev/full
+        kReaderGone   // a pipe whose read end is closed
+    };
     Input input = Input::kFed;
     Output output = Output::kCollected;
     std::size_t addressSpace = 0;  // RLIMIT_AS of the child in bytes; 0 leaves it

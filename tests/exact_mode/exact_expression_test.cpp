@@ -6,17 +6,11 @@
 
 #include "calc/exact/exact_expression.h"
 #include "calc/exact/exact_value.h"
+#include "rational_text.h"
 
 namespace ravune {
 
 namespace {
-
-BigRational Rational(const char* text) {
-    BigRational value;
-    mpq_set_str(value.get(), text, 10);
-    mpq_canonicalize(value.get());
-    return value;
-}
 
 TEST(ExactExpression, KeepsEveryIntermediateValueExact) {
     static const struct {

@@ -4,17 +4,11 @@
 #include <string>
 
 #include "calc/exact/exact_value.h"
+#include "rational_text.h"
 
 namespace ravune {
 
 namespace {
-
-BigRational Rational(const char* text) {
-    BigRational value;
-    mpq_set_str(value.get(), text, 10);
-    mpq_canonicalize(value.get());
-    return value;
-}
 
 TEST(RepeatingReading, ReadsTheValuesTheTextsStandFor) {
     static const struct {
