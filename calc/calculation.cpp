@@ -29,7 +29,7 @@ CalculationOutcome RunCalculation(const CalculationRequest& request) {
     CalculationOutcome outcome;
     outcome.a = CompleteOperandText(request.a);
     outcome.b = CompleteOperandText(request.b);
-    // The operands as written are wanted only to explain an OVERFLOW: the records are read
+    // The operands as typed are wanted only to explain an OVERFLOW: the records are read
     // straight from the texts.
     const auto explain = [&](Operation operation) {
         return ExplainOverflow(operation, WrittenNumberOfTextForm(outcome.a),
@@ -58,7 +58,7 @@ CalculationOutcome RunCalculation(const CalculationRequest& request) {
     const RadixArithmetic engine(request.digitLimit, request.radix);
     const OperandRecord a = ReadTextFormToDigitCount(outcome.a, request.digitLimit);
     const OperandRecord b = ReadTextFormToDigitCount(outcome.b, request.digitLimit);
-    // A cut takes only the sign from the operand as written.
+    // A cut takes only the sign from the operand as typed.
     const auto signOnly = [](std::string_view text) {
         WrittenNumber sign;
         if (!text.empty() && (text[0] == '+' || text[0] == '-')) sign.sign = text[0];

@@ -38,7 +38,7 @@ struct OverflowReason {
 OverflowReason ExplainOverflow(Operation operation, const RadixNumber& a, const RadixNumber& b,
                                const RadixArithmetic& engine);
 
-// The same for completed operands as written: every larger count reads them again, so an
+// The same for completed operands as typed: every larger count reads them again, so an
 // operand cut at this count is read with more digits there, and an operand whose integer part
 // is longer than the count is named ("A has 5 integer digits").
 OverflowReason ExplainOverflow(Operation operation, const WrittenNumber& a, const WrittenNumber& b,

@@ -225,10 +225,10 @@ std::optional<std::size_t> RemaindersPeriod(std::span<const std::uint8_t> digits
         if (mpz_cmp(power.get(), start.get()) == 0) return period;
     }
     if (tries == kMostTries) {
-        // w more digits settle it, w being the divisor's digit count: if those digits repeat
+        // n more digits decide it, n being the divisor's digit count: if those digits repeat
         // with some period p <= length, the remainder p digits on agrees with `start` in its
-        // first w digits after the point, less than 1/divisor apart, so the two are equal and p
-        // is the remainders' period too (w from the divisor as given, in lowest terms or not,
+        // first n digits after the point, less than 1/divisor apart, so the two are equal and p
+        // is the remainders' period too (n from the divisor as given, in lowest terms or not,
         // is only ever more than enough).
         std::vector<std::uint8_t> window;
         BigInteger unused;
