@@ -131,12 +131,13 @@ public:
     ExpressionOutcome Run(std::string_view expression) {
         values_.Clear();
         problem_.reset();
+        cuts_.clear();
         Tokenizer tokens(expression, settings_.alphabet);
-        if (!ReadByPrecedence(tokens, operators_, *this)) return {std::nullopt, problem_};
+        if (!ReadByPrecedence(tokens, operators_, *this)) return {std::nullopt, problem_, cuts_};
         const RadixNumber canonical = engine_.Normalize(values_.Top());
         const std::optional<bool> cut = values_.TopCut();
         return {cut ? WrittenQuotient(canonical, *cut) : WrittenResult(canonical, false),
-                std::nullopt};
+                std::nullopt, cuts_};
     }
 
     const ExpressionSettings& Settings() const { return settings_; }
@@ -160,6 +161,9 @@ public:
     }
 
     void PushNumber(const Token& token) {
+        // A number no longer than the digit count has nothing to cut, which spares the common
+        // case the second reading.
+        if (token.text.size() > static_cast<std::size_t>(settings_.digitLimit)) NoteCut(token);
         if (settings_.alphabet == Alphabet::kTable && IsAscii(token.text)) {
             // Every ASCII character of the table stands for its own byte, so the token is
             // its own text form.
@@ -190,6 +194,16 @@ public:
         }
         AssignRecord(values_.Staging(), record);
         values_.Commit();
+    }
+
+    // Keeps the cut of a number that reads, for the caller to tell.
+    void NoteCut(const Token& token) {
+        const NumberReading reading =
+            ReadAlphabetNumber(token.text, settings_.alphabet, settings_.radix);
+        if (reading.problem) return;
+        const WrittenNumber written = CompleteWrittenNumber(reading.number);
+        if (auto cut = CutOf(ReadToDigitCount(written, settings_.digitLimit), written))
+            cuts_.push_back({token.column, std::move(*cut)});
     }
 
     void Apply(const PackedPendingOperator& pending) {
@@ -230,6 +244,7 @@ private:
     ValueStack values_;
     std::vector<PackedPendingOperator> operators_;
     std::optional<ExpressionProblem> problem_;
+    std::vector<ExpressionNumberCut> cuts_;
 };
 
 ExpressionEvaluator::ExpressionEvaluator(const ExpressionSettings& settings)

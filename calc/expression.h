@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/alphabet.h"
+#include "calc/calculation.h"
 #include "calc/operation.h"
 #include "calc/written_number.h"
 
@@ -46,9 +48,16 @@ struct ExpressionProblem {
     std::optional<RefusedOperation> refused = std::nullopt;  // a refused operation, not a number
 };
 
+// A number of the expression that the digit count cut, and the column it starts at.
+struct ExpressionNumberCut {
+    std::size_t column;
+    OperandCut cut;
+};
+
 struct ExpressionOutcome {
     std::optional<WrittenNumber> value;  // the result as shown, when there is one
     std::optional<ExpressionProblem> problem;
+    std::vector<ExpressionNumberCut> cuts = {};  // the numbers read, in order, that lost a digit
     bool Overflow() const { return problem && problem->kind == ExpressionProblem::Kind::kRefused; }
 };
 

@@ -98,8 +98,12 @@ LineOutcome ExpressionLine(std::string_view line, const BatchOptions& options,
                            ExpressionEvaluator& evaluator) {
     line = WithoutCarriageReturn(line);
     ShownExpression shown = EvaluateShown(evaluator, line, options.settings, options.explain);
-    if (!shown.problem) return {std::move(shown.text), std::nullopt};
     LineOutcome outcome;
+    outcome.cuts = std::move(shown.cuts);
+    if (!shown.problem) {
+        outcome.output = std::move(shown.text);
+        return outcome;
+    }
     outcome.problem = DescribeExpressionProblem(line, *shown.problem, std::nullopt, shown.overflow);
     // A refused operation still shows OVERFLOW on its line, and is no unusable line.
     outcome.overflow = shown.problem->kind == ExpressionProblem::Kind::kRefused;

@@ -123,6 +123,7 @@ int EvaluateEach(const CalcToolOptions& options, const CalculationSettings& sett
     for (const std::string& expression : options.expressions) {
         const ShownExpression shown = EvaluateShown(evaluator, expression, settings, true);
         out << shown.text << '\n';
+        for (const std::string& cut : shown.cuts) err << prefix << cut << '\n';
         if (shown.problem) {
             err << prefix
                 << DescribeExpressionProblem(expression, *shown.problem, prefix, shown.overflow)

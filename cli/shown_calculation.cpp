@@ -19,8 +19,6 @@ bool ShownCalculation::Overflow() const {
                        [](const ShownResult& result) { return result.text == kOverflowText; });
 }
 
-namespace {
-
 std::string CutSentence(std::string_view name, const OperandCut& cut,
                         const CalculationSettings& settings, bool raw) {
     return std::string(name) + " has " + std::to_string(cut.digits) +
@@ -28,8 +26,6 @@ std::string CutSentence(std::string_view name, const OperandCut& cut,
            ", so it is read as " +
            (raw ? TextFormOf(cut.readAs) : WriteNumber(cut.readAs, settings.alphabet));
 }
-
-}  // namespace
 
 ShownCalculation CalculateShown(std::string_view a, std::string_view b,
                                 const CalculationSettings& settings,

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/calculation.h"
 #include "cli/options.h"
 #include "cli/settings_check.h"
 
@@ -27,6 +28,11 @@ struct ShownCalculation {
     std::vector<std::string> cuts;
     bool Overflow() const;  // a result shows OVERFLOW
 };
+
+// What a cut says of a number: "A has 9 digits; the digit count is 8, so it is read as
+// -1234.5678", the number read as the settings' alphabet writes it (the text form with raw).
+std::string CutSentence(std::string_view name, const OperandCut& cut,
+                        const CalculationSettings& settings, bool raw);
 
 // Reads A and B (ReadGivenNumber, A first), completes them and reads them to the digit count as
 // the dialog does (ReadToDigitCount), runs the chosen operations (CalculateWritten) and shows

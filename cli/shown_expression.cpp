@@ -8,6 +8,7 @@
 #include "calc/utf8_text.h"
 #include "cli/exact_mode.h"
 #include "cli/operand_input.h"
+#include "cli/shown_calculation.h"
 #include "engine/radix_arithmetic.h"
 
 namespace ravune {
@@ -22,8 +23,16 @@ ShownExpression EvaluateShown(ExpressionEvaluator& evaluator, std::string_view e
                               const CalculationSettings& settings, bool explainOverflow) {
     if (settings.exact) return EvaluateExactShown(expression, settings);
     const ExpressionOutcome outcome = evaluator.Evaluate(expression);
-    if (outcome.value) return {ShowResult(outcome.value, settings, false), std::nullopt, {}};
-    ShownExpression shown{outcome.Overflow() ? kOverflowText : "", outcome.problem, {}};
+    std::vector<std::string> cuts;
+    for (const ExpressionNumberCut& number : outcome.cuts) {
+        cuts.push_back(QuoteAround(expression, number.column).text + ": " +
+                       CutSentence("the number at column " + std::to_string(number.column),
+                                   number.cut, settings, false));
+    }
+    if (outcome.value)
+        return {ShowResult(outcome.value, settings, false), std::nullopt, {}, std::move(cuts)};
+    ShownExpression shown{
+        outcome.Overflow() ? kOverflowText : "", outcome.problem, {}, std::move(cuts)};
     if (explainOverflow && outcome.problem && outcome.problem->refused) {
         const RefusedOperation& refused = *outcome.problem->refused;
         const std::string subject = std::string(EntryOf(refused.operation).noun) + " at column " +

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/expression.h"
 #include "cli/settings_check.h"
@@ -15,6 +16,9 @@ struct ShownExpression {
     std::optional<ExpressionProblem> problem;
     // For a refused operation when asked for: "the sum at column 3 does not fit 4 digits: ...".
     std::optional<std::string> overflow = std::nullopt;
+    // For each number the digit count cut: "EXPR: the number at column 1 has 9 digits; the digit
+    // count is 8, so it is read as 1.2345678", EXPR quoted as DescribeExpressionProblem does.
+    std::vector<std::string> cuts = {};
 };
 
 // The evaluator of expressions in the settings' digit count, radix and alphabet.

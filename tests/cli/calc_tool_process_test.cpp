@@ -426,6 +426,23 @@ TEST(CalcToolProcess, EvaluatesExpressions) {
          "\n",
          "ravune-calc: 1 + * 2\n                 ^ expected a number\n",
          1},
+        // A number the digit count cut was read short without a word.
+        {"a cut number is told with its column",
+         {"--digits", "8", "-e", "2 * -1234.56789"},
+         "",
+         "-2469.1356\n",
+         // The minus is an operator of the expression: the number starts after it.
+         "ravune-calc: 2 * -1234.56789: the number at column 6 has 9 digits; the digit count is "
+         "8, so it is read as 1234.5678\n",
+         0},
+        {"in lines of expressions the first cut is named, the rest counted",
+         {"--digits", "8", "--expressions"},
+         "1+1\n1.23456789*2\n00001.000000001+1\n",
+         "+2.0\n+2.4691356\n+2.0\n",
+         "ravune-calc: line 2: 1.23456789*2: the number at column 1 has 9 digits; the digit count "
+         "is 8, so it is read as 1.2345678\n"
+         "ravune-calc: 1 more operand was cut to the digit count\n",
+         0},
         {"letters",
          {"--radix=16", "--alphabet=letters", "-e", "FF * (A + 1)"},
          "",
