@@ -36,7 +36,7 @@ struct InvalidOperandDigit {
 // An operand that the digit count cut: a digit that is not 0 was left out.
 struct OperandCut {
     std::int64_t digits;   // the positions it has (OperandRecord::digits)
-    WrittenNumber readAs;  // the number it is read as, with the sign it was written with
+    WrittenNumber readAs;  // the number it is read as, with the sign the user typed
 };
 
 // The cut of an operand read from `written` (completed), or nothing when its reading lost no

@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Files, FullDiskTest, testing::ValuesIn(kFullDiskCases),
 class PlantedFilesTest : public FilesTest, public testing::WithParamInterface<FilesCase> {};
 
 const FilesCase kPlantedCases[] = {
-    // The damaged text was written into the link's target, a user's document.
+    // The damaged text went into the link's target, a user's document.
     {"ALinkAtTheDamagedCopy",
      {{kSettings, kTruncated}, {kCopy, "-> notes.txt"}, {"notes.txt", "a user's document"}},
      {},

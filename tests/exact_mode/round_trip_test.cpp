@@ -90,7 +90,7 @@ TEST(ExactRoundTrip, WrittenValuesReadBackAsTheSameRational) {
     EXPECT_GT(cut, 100);  // both kinds were tried
 }
 
-// Any text with a repeating part, however it was written (".(33)", ".3(3)", "0.(9)"), reads
+// Any text with a repeating part, whatever its form (".(33)", ".3(3)", "0.(9)"), reads
 // as a value whose expansion holds no more digits than the text.
 TEST(ExactRoundTrip, WrittenFormsOfOneValueAgree) {
     std::mt19937_64 random(21);
