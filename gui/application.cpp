@@ -84,7 +84,6 @@ bool Application::start() {
             window_ = std::make_unique<MainWindow>();
             QObject::connect(window_.get(), &MainWindow::fileTaken, window_.get(),
                              [this](const QString& path) {
-                                 settings_.addRecentFile(path);
                                  taken_.removeAll(path);
                                  taken_.prepend(path);
                              });

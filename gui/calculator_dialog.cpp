@@ -81,6 +81,13 @@ void fitLabel(QLabel* label, QRect box) {
     label->setGeometry(box);
 }
 
+// After a run that cut an operand the status says so, until a run that cuts none.
+QString cutStatus(bool aCut, bool bCut, std::uint32_t digits) {
+    if (!aCut && !bCut) return QString::fromLatin1(kStatusReady);
+    const QString cut = aCut && bCut ? QStringLiteral("A and B") : QString(aCut ? 'A' : 'B');
+    return QStringLiteral("%1 cut to %2 digits").arg(cut).arg(digits);
+}
+
 }  // namespace
 
 CalculatorDialog::CalculatorDialog(QWidget* parent)
@@ -211,13 +218,6 @@ void CalculatorDialog::calculate() {
                                                         : QString());
         }
     }
-}
-
-// After a run that cut an operand the status says so, until a run that cuts none.
-QString CalculatorDialog::cutStatus(bool aCut, bool bCut, std::uint32_t digits) {
-    if (!aCut && !bCut) return QString::fromLatin1(kStatusReady);
-    const QString cut = aCut && bCut ? QStringLiteral("A and B") : QString(aCut ? 'A' : 'B');
-    return QStringLiteral("%1 cut to %2 digits").arg(cut).arg(digits);
 }
 
 void CalculatorDialog::showStatus(const QString& text) {

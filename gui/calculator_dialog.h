@@ -71,7 +71,6 @@ private:
     void refuse(QLineEdit* field, const QString& prompt);
     void showOperandDigits();
     void showStatus(const QString& text);
-    static QString cutStatus(bool aCut, bool bCut, std::uint32_t digits);
     void showResultMenu(ResultRow& row, QPoint where);
 
     QPushButton* close_;
