@@ -2,7 +2,6 @@
 //
 // Input: radix, digit count (two bytes, modulo 1025, at least 1), alphabet (a byte modulo 3),
 // then the expression's text.
-#include <algorithm>
 #include <string>
 
 #include "calc/expression.h"
@@ -11,18 +10,6 @@
 #include "fuzz/fuzz_support.h"
 
 namespace ravune {
-
-namespace {
-
-// No byte that a terminal would act on instead of showing.
-bool Printable(std::string_view text) {
-    return std::none_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || byte == 0x7F;
-    });
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput input(data, size);

@@ -1,7 +1,8 @@
-// What every fuzz target shares: a reader over the fuzzer's bytes and the property check that
-// stops the run with a description of the failing input.
+// What every fuzz target shares: a reader over the fuzzer's bytes, the printable-message check
+// and the property check that stops the run with a description of the failing input.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -37,6 +38,14 @@ private:
     std::size_t size_;
     std::size_t offset_ = 0;
 };
+
+// No byte that a terminal would act on instead of showing: a message is safe to print.
+inline bool Printable(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
 
 // A broken property ends the run: the fuzzer keeps the input, the corpus replay fails.
 template <class Describe>
