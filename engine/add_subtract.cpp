@@ -153,32 +153,29 @@ void SignedSum(const RadixArithmetic& engine, const RadixNumber& a, const RadixN
     }
 }
 
-}  // namespace
-
-RadixNumber RadixArithmetic::Add(RadixNumber a, RadixNumber b) const {
-    // One result record, written in place on every path, so that nothing copies it whole.
+// a + b, or a - b with subtract; a and b are the operation's own copies. One result record,
+// written in place on every path, so that nothing copies it whole.
+RadixNumber SumOrDifference(const RadixArithmetic& engine, RadixNumber& a, RadixNumber& b,
+                            bool subtract) {
     RadixNumber result;
-    if (auto refused = RefusalBeforeWork(*this, a, b)) {
+    if (auto refused = RefusalBeforeWork(engine, a, b)) {
         result = *refused;
     } else {
         NormalizeInPlace(a);
         NormalizeInPlace(b);
-        SignedSum(*this, a, b, false, result);
+        SignedSum(engine, a, b, subtract, result);
     }
     return result;
 }
 
+}  // namespace
+
+RadixNumber RadixArithmetic::Add(RadixNumber a, RadixNumber b) const {
+    return SumOrDifference(*this, a, b, false);
+}
+
 RadixNumber RadixArithmetic::Subtract(RadixNumber a, RadixNumber b) const {
-    // One result record, written in place on every path, so that nothing copies it whole.
-    RadixNumber result;
-    if (auto refused = RefusalBeforeWork(*this, a, b)) {
-        result = *refused;
-    } else {
-        NormalizeInPlace(a);
-        NormalizeInPlace(b);
-        SignedSum(*this, a, b, true, result);
-    }
-    return result;
+    return SumOrDifference(*this, a, b, true);
 }
 
 }  // namespace ravune

@@ -39,10 +39,12 @@ std::int64_t QuotientIntegerPositions(const MagnitudeDigits& z, const MagnitudeD
 // 2 is refused like every p >= digitLimit, with kQuotientDoesNotFit. Radix 1 has no digit but 0,
 // so every divisor is zero there. Digits at or above the radix are carried into the digits in
 // front of them first.
-// Writes the quotient into y and whether it is cut into `cut`, y coming in as the zero record
-// and `cut` false; a and b are the operation's own copies.
+// Writes the quotient into y and whether it is cut into `cut`; a and b are the operation's own
+// copies.
 void DivideInto(const RadixArithmetic& engine, RadixNumber& a, RadixNumber& b, RadixNumber& y,
                 bool& cut) {
+    MakeZeroRecord(y);
+    cut = false;
     const std::uint8_t radix = engine.radix;
     const std::int32_t digitLimit = engine.digitLimit;
     if (const auto refusal = RefusalBeforeWork(engine, a, b)) {
@@ -115,16 +117,13 @@ void DivideInto(const RadixArithmetic& engine, RadixNumber& a, RadixNumber& b, R
 RadixArithmetic::Quotient RadixArithmetic::DivideWithCut(RadixNumber a, RadixNumber b) const {
     // One quotient record, written in place on every path, so that nothing copies it whole.
     Quotient quotient;
-    MakeZeroRecord(quotient.value);
-    quotient.cut = false;
     DivideInto(*this, a, b, quotient.value, quotient.cut);
     return quotient;
 }
 
 RadixNumber RadixArithmetic::Divide(RadixNumber a, RadixNumber b) const {
     RadixNumber quotient;
-    MakeZeroRecord(quotient);
-    bool cut = false;
+    bool cut;
     DivideInto(*this, a, b, quotient, cut);
     return quotient;
 }

@@ -79,16 +79,6 @@ const LimbKit& DivisionLimbKit(std::uint32_t radix) {
     return kDivisionKits[radix];
 }
 
-LimbBase LimbBaseFor(std::uint32_t radix) {
-    assert(radix >= 2 && radix <= 255);
-    return kLimbBases[radix];
-}
-
-LimbBase DivisionLimbBaseFor(std::uint32_t radix) {
-    assert(radix >= 2 && radix <= 255);
-    return kDivisionLimbBases[radix];
-}
-
 std::int32_t PackDigits(const std::uint8_t* digits, std::int32_t count, const LimbBase& base,
                         std::uint64_t* limbs) {
     const std::int32_t k = base.digitsPerLimb;

@@ -23,12 +23,6 @@ struct LimbBase {
     std::int32_t digitsPerLimb;  // k
     std::uint64_t base;          // radix^k, below 2^61
 };
-LimbBase LimbBaseFor(std::uint32_t radix);
-
-// The base long division works in: one digit fewer where needed so that a remainder column,
-// which takes one product per divisor limb from quotient limbs of up to about the base, stays
-// below 2^127 with room to spare: 2 x (divisor limbs + 2) x B^2 < 2^127.
-LimbBase DivisionLimbBaseFor(std::uint32_t radix);
 
 // Division by one fixed nonzero word through a precomputed inverse (Moeller and Granlund's
 // division of a two-word number): two multiplications instead of a hardware division.
@@ -171,7 +165,10 @@ struct LimbKit {
     WordDivider byBase;
     DigitSplitter splitter;
 };
-// For a radix of 2 to 255: the kit of LimbBaseFor, and that of DivisionLimbBaseFor.
+// For a radix of 2 to 255: the kit products work in, and the one long division works in. The
+// division's base has one digit fewer where needed so that a remainder column, which takes one
+// product per divisor limb from quotient limbs of up to about the base, stays below 2^127 with
+// room to spare: 2 x (divisor limbs + 2) x B^2 < 2^127.
 const LimbKit& ProductLimbKit(std::uint32_t radix);
 const LimbKit& DivisionLimbKit(std::uint32_t radix);
 
