@@ -201,9 +201,9 @@ OverflowReason ExplainOverflow(Operation operation, const WrittenNumber& a, cons
         reason = ReasonWithoutCount(operation, readA.record, readB.record,
                                     RadixArithmetic(digitLimit, radix));
     }
+    if (reason.settingsRefused) return reason;
     const WrittenNumber keptA = AsFarAsRead(a);
     const WrittenNumber keptB = AsFarAsRead(b);
-    if (reason.settingsRefused) return reason;
     reason.enoughDigits = EnoughDigits(operation, digitLimit, radix, [&](std::int32_t count) {
         return RecordPair{ReadToDigitCount(keptA, count).record,
                           ReadToDigitCount(keptB, count).record};

@@ -98,16 +98,12 @@ LineOutcome ExpressionLine(std::string_view line, const BatchOptions& options,
                            ExpressionEvaluator& evaluator) {
     line = WithoutCarriageReturn(line);
     ShownExpression shown = EvaluateShown(evaluator, line, options.settings, options.explain);
-    LineOutcome outcome;
+    LineOutcome outcome(std::move(shown.text));
     outcome.cuts = std::move(shown.cuts);
-    if (!shown.problem) {
-        outcome.output = std::move(shown.text);
-        return outcome;
-    }
+    if (!shown.problem) return outcome;
     outcome.problem = DescribeExpressionProblem(line, *shown.problem, std::nullopt, shown.overflow);
     // A refused operation still shows OVERFLOW on its line, and is no unusable line.
     outcome.overflow = shown.problem->kind == ExpressionProblem::Kind::kRefused;
-    outcome.output = std::move(shown.text);
     return outcome;
 }
 

@@ -70,19 +70,22 @@ ShownCalculation CalculateExactShown(std::string_view a, std::string_view b,
     BigRational result;
     if (operations.sum) {
         mpq_add(result.get(), x, y);
-        shown.results.push_back({"A+B", ShowExact(result, settings)});
+        shown.results.push_back({EntryOf(Operation::kSum).label, ShowExact(result, settings)});
     }
     if (operations.difference) {
         mpq_sub(result.get(), x, y);
-        shown.results.push_back({"A-B", ShowExact(result, settings)});
+        shown.results.push_back(
+            {EntryOf(Operation::kDifference).label, ShowExact(result, settings)});
     }
     if (operations.product) {
         mpq_mul(result.get(), x, y);
-        shown.results.push_back({"A*B", ShowExact(result, settings)});
+        shown.results.push_back({EntryOf(Operation::kProduct).label, ShowExact(result, settings)});
     }
     if (operations.quotient) {
+        const std::string_view quotient = EntryOf(Operation::kQuotient).label;
         if (mpq_sgn(y) == 0) {
-            shown.results.push_back({"A/B", kOverflowText, "A/B: division by zero"});
+            shown.results.push_back(
+                {quotient, kOverflowText, std::string(quotient) + ": division by zero"});
         } else {
             // Written straight from (a/b) / (c/d) = ad/bc: the expansion needs no lowest terms.
             mpz_mul(mpq_numref(result.get()), mpq_numref(x), mpq_denref(y));
@@ -91,7 +94,7 @@ ShownCalculation CalculateExactShown(std::string_view a, std::string_view b,
                 mpz_neg(mpq_numref(result.get()), mpq_numref(result.get()));
                 mpz_neg(mpq_denref(result.get()), mpq_denref(result.get()));
             }
-            shown.results.push_back({"A/B", ShowExact(result, settings)});
+            shown.results.push_back({quotient, ShowExact(result, settings)});
         }
     }
     return shown;
