@@ -1,6 +1,8 @@
 // One calculation from operand texts to result texts.
 #include "calc/calculation.h"
 
+#include <utility>
+
 #include "calc/alphabet.h"
 #include "calc/character_name.h"
 #include "calc/digit_table.h"
@@ -18,10 +20,10 @@ std::optional<WrittenNumber> CalculateWritten(const RadixArithmetic& engine, Ope
                                    : WrittenResult(result.value, false);
 }
 
-std::optional<OperandCut> CutOf(const OperandRecord& read, const WrittenNumber& written) {
+std::optional<OperandCut> CutOf(const OperandRecord& read, char typedSign) {
     if (!read.cut) return std::nullopt;
     WrittenNumber readAs = WrittenResult(read.record, false);
-    readAs.sign = written.sign;
+    readAs.sign = typedSign;
     return OperandCut{read.digits, std::move(readAs)};
 }
 
@@ -29,11 +31,13 @@ CalculationOutcome RunCalculation(const CalculationRequest& request) {
     CalculationOutcome outcome;
     outcome.a = CompleteOperandText(request.a);
     outcome.b = CompleteOperandText(request.b);
-    // The operands as typed are wanted only to explain an OVERFLOW: the records are read
-    // straight from the texts.
+    // The operands as typed are wanted only to explain an OVERFLOW, so they are made at the first
+    // one: the records are read straight from the texts.
+    std::optional<std::pair<WrittenNumber, WrittenNumber>> typed;
     const auto explain = [&](Operation operation) {
-        return ExplainOverflow(operation, WrittenNumberOfTextForm(outcome.a),
-                               WrittenNumberOfTextForm(outcome.b), request.digitLimit,
+        if (!typed)
+            typed.emplace(WrittenNumberOfTextForm(outcome.a), WrittenNumberOfTextForm(outcome.b));
+        return ExplainOverflow(operation, typed->first, typed->second, request.digitLimit,
                                request.radix);
     };
     // A radix below the smallest (the dialog's field takes 1) reaches no engine: every ticked
@@ -58,14 +62,11 @@ CalculationOutcome RunCalculation(const CalculationRequest& request) {
     const RadixArithmetic engine(request.digitLimit, request.radix);
     const OperandRecord a = ReadTextFormToDigitCount(outcome.a, request.digitLimit);
     const OperandRecord b = ReadTextFormToDigitCount(outcome.b, request.digitLimit);
-    // A cut takes only the sign from the operand as typed.
-    const auto signOnly = [](std::string_view text) {
-        WrittenNumber sign;
-        if (!text.empty() && (text[0] == '+' || text[0] == '-')) sign.sign = text[0];
-        return sign;
+    const auto typedSign = [](std::string_view text) {
+        return !text.empty() && (text[0] == '+' || text[0] == '-') ? text[0] : '\0';
     };
-    outcome.aCut = CutOf(a, signOnly(outcome.a));
-    outcome.bCut = CutOf(b, signOnly(outcome.b));
+    outcome.aCut = CutOf(a, typedSign(outcome.a));
+    outcome.bCut = CutOf(b, typedSign(outcome.b));
     for (const OperationEntry& entry : kOperations) {
         const auto index = static_cast<std::size_t>(entry.operation);
         if (!request.ticked[index]) continue;

@@ -39,9 +39,9 @@ struct OperandCut {
     WrittenNumber readAs;  // the number it is read as, with the sign the user typed
 };
 
-// The cut of an operand read from `written` (completed), or nothing when its reading lost no
-// value.
-std::optional<OperandCut> CutOf(const OperandRecord& read, const WrittenNumber& written);
+// The cut of an operand as read, shown with the sign it was typed with (0 for none), or nothing
+// when its reading lost no value.
+std::optional<OperandCut> CutOf(const OperandRecord& read, char typedSign);
 
 // One operation's result as the calculator shows it.
 struct CalculationResult {

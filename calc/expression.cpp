@@ -202,7 +202,7 @@ public:
             ReadAlphabetNumber(token.text, settings_.alphabet, settings_.radix);
         if (reading.problem) return;
         const WrittenNumber written = CompleteWrittenNumber(reading.number);
-        if (auto cut = CutOf(ReadToDigitCount(written, settings_.digitLimit), written))
+        if (auto cut = CutOf(ReadToDigitCount(written, settings_.digitLimit), written.sign))
             cuts_.push_back({token.column, std::move(*cut)});
     }
 

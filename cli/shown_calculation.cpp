@@ -47,10 +47,10 @@ ShownCalculation CalculateShown(std::string_view a, std::string_view b,
     const WrittenNumber writtenB = CompleteWrittenNumber(std::move(operandB.number));
     const OperandRecord recordA = ReadToDigitCount(writtenA, settings.digitLimit);
     const OperandRecord recordB = ReadToDigitCount(writtenB, settings.digitLimit);
-    if (const auto cut = CutOf(recordA, writtenA)) {
+    if (const auto cut = CutOf(recordA, writtenA.sign)) {
         shown.cuts.push_back(CutSentence("A", *cut, settings, raw));
     }
-    if (const auto cut = CutOf(recordB, writtenB)) {
+    if (const auto cut = CutOf(recordB, writtenB.sign)) {
         shown.cuts.push_back(CutSentence("B", *cut, settings, raw));
     }
     shown.results.reserve(std::size(kOperations));
