@@ -16,7 +16,7 @@ namespace {
 // A few different operand pairs, taken in turn, so that no single pair's digits decide.
 constexpr std::size_t kPairs = 8;
 
-using Operation = RadixNumber (RadixArithmetic::*)(RadixNumber, RadixNumber) const;
+using Operation = RadixNumber (RadixArithmetic::*)(const RadixNumber&, const RadixNumber&) const;
 
 void BenchmarkOperation(benchmark::State& state, Operation operation) {
     const auto digitLimit = static_cast<std::int32_t>(state.range(0));

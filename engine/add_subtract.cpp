@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/internal/canonical_form.h"
+#include "engine/internal/digit_strings.h"
 #include "engine/internal/record_checks.h"
 #include "engine/radix_arithmetic.h"
 
@@ -87,13 +88,8 @@ void MagnitudeAdd(const RadixArithmetic& engine, const RadixNumber& a, const Rad
     std::uint8_t addend[kDigitCapacity];
     Spread(a, lined->offsetA, lined->last, r.digits);
     Spread(b, lined->offsetB, lined->last, addend);
-    const unsigned radix = engine.radix;
-    unsigned carry = 0;
-    for (std::int32_t p = lined->last; p >= 1; --p) {
-        const unsigned s = r.digits[p] + addend[p] + carry;
-        carry = s >= radix ? 1 : 0;
-        r.digits[p] = static_cast<std::uint8_t>(s - carry * radix);
-    }
+    const unsigned carry =
+        AddDigitStrings(r.digits + 1, addend + 1, lined->last, engine.radix, r.digits + 1);
     r.digits[0] = static_cast<std::uint8_t>(carry);
     NormalizeInPlace(r);
 }
@@ -113,24 +109,18 @@ void MagnitudeSubtract(const RadixArithmetic& engine, const RadixNumber& a, cons
     Spread(b, lined->offsetB, lined->last, y);
     // The first position where the digit strings differ decides which is the minuend; equal
     // strings give +0 whatever their forms were.
-    const auto differ = std::mismatch(x + 1, x + lined->last + 1, y + 1);
-    if (differ.first == x + lined->last + 1) {
+    const int order = std::memcmp(x + 1, y + 1, static_cast<std::size_t>(lined->last));
+    if (order == 0) {
         MakeZeroRecord(r);
         return;
     }
-    const bool aLarger = *differ.first > *differ.second;
+    const bool aLarger = order > 0;
 
     // m is the larger magnitude, s the smaller.
     FrameResult(*lined, aLarger ? '+' : '-', r);
     const std::uint8_t* m = aLarger ? x : y;
     const std::uint8_t* s = aLarger ? y : x;
-    const int radix = engine.radix;
-    int borrow = 0;
-    for (std::int32_t p = lined->last; p >= 1; --p) {
-        const int t = m[p] - s[p] - borrow;
-        borrow = t < 0 ? 1 : 0;
-        r.digits[p] = static_cast<std::uint8_t>(t + borrow * radix);
-    }
+    SubtractDigitStrings(m + 1, s + 1, lined->last, engine.radix, r.digits + 1);
     r.digits[0] = 0;
     NormalizeInPlace(r);
 }
@@ -153,28 +143,33 @@ void SignedSum(const RadixArithmetic& engine, const RadixNumber& a, const RadixN
     }
 }
 
-// a + b, or a - b with subtract; a and b are the operation's own copies. One result record,
-// written in place on every path, so that nothing copies it whole.
-RadixNumber SumOrDifference(const RadixArithmetic& engine, RadixNumber& a, RadixNumber& b,
-                            bool subtract) {
+// a + b, or a - b with subtract. The operands' canonical forms are working copies of their
+// spans alone; one result record, written in place on every path, so that nothing copies or
+// sweeps a record whole.
+RadixNumber SumOrDifference(const RadixArithmetic& engine, const RadixNumber& a,
+                            const RadixNumber& b, bool subtract) {
     RadixNumber result;
-    if (auto refused = RefusalBeforeWork(engine, a, b)) {
-        result = *refused;
+    if (const std::int32_t refusal = RefusalCode(engine, a, b); refusal != kNoOverflow) {
+        MakeZeroRecord(result, refusal);
     } else {
-        NormalizeInPlace(a);
-        NormalizeInPlace(b);
-        SignedSum(engine, a, b, subtract, result);
+        RadixNumber x;
+        RadixNumber y;
+        CopySpan(a, x);
+        CopySpan(b, y);
+        NormalizeInPlace(x);
+        NormalizeInPlace(y);
+        SignedSum(engine, x, y, subtract, result);
     }
     return result;
 }
 
 }  // namespace
 
-RadixNumber RadixArithmetic::Add(RadixNumber a, RadixNumber b) const {
+RadixNumber RadixArithmetic::Add(const RadixNumber& a, const RadixNumber& b) const {
     return SumOrDifference(*this, a, b, false);
 }
 
-RadixNumber RadixArithmetic::Subtract(RadixNumber a, RadixNumber b) const {
+RadixNumber RadixArithmetic::Subtract(const RadixNumber& a, const RadixNumber& b) const {
     return SumOrDifference(*this, a, b, true);
 }
 

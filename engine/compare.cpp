@@ -45,7 +45,7 @@ int CompareValues(const RadixNumber& a, const RadixNumber& b, std::uint8_t radix
 // The sign of the difference decides where Subtract delivers it; a zero difference, which only
 // equal values of different forms give, answers +1 whatever its sign (-0 - +0 is -0). Where
 // Subtract refuses, the values decide, equal ones again +1.
-std::int32_t RadixArithmetic::Compare(RadixNumber a, RadixNumber b) const {
+std::int32_t RadixArithmetic::Compare(const RadixNumber& a, const RadixNumber& b) const {
     if (Equals(a, b) == 0) return 0;
     const RadixNumber difference = Subtract(a, b);
     if (difference.overflow == kNoOverflow) {

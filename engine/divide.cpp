@@ -39,16 +39,15 @@ std::int64_t QuotientIntegerPositions(const MagnitudeDigits& z, const MagnitudeD
 // 2 is refused like every p >= digitLimit, with kQuotientDoesNotFit. Radix 1 has no digit but 0,
 // so every divisor is zero there. Digits at or above the radix are carried into the digits in
 // front of them first.
-// Writes the quotient into y and whether it is cut into `cut`; a and b are the operation's own
-// copies.
-void DivideInto(const RadixArithmetic& engine, RadixNumber& a, RadixNumber& b, RadixNumber& y,
-                bool& cut) {
+// Writes the quotient into y and whether it is cut into `cut`.
+void DivideInto(const RadixArithmetic& engine, const RadixNumber& a, const RadixNumber& b,
+                RadixNumber& y, bool& cut) {
     MakeZeroRecord(y);
     cut = false;
     const std::uint8_t radix = engine.radix;
     const std::int32_t digitLimit = engine.digitLimit;
-    if (const auto refusal = RefusalBeforeWork(engine, a, b)) {
-        y = *refusal;
+    if (const std::int32_t refusal = RefusalCode(engine, a, b); refusal != kNoOverflow) {
+        y.overflow = refusal;
         return;
     }
     const bool zeroDivisor = radix == 1 || std::all_of(b.digits + b.first, b.digits + (b.last + 1),
@@ -58,10 +57,15 @@ void DivideInto(const RadixArithmetic& engine, RadixNumber& a, RadixNumber& b, R
         return;
     }
 
-    NormalizeInPlace(a);
-    NormalizeInPlace(b);
-    const MagnitudeDigits z = MagnitudeDigitsOf(a, radix);
-    const MagnitudeDigits w = MagnitudeDigitsOf(b, radix);
+    // The canonical forms are working copies of the operands' spans alone.
+    RadixNumber dividend;
+    RadixNumber divisor;
+    CopySpan(a, dividend);
+    CopySpan(b, divisor);
+    NormalizeInPlace(dividend);
+    NormalizeInPlace(divisor);
+    const MagnitudeDigits z = MagnitudeDigitsOf(dividend, radix);
+    const MagnitudeDigits w = MagnitudeDigitsOf(divisor, radix);
     const std::int64_t p = QuotientIntegerPositions(z, w);
     if (p >= digitLimit) {
         y.overflow = kQuotientDoesNotFit;
@@ -114,14 +118,15 @@ void DivideInto(const RadixArithmetic& engine, RadixNumber& a, RadixNumber& b, R
 
 }  // namespace
 
-RadixArithmetic::Quotient RadixArithmetic::DivideWithCut(RadixNumber a, RadixNumber b) const {
+RadixArithmetic::Quotient RadixArithmetic::DivideWithCut(const RadixNumber& a,
+                                                         const RadixNumber& b) const {
     // One quotient record, written in place on every path, so that nothing copies it whole.
     Quotient quotient;
     DivideInto(*this, a, b, quotient.value, quotient.cut);
     return quotient;
 }
 
-RadixNumber RadixArithmetic::Divide(RadixNumber a, RadixNumber b) const {
+RadixNumber RadixArithmetic::Divide(const RadixNumber& a, const RadixNumber& b) const {
     RadixNumber quotient;
     bool cut;
     DivideInto(*this, a, b, quotient, cut);

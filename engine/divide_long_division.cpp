@@ -32,7 +32,7 @@ struct FloorSplit {
     std::uint64_t remainder;
 };
 FloorSplit SplitFloor(SignedWide x, const WordDivider& byBase, std::uint64_t base) {
-    if (std::has_single_bit(base)) {
+    if ((base & (base - 1)) == 0) {  // a power of two, tested without a popcount call
         // A base of whole bits: the arithmetic shift is the floor, the low bits the remainder.
         const int bits = std::countr_zero(base);
         return {x >> bits, static_cast<std::uint64_t>(x) & (base - 1)};

@@ -14,14 +14,19 @@ namespace ravune {
 
 namespace {
 
-// Digits at or above the radix carry no meaning; they are read modulo the radix.
-void ReduceModuloRadix(RadixNumber& x, std::uint32_t radix) {
+// Digits at or above the radix carry no meaning; they are read modulo the radix. Returns x
+// itself when every digit is below the radix, else `reduced`, a copy of x's span with its
+// digits reduced.
+const RadixNumber& ModuloRadix(const RadixNumber& x, std::uint32_t radix, RadixNumber& reduced) {
     std::uint8_t largest = 0;
     for (std::int32_t i = x.first; i <= x.last; ++i) largest = std::max(largest, x.digits[i]);
-    if (largest < radix) return;
+    if (largest < radix) return x;
+    CopySpan(x, reduced);
     for (std::int32_t i = x.first; i <= x.last; ++i) {
-        if (x.digits[i] >= radix) x.digits[i] = static_cast<std::uint8_t>(x.digits[i] % radix);
+        if (x.digits[i] >= radix)
+            reduced.digits[i] = static_cast<std::uint8_t>(x.digits[i] % radix);
     }
+    return reduced;
 }
 
 // The integer of a record's nonzero stretch, and the exponent of its last digit's weight.
@@ -105,15 +110,17 @@ private:
 // limbs' worth of digits only the columns from two limbs below the cut are summed; the columns
 // left out change the sum by less than min(na, nb) x B, which reaches the digits above the cut
 // only through a limb that is nearly all top digits: then the whole product is formed instead.
-// Writes the product of a and b, operands the engine computes with, into `result`, which comes
-// in as the zero record with the product's sign.
-void FormProduct(const RadixArithmetic& engine, RadixNumber& a, RadixNumber& b,
-                 RadixNumber& result) {
+// Writes the product of the operands, which the engine computes with, into `result`, which
+// comes in as the zero record with the product's sign.
+void FormProduct(const RadixArithmetic& engine, const RadixNumber& multiplier,
+                 const RadixNumber& multiplicand, RadixNumber& result) {
     const std::uint32_t radix = engine.radix;
     const std::int32_t digitLimit = engine.digitLimit;
     if (radix == 1) return;  // every digit of radix 1 reads 0
-    ReduceModuloRadix(a, radix);
-    ReduceModuloRadix(b, radix);
+    RadixNumber reducedA;
+    RadixNumber reducedB;
+    const RadixNumber& a = ModuloRadix(multiplier, radix, reducedA);
+    const RadixNumber& b = ModuloRadix(multiplicand, radix, reducedB);
     const NonzeroSpan aSpan = NonzeroSpanOf(a);
     const NonzeroSpan bSpan = NonzeroSpanOf(b);
     if (aSpan.IsZero() || bSpan.IsZero()) return;
@@ -170,11 +177,11 @@ void FormProduct(const RadixArithmetic& engine, RadixNumber& a, RadixNumber& b,
 
 }  // namespace
 
-RadixNumber RadixArithmetic::Multiply(RadixNumber a, RadixNumber b) const {
+RadixNumber RadixArithmetic::Multiply(const RadixNumber& a, const RadixNumber& b) const {
     // One result record, written in place on every path, so that nothing copies it whole.
     RadixNumber result;
-    if (auto refused = RefusalBeforeWork(*this, a, b)) {
-        result = *refused;
+    if (const std::int32_t refusal = RefusalCode(*this, a, b); refusal != kNoOverflow) {
+        MakeZeroRecord(result, refusal);
     } else if (std::int64_t{a.point} + b.point >= digitLimit) {
         MakeZeroRecord(result, kProductDoesNotFit);
     } else {

@@ -7,10 +7,31 @@
 
 namespace ravune {
 
-RadixNumber RadixArithmetic::Normalize(RadixNumber x) const {
-    if (!IsWellFormed(x)) return ZeroRecord(kMalformedOperand);
-    NormalizeInPlace(x);
-    return x;
+RadixNumber RadixArithmetic::Normalize(const RadixNumber& x) const {
+    RadixNumber canonical;
+    NormalizedCopy(x, canonical);
+    return canonical;
+}
+
+void CopySpan(const RadixNumber& x, RadixNumber& out) {
+    out.sign = x.sign;
+    out.first = x.first;
+    out.last = x.last;
+    out.point = x.point;
+    out.overflow = x.overflow;
+    if (x.last >= x.first) {
+        std::memcpy(out.digits + x.first, x.digits + x.first,
+                    static_cast<std::size_t>(x.last - x.first + 1));
+    }
+}
+
+void NormalizedCopy(const RadixNumber& x, RadixNumber& out) {
+    if (!IsWellFormed(x)) {
+        MakeZeroRecord(out, kMalformedOperand);
+        return;
+    }
+    CopySpan(x, out);
+    NormalizeInPlace(out);
 }
 
 bool IsZeroMagnitude(const RadixNumber& x) {
@@ -32,7 +53,7 @@ void NormalizeInPlace(RadixNumber& x) {
         }
     }
     // The span starts at position 0; the positions in front of it are zeros.
-    std::memset(x.digits, 0, static_cast<std::size_t>(x.first));
+    if (x.first > 0) std::memset(x.digits, 0, static_cast<std::size_t>(x.first));
     x.first = 0;
 
     // Leading zeros of the integer part, never the first fraction digit or the last.
@@ -54,9 +75,11 @@ void NormalizeInPlace(RadixNumber& x) {
     x.point -= k;
 }
 
-std::int32_t RadixArithmetic::Equals(RadixNumber a, RadixNumber b) const {
-    const RadixNumber an = Normalize(a);
-    const RadixNumber bn = Normalize(b);
+std::int32_t RadixArithmetic::Equals(const RadixNumber& a, const RadixNumber& b) const {
+    RadixNumber an;
+    RadixNumber bn;
+    NormalizedCopy(a, an);
+    NormalizedCopy(b, bn);
     const bool same = an.last == bn.last && an.point == bn.point && an.sign == bn.sign &&
                       std::memcmp(an.digits, bn.digits, static_cast<std::size_t>(an.last + 1)) == 0;
     return same ? 0 : -2;

@@ -23,15 +23,21 @@ RadixNumber ZeroRecord(std::int32_t overflow) {
     return zero;
 }
 
+std::int32_t RefusalCode(const RadixArithmetic& engine, const RadixNumber& a,
+                         const RadixNumber& b) {
+    if (engine.radix == 0 || engine.digitLimit < 1 || engine.digitLimit > kMaxDigitLimit) {
+        return kEngineUnusable;
+    }
+    if (a.overflow != kNoOverflow || b.overflow != kNoOverflow) return kOperandDoesNotFit;
+    if (!IsWellFormed(a) || !IsWellFormed(b)) return kMalformedOperand;
+    return kNoOverflow;
+}
+
 std::optional<RadixNumber> RefusalBeforeWork(const RadixArithmetic& engine, const RadixNumber& a,
                                              const RadixNumber& b) {
-    if (engine.radix == 0 || engine.digitLimit < 1 || engine.digitLimit > kMaxDigitLimit) {
-        return ZeroRecord(kEngineUnusable);
-    }
-    if (a.overflow != kNoOverflow || b.overflow != kNoOverflow)
-        return ZeroRecord(kOperandDoesNotFit);
-    if (!IsWellFormed(a) || !IsWellFormed(b)) return ZeroRecord(kMalformedOperand);
-    return std::nullopt;
+    const std::int32_t code = RefusalCode(engine, a, b);
+    if (code == kNoOverflow) return std::nullopt;
+    return ZeroRecord(code);
 }
 
 }  // namespace ravune

@@ -26,13 +26,17 @@ bool ShiftInPlace(RadixNumber& x, std::int32_t count, std::int32_t limit) {
     return true;
 }
 
-RadixNumber RadixArithmetic::Shift(RadixNumber x, std::int32_t count) const {
+RadixNumber RadixArithmetic::Shift(const RadixNumber& x, std::int32_t count) const {
+    RadixNumber moved;
     if (!IsWellFormed(x)) {
-        x.overflow = count != 0 ? count : kMalformedOperand;
-    } else if (!ShiftInPlace(x, count, digitLimit)) {
-        x.overflow = count;
+        // No span to go by: the record comes back whole, marked.
+        moved = x;
+        moved.overflow = count != 0 ? count : kMalformedOperand;
+    } else {
+        CopySpan(x, moved);
+        if (!ShiftInPlace(moved, count, digitLimit)) moved.overflow = count;
     }
-    return x;
+    return moved;
 }
 
 }  // namespace ravune

@@ -7,6 +7,14 @@
 
 namespace ravune {
 
+// Copies x's sign, span, point and overflow and the digits of its span alone into out, the
+// working copy an operation may change without copying a whole record. Expects a well-formed x.
+void CopySpan(const RadixNumber& x, RadixNumber& out);
+
+// out = RadixArithmetic::Normalize(x), reading only x's span: the zero record with
+// kMalformedOperand for a malformed x.
+void NormalizedCopy(const RadixNumber& x, RadixNumber& out);
+
 // Brings x into the canonical form of RadixArithmetic::Normalize, in place. Expects a
 // well-formed x (IsWellFormed).
 void NormalizeInPlace(RadixNumber& x);

@@ -21,10 +21,13 @@ bool IsWellFormed(const RadixNumber& x);
 // Makes x the zero record of ZeroRecord(overflow) in place, writing its fields and one digit.
 void MakeZeroRecord(RadixNumber& x, std::int32_t overflow = kNoOverflow);
 
-// The zero record with the code that refuses an operation before any digit work: the engine's
-// radix is 0 or its digit limit outside 1..kMaxDigitLimit (kEngineUnusable), an operand carries
-// a nonzero overflow (kOperandDoesNotFit) or is malformed (kMalformedOperand). Nothing when the
+// The code that refuses an operation before any digit work: the engine's radix is 0 or its
+// digit limit outside 1..kMaxDigitLimit (kEngineUnusable), an operand carries a nonzero
+// overflow (kOperandDoesNotFit) or is malformed (kMalformedOperand). kNoOverflow when the
 // engine and both operands are fit to compute with.
+std::int32_t RefusalCode(const RadixArithmetic& engine, const RadixNumber& a, const RadixNumber& b);
+
+// The zero record with RefusalCode's code, or nothing when that is kNoOverflow.
 std::optional<RadixNumber> RefusalBeforeWork(const RadixArithmetic& engine, const RadixNumber& a,
                                              const RadixNumber& b);
 
