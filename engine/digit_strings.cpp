@@ -71,13 +71,15 @@ unsigned AddDigitStrings(const std::uint8_t* x, const std::uint8_t* y, std::int3
         for (; end >= kWordDigits; end -= kWordDigits) {
             const std::uint64_t a = LoadBigEndian(x + end - kWordDigits) + gaps;
             const std::uint64_t b = LoadBigEndian(y + end - kWordDigits);
-            std::uint64_t s;
-            const bool wrapped = __builtin_add_overflow(a, b, &s);
-            const bool wrappedByCarry = __builtin_add_overflow(s, std::uint64_t{carry}, &s);
-            const std::uint64_t out = wrapped || wrappedByCarry ? 1 : 0;
-            const std::uint64_t carried = CarriedBytes(s ^ a ^ b, out);
+            // The carry chain between words is the loop's only dependency: the sum without
+            // the incoming carry, and whether that carry would wrap it, come first.
+            const std::uint64_t partial = a + b;
+            const unsigned wrapped = partial < a ? 1 : 0;
+            const unsigned full = partial == ~std::uint64_t{0} ? 1 : 0;
+            const std::uint64_t s = partial + carry;
+            carry = wrapped | (full & carry);
+            const std::uint64_t carried = CarriedBytes(s ^ a ^ b, carry);
             StoreBigEndian(s - (carried ^ kByteOnes) * gap, sum + end - kWordDigits);
-            carry = static_cast<unsigned>(out);
         }
     }
     for (std::int32_t p = end - 1; p >= 0; --p) {
@@ -97,13 +99,14 @@ unsigned SubtractDigitStrings(const std::uint8_t* x, const std::uint8_t* y, std:
         for (; end >= kWordDigits; end -= kWordDigits) {
             const std::uint64_t m = LoadBigEndian(x + end - kWordDigits);
             const std::uint64_t s = LoadBigEndian(y + end - kWordDigits);
-            std::uint64_t d;
-            const bool wrapped = __builtin_sub_overflow(m, s, &d);
-            const bool wrappedByBorrow = __builtin_sub_overflow(d, std::uint64_t{borrow}, &d);
-            const std::uint64_t out = wrapped || wrappedByBorrow ? 1 : 0;
-            const std::uint64_t borrowed = CarriedBytes(d ^ m ^ s, out);
+            // As in the sum: only the borrow chain between words waits on the word before.
+            const std::uint64_t partial = m - s;
+            const unsigned wrapped = m < s ? 1 : 0;
+            const unsigned empty = partial == 0 ? 1 : 0;
+            const std::uint64_t d = partial - borrow;
+            borrow = wrapped | (empty & borrow);
+            const std::uint64_t borrowed = CarriedBytes(d ^ m ^ s, borrow);
             StoreBigEndian(d - borrowed * gap, difference + end - kWordDigits);
-            borrow = static_cast<unsigned>(out);
         }
     }
     for (std::int32_t p = end - 1; p >= 0; --p) {
