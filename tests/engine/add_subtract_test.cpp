@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "engine/radix_arithmetic.h"
 #include "support/records.h"
@@ -74,6 +75,76 @@ TEST(AddSubtract, GiveTheCanonicalResults) {
         const RadixNumber got = c.op == '+' ? engine.Add(a, b) : engine.Subtract(a, b);
         RadixNumber want = Rec(c.expected);
         want.overflow = c.overflow;
+        EXPECT_TRUE(SameRecord(got, want))
+            << "want " << Describe(want) << "\n got " << Describe(got);
+    }
+}
+
+// One carry or borrow travelling through a whole run of digits, the sum worked a word of digits
+// at a time: a run of top digits plus one unit in its last place, and a power of the radix less
+// one unit, over runs that start, end and cross word boundaries.
+TEST(AddSubtract, CarryAndBorrowRunsCrossWholeWords) {
+    enum Kind { kCarry, kBorrow };
+    static const struct {
+        const char* name;
+        int radix;
+        int integerDigits;   // n: the run's integer digits
+        int fractionDigits;  // m: the run's fraction digits, the unit stands in the last one
+        Kind kind;           // top^n.top^m + unit, or 1 0^n.0^m - unit
+        bool unitFirst;      // the unit is the left operand
+        char signA;          // the sign of the left operand
+        char op;
+        char signB;
+        char wantSign;
+    } cases[] = {
+        {"a word of nines plus 1", 10, 8, 0, kCarry, false, '+', '+', '+', '+'},
+        {"nine nines plus 1: one digit in front of the word", 10, 9, 0, kCarry, false, '+', '+',
+         '+', '+'},
+        {"a carry from a fraction word into an integer word", 10, 8, 8, kCarry, false, '+', '+',
+         '+', '+'},
+        {"a carry from the fraction through 1023 digits", 10, 511, 512, kCarry, true, '+', '+', '+',
+         '+'},
+        {"radix 2: 40 ones plus 1", 2, 33, 7, kCarry, false, '+', '+', '+', '+'},
+        {"radix 255: top digits plus 1 across 3 words", 255, 20, 3, kCarry, false, '+', '+', '+',
+         '+'},
+        {"radix 255: negative sums", 255, 7, 9, kCarry, false, '-', '+', '-', '-'},
+        {"radix 255: the sum as a difference of unlike signs", 255, 16, 0, kCarry, true, '+', '-',
+         '-', '+'},
+        {"1 0^16 - 1 borrows through two words", 10, 16, 0, kBorrow, false, '+', '-', '+', '+'},
+        {"a borrow from the fraction through 1022 digits", 10, 699, 323, kBorrow, false, '+', '-',
+         '+', '+'},
+        {"a borrow ending at the point", 10, 0, 15, kBorrow, false, '+', '-', '+', '+'},
+        {"radix 2: a borrow through 64 digits", 2, 31, 33, kBorrow, false, '+', '-', '+', '+'},
+        {"radix 255: the unit less the power is negative", 255, 9, 8, kBorrow, true, '+', '-', '+',
+         '-'},
+        {"radix 255: a difference through unlike signs", 255, 24, 1, kBorrow, false, '-', '+', '+',
+         '-'},
+        {"radix 60", 60, 17, 6, kBorrow, false, '+', '+', '-', '+'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int n = c.integerDigits;
+        const int m = c.fractionDigits;
+        const int top = c.radix - 1;
+        std::vector<int> run(static_cast<std::size_t>(n + m), top);
+        std::vector<int> power(static_cast<std::size_t>(n + 1 + m), 0);
+        power[0] = 1;
+        std::vector<int> unit(static_cast<std::size_t>(m + 1), 0);
+        unit.back() = 1;
+        const RadixNumber unitRecord = MakeRecord(unit, 1, c.unitFirst ? c.signA : c.signB);
+        const RadixNumber runRecord =
+            c.kind == kCarry ? MakeRecord(run, n, c.unitFirst ? c.signB : c.signA)
+                             : MakeRecord(power, n + 1, c.unitFirst ? c.signB : c.signA);
+        const RadixNumber& a = c.unitFirst ? unitRecord : runRecord;
+        const RadixNumber& b = c.unitFirst ? runRecord : unitRecord;
+
+        // top^n.top^m + unit is 1 0^n with one fraction 0 kept; 1 0^n.0^m - unit is the run.
+        std::vector<int> power1(static_cast<std::size_t>(n + 1 + (m > 0 ? 1 : 0)), 0);
+        power1[0] = 1;
+        const RadixNumber want = c.kind == kCarry ? MakeRecord(power1, n + 1, c.wantSign)
+                                                  : MakeRecord(run, n, c.wantSign);
+        const RadixArithmetic engine(1024, static_cast<std::uint8_t>(c.radix));
+        const RadixNumber got = c.op == '+' ? engine.Add(a, b) : engine.Subtract(a, b);
         EXPECT_TRUE(SameRecord(got, want))
             << "want " << Describe(want) << "\n got " << Describe(got);
     }
