@@ -4,7 +4,9 @@
 // when its column reaches the radix; the bytes that did not carry take the gap back off. For
 // the difference a byte that borrowed holds t + 256 and gives the gap back instead. Neither
 // correction reaches a neighbouring byte: a byte that did not carry holds at least the gap, and
-// a byte that borrowed holds t + 256 >= 256 - radix.
+// a byte that borrowed holds t + 256 >= 256 - radix. Each takes the column rules exactly, for
+// any byte of the other operand, once the digits of one operand are below the radix: x's for the
+// sum (x + gap must not pass a byte), y's for the difference (t >= -radix).
 #include "engine/internal/digit_strings.h"
 
 #include <bit>
@@ -30,26 +32,30 @@ void StoreBigEndian(std::uint64_t word, std::uint8_t* digits) {
     std::memcpy(digits, &word, sizeof word);
 }
 
-// The top bit of each byte of `digits` whose digit plus the byte of `gaps` passes 255, with no
-// carry between bytes.
-std::uint64_t BytesPastByte(std::uint64_t digits, std::uint64_t gaps) {
-    const std::uint64_t low = (digits & ~kByteTops) + (gaps & ~kByteTops);
-    return ((digits & gaps) | ((digits | gaps) & low)) & kByteTops;
-}
-
-// True when every digit of x and y is below the radix whose gap fills each byte of `gaps`.
-bool AllBelowRadix(const std::uint8_t* x, const std::uint8_t* y, std::int32_t count, unsigned radix,
-                   std::uint64_t gaps) {
+// True when every one of the count digits is below the radix. Eight at a time: for a radix up
+// to 128 a digit is at or above it when its top bit is set or its low seven bits reach 128 once
+// 128 - radix is added; above 128 when its top bit is set and its low seven bits reach 128 once
+// 256 - radix is added. The low bits' sums stay inside their bytes.
+bool AllBelowRadix(const std::uint8_t* digits, std::int32_t count, unsigned radix) {
+    const bool small = radix <= 128;
+    const std::uint64_t raise = (small ? 128 - radix : 256 - radix) * kByteOnes;
     std::uint64_t past = 0;
     std::int32_t i = 0;
-    for (; i + kWordDigits <= count; i += kWordDigits) {
-        std::uint64_t wx;
-        std::uint64_t wy;
-        std::memcpy(&wx, x + i, sizeof wx);
-        std::memcpy(&wy, y + i, sizeof wy);
-        past |= BytesPastByte(wx, gaps) | BytesPastByte(wy, gaps);
+    if (small) {
+        for (; i + kWordDigits <= count; i += kWordDigits) {
+            std::uint64_t word;
+            std::memcpy(&word, digits + i, sizeof word);
+            past |= ((word & ~kByteTops) + raise) | word;
+        }
+    } else {
+        for (; i + kWordDigits <= count; i += kWordDigits) {
+            std::uint64_t word;
+            std::memcpy(&word, digits + i, sizeof word);
+            past |= ((word & ~kByteTops) + raise) & word;
+        }
     }
-    for (; i < count; ++i) past |= static_cast<std::uint64_t>(x[i] >= radix || y[i] >= radix);
+    past &= kByteTops;
+    for (; i < count; ++i) past |= digits[i] >= radix ? 1 : 0;
     return past == 0;
 }
 
@@ -67,7 +73,7 @@ unsigned AddDigitStrings(const std::uint8_t* x, const std::uint8_t* y, std::int3
     const std::uint64_t gaps = gap * kByteOnes;
     unsigned carry = 0;
     std::int32_t end = count;
-    if (AllBelowRadix(x, y, count, radix, gaps)) {
+    if (AllBelowRadix(x, count, radix)) {
         for (; end >= kWordDigits; end -= kWordDigits) {
             const std::uint64_t a = LoadBigEndian(x + end - kWordDigits) + gaps;
             const std::uint64_t b = LoadBigEndian(y + end - kWordDigits);
@@ -95,7 +101,7 @@ unsigned SubtractDigitStrings(const std::uint8_t* x, const std::uint8_t* y, std:
     const std::uint64_t gap = 256 - radix;
     unsigned borrow = 0;
     std::int32_t end = count;
-    if (AllBelowRadix(x, y, count, radix, gap * kByteOnes)) {
+    if (AllBelowRadix(y, count, radix)) {
         for (; end >= kWordDigits; end -= kWordDigits) {
             const std::uint64_t m = LoadBigEndian(x + end - kWordDigits);
             const std::uint64_t s = LoadBigEndian(y + end - kWordDigits);
