@@ -32,11 +32,14 @@ void StoreBigEndian(std::uint64_t word, std::uint8_t* digits) {
     std::memcpy(digits, &word, sizeof word);
 }
 
-// True when every one of the count digits is below the radix. Eight at a time: for a radix up
-// to 128 a digit is at or above it when its top bit is set or its low seven bits reach 128 once
-// 128 - radix is added; above 128 when its top bit is set and its low seven bits reach 128 once
-// 256 - radix is added. The low bits' sums stay inside their bytes.
-bool AllBelowRadix(const std::uint8_t* digits, std::int32_t count, unsigned radix) {
+}  // namespace
+
+// Eight digits at a time: for a radix up to 128 a digit is at or above it when its top bit is set
+// or its low seven bits reach 128 once 128 - radix is added; above 128 when its top bit is set and
+// its low seven bits reach 128 once 256 - radix is added. The low bits' sums stay inside their
+// bytes.
+bool DigitsBelowRadix(const std::uint8_t* digits, std::int32_t count, unsigned radix) {
+    if (radix > 255) return true;
     const bool small = radix <= 128;
     const std::uint64_t raise = (small ? 128 - radix : 256 - radix) * kByteOnes;
     std::uint64_t past = 0;
@@ -59,6 +62,8 @@ bool AllBelowRadix(const std::uint8_t* digits, std::int32_t count, unsigned radi
     return past == 0;
 }
 
+namespace {
+
 // The flag bit (bit 8i of the word) of each byte i that passed a carry or borrow on: the bit
 // above the byte in the carries word, and for the front byte the word's own carry out.
 std::uint64_t CarriedBytes(std::uint64_t carriesIn, std::uint64_t carryOut) {
@@ -73,7 +78,7 @@ unsigned AddDigitStrings(const std::uint8_t* x, const std::uint8_t* y, std::int3
     const std::uint64_t gaps = gap * kByteOnes;
     unsigned carry = 0;
     std::int32_t end = count;
-    if (AllBelowRadix(x, count, radix)) {
+    if (DigitsBelowRadix(x, count, radix)) {
         for (; end >= kWordDigits; end -= kWordDigits) {
             const std::uint64_t a = LoadBigEndian(x + end - kWordDigits) + gaps;
             const std::uint64_t b = LoadBigEndian(y + end - kWordDigits);
@@ -101,7 +106,7 @@ unsigned SubtractDigitStrings(const std::uint8_t* x, const std::uint8_t* y, std:
     const std::uint64_t gap = 256 - radix;
     unsigned borrow = 0;
     std::int32_t end = count;
-    if (AllBelowRadix(y, count, radix)) {
+    if (DigitsBelowRadix(y, count, radix)) {
         for (; end >= kWordDigits; end -= kWordDigits) {
             const std::uint64_t m = LoadBigEndian(x + end - kWordDigits);
             const std::uint64_t s = LoadBigEndian(y + end - kWordDigits);

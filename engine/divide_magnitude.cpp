@@ -5,6 +5,8 @@
 #include <cassert>
 #include <cstring>
 
+#include "engine/internal/digit_strings.h"
+
 namespace ravune {
 
 namespace {
@@ -36,9 +38,7 @@ MagnitudeDigits MagnitudeDigitsOf(const RadixNumber& normalized, int radix) {
     MagnitudeDigits m;
     const std::int32_t count = normalized.last + 1;
     m.point = normalized.point;
-    const bool allBelowRadix = std::all_of(normalized.digits, normalized.digits + count,
-                                           [radix](std::uint8_t d) { return d < radix; });
-    if (allBelowRadix) {
+    if (DigitsBelowRadix(normalized.digits, count, static_cast<unsigned>(radix))) {
         std::memcpy(m.digits, normalized.digits, static_cast<std::size_t>(count));
         m.count = count;
         FindNonzeroEnds(m);

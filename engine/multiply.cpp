@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/internal/canonical_form.h"
+#include "engine/internal/digit_strings.h"
 #include "engine/internal/limb_product.h"
 #include "engine/internal/limbs.h"
 #include "engine/internal/product_form.h"
@@ -18,9 +19,7 @@ namespace {
 // itself when every digit is below the radix, else `reduced`, a copy of x's span with its
 // digits reduced.
 const RadixNumber& ModuloRadix(const RadixNumber& x, std::uint32_t radix, RadixNumber& reduced) {
-    std::uint8_t largest = 0;
-    for (std::int32_t i = x.first; i <= x.last; ++i) largest = std::max(largest, x.digits[i]);
-    if (largest < radix) return x;
+    if (DigitsBelowRadix(x.digits + x.first, x.last - x.first + 1, radix)) return x;
     CopySpan(x, reduced);
     for (std::int32_t i = x.first; i <= x.last; ++i) {
         if (x.digits[i] >= radix)

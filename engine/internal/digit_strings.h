@@ -5,6 +5,9 @@
 
 namespace ravune {
 
+// True when each of the count digits is below the radix (1 to 256), eight digits a word.
+bool DigitsBelowRadix(const std::uint8_t* digits, std::int32_t count, unsigned radix);
+
 // sum = x + y for count digits each (most significant first, count >= 0), radix 1 to 255;
 // sum may be x or y. Returns the carry out of the front digit, 0 or 1. A column is
 // s = x + y + carry, its carry s >= radix and its digit s - carry x radix in one byte, also

@@ -160,6 +160,43 @@ TEST(DigitStrings, AgreeWithTheColumnsOneDigitAtATime) {
     }
 }
 
+// One digit at or just below the radix among digits below it, in a word or in the digits after
+// the last whole word, on both sides of radix 128 where the word test changes form.
+TEST(DigitStrings, FindADigitAtOrAboveTheRadix) {
+    static const struct {
+        const char* name;
+        unsigned radix;
+        int at;      // the position of the tested digit among 19
+        int digit;   // its value; every other digit is radix - 1
+        bool below;  // every digit below the radix
+    } cases[] = {
+        {"radix 10, 10 in the first word", 10, 3, 10, false},
+        {"radix 10, 9 everywhere", 10, 3, 9, true},
+        {"radix 10, 255 in the second word", 10, 15, 255, false},
+        {"radix 10, 10 after the last word", 10, 18, 10, false},
+        {"radix 2, 2", 2, 0, 2, false},
+        {"radix 2, 128: only the top bit set", 2, 9, 128, false},
+        {"radix 128, 127", 128, 7, 127, true},
+        {"radix 128, 128", 128, 7, 128, false},
+        {"radix 129, 128", 129, 8, 128, true},
+        {"radix 129, 129", 129, 8, 129, false},
+        {"radix 129, 127: low bits above the radix's", 129, 8, 127, true},
+        {"radix 200, 72: low bits of 200 without the top bit", 200, 1, 72, true},
+        {"radix 200, 200", 200, 1, 200, false},
+        {"radix 255, 254", 255, 12, 254, true},
+        {"radix 255, 255", 255, 12, 255, false},
+        {"radix 256 takes every byte", 256, 4, 255, true},
+        {"radix 1, 0 everywhere", 1, 2, 0, true},
+        {"radix 1, 1", 1, 2, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Digits digits(19, static_cast<std::uint8_t>(c.radix - 1));
+        digits[static_cast<std::size_t>(c.at)] = static_cast<std::uint8_t>(c.digit);
+        EXPECT_EQ(DigitsBelowRadix(digits.data(), 19, c.radix), c.below);
+    }
+}
+
 }  // namespace
 
 }  // namespace ravune
