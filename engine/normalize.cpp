@@ -1,4 +1,5 @@
 // Normalize — bring a record into canonical form; Equals — compare canonical forms.
+#include <algorithm>
 #include <cstring>
 
 #include "engine/internal/canonical_form.h"
@@ -41,38 +42,44 @@ bool IsZeroMagnitude(const RadixNumber& x) {
     return true;
 }
 
-void NormalizeInPlace(RadixNumber& x) {
-    if (x.last < x.first) {
-        // An empty span is the value zero: it keeps the zeros in front of it, or one zero digit
-        // when there are none.
-        if (x.first == 0) {
-            x.digits[0] = 0;
-            x.last = 0;
-        } else {
-            x.last = x.first - 1;
-        }
-    }
-    // The span starts at position 0; the positions in front of it are zeros.
-    if (x.first > 0) std::memset(x.digits, 0, static_cast<std::size_t>(x.first));
-    x.first = 0;
-
+CanonicalBounds CanonicalBoundsOf(const RadixNumber& x) {
+    // An empty span is the value zero: it keeps the zeros in front of it, or one zero digit
+    // when there are none.
+    const bool empty = x.last < x.first;
+    const std::int32_t last = empty ? std::max(x.first - 1, 0) : x.last;
+    const auto digit = [&](std::int32_t i) -> std::uint8_t {
+        return empty || i < x.first ? 0 : x.digits[i];
+    };
     // Leading zeros of the integer part, never the first fraction digit or the last.
     std::int32_t k = 0;
     if (x.point > 0) {
-        while (x.digits[k] == 0 && k != x.last && k != x.point) ++k;
+        while (digit(k) == 0 && k != last && k != x.point) ++k;
     }
     // Trailing zeros of the fraction, never below the point or below k + 1.
-    std::int32_t m = x.last;
-    if (x.last > x.point) {
-        while (x.digits[m] == 0 && m > k + 1 && m > x.point) --m;
+    std::int32_t m = last;
+    if (last > x.point) {
+        while (digit(m) == 0 && m > k + 1 && m > x.point) --m;
     }
-    // Rebase; a move resets the overflow mark as every Shift does.
-    if (k > 0) {
-        std::memmove(x.digits, x.digits + k, static_cast<std::size_t>(m - k + 1));
-        x.overflow = kNoOverflow;
+    return {k, m};
+}
+
+void NormalizeInPlace(RadixNumber& x) {
+    const CanonicalBounds canonical = CanonicalBoundsOf(x);
+    const std::int32_t length = canonical.to - canonical.from + 1;
+    // The canonical digits start with the zeros in front of the span (all of them for an empty
+    // span), then the span's own digits.
+    const std::int32_t zeros =
+        x.last < x.first ? length : std::clamp(x.first - canonical.from, 0, length);
+    if (canonical.from + zeros != zeros) {
+        std::memmove(x.digits + zeros, x.digits + canonical.from + zeros,
+                     static_cast<std::size_t>(length - zeros));
     }
-    x.last = m - k;
-    x.point -= k;
+    if (zeros > 0) std::memset(x.digits, 0, static_cast<std::size_t>(zeros));
+    // A move resets the overflow mark as every Shift does.
+    if (canonical.from > 0) x.overflow = kNoOverflow;
+    x.first = 0;
+    x.last = canonical.to - canonical.from;
+    x.point -= canonical.from;
 }
 
 std::int32_t RadixArithmetic::Equals(const RadixNumber& a, const RadixNumber& b) const {

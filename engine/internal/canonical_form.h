@@ -15,6 +15,16 @@ void CopySpan(const RadixNumber& x, RadixNumber& out);
 // kMalformedOperand for a malformed x.
 void NormalizedCopy(const RadixNumber& x, RadixNumber& out);
 
+// Where the canonical form of a well-formed x lies among x's own positions: its digits are
+// those of positions from .. to (a position outside x's span reads 0, and an empty span at
+// position 0 reads as the one digit 0 there), its point is x.point - from and its last
+// to - from. A from above 0 drops leading digits, which clears the overflow mark.
+struct CanonicalBounds {
+    std::int32_t from;
+    std::int32_t to;
+};
+CanonicalBounds CanonicalBoundsOf(const RadixNumber& x);
+
 // Brings x into the canonical form of RadixArithmetic::Normalize, in place. Expects a
 // well-formed x (IsWellFormed).
 void NormalizeInPlace(RadixNumber& x);
