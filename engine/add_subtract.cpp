@@ -2,10 +2,12 @@
 //
 // Every sign combination reduces to a magnitude addition or subtraction of two canonical
 // operands lined up at a common point with one carry position in front, the result's sign
-// given. Each operand is spread over the lined-up positions once (the first straight into the
-// result record), so that the column pass reads plain arrays. Only the positions in use are
-// copied or swept: a record is over a thousand bytes, a typical number a few dozen digits.
+// given. Each operand's canonical form is spread over the lined-up positions once, so that the
+// column pass reads plain arrays, and the columns land where the result's canonical form keeps
+// them. Only the positions in use are copied or swept: a record is over a thousand bytes, a
+// typical number a few dozen digits.
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -19,6 +21,36 @@ namespace ravune {
 
 namespace {
 
+// An operand's canonical form read in place, without a copy: its digits are those of x's
+// positions from .. from + last, a position outside x's span reading 0.
+struct Canonical {
+    const RadixNumber& x;
+    std::int32_t from;
+    std::int32_t last;
+    std::int32_t point;
+    bool negative;  // any sign character but '-' reads as '+'; the engine writes no other
+};
+
+Canonical CanonicalOf(const RadixNumber& x) {
+    const CanonicalBounds bounds = CanonicalBoundsOf(x);
+    return {x, bounds.from, bounds.to - bounds.from, x.point - bounds.from, x.sign == '-'};
+}
+
+// The positions of x's span that the canonical digits hold: begin .. end, none when end < begin.
+struct HeldSpan {
+    std::int32_t begin;
+    std::int32_t end;
+};
+HeldSpan HeldSpanOf(const Canonical& c) {
+    return {std::max(c.from, c.x.first), std::min(c.from + c.last, c.x.last)};
+}
+
+bool IsZero(const Canonical& c) {
+    const HeldSpan held = HeldSpanOf(c);
+    return std::all_of(c.x.digits + held.begin, c.x.digits + held.end + 1,
+                       [](std::uint8_t d) { return d == 0; });
+}
+
 // Where two canonical operands stand once lined up: P + 1 is their common point, position 0
 // the carry position, and an operand's digit i lands at position i + offset.
 struct Alignment {
@@ -30,8 +62,8 @@ struct Alignment {
 
 // Lines a and b up; nothing when an operand would reach digitLimit, which is exactly when
 // P + max(fraction lengths) >= digitLimit.
-std::optional<Alignment> LineUp(const RadixArithmetic& engine, const RadixNumber& a,
-                                const RadixNumber& b) {
+std::optional<Alignment> LineUp(const RadixArithmetic& engine, const Canonical& a,
+                                const Canonical& b) {
     const std::int32_t p = std::max(a.point, b.point);
     const Alignment lined{1 + p - a.point, 1 + p - b.point,
                           std::max(a.last + 1 + p - a.point, b.last + 1 + p - b.point), p + 1};
@@ -39,44 +71,59 @@ std::optional<Alignment> LineUp(const RadixArithmetic& engine, const RadixNumber
     return lined;
 }
 
-// x's digits at their lined-up positions 0 .. lined.last of out, zeros elsewhere.
-void Spread(const RadixNumber& x, std::int32_t offset, std::int32_t last, std::uint8_t* out) {
+// c's digits at their lined-up positions 0 .. last of out, zeros elsewhere.
+void Spread(const Canonical& c, std::int32_t offset, std::int32_t last, std::uint8_t* out) {
     std::memset(out, 0, static_cast<std::size_t>(last + 1));
-    if (x.last >= x.first) {
-        std::memcpy(out + x.first + offset, x.digits + x.first,
-                    static_cast<std::size_t>(x.last - x.first + 1));
+    const HeldSpan held = HeldSpanOf(c);
+    if (held.begin <= held.end) {
+        std::memcpy(out + offset + (held.begin - c.from), c.x.digits + held.begin,
+                    static_cast<std::size_t>(held.end - held.begin + 1));
     }
 }
 
-// The frame every column pass writes into: position 0 to the aligned last.
-void FrameResult(const Alignment& lined, char sign, RadixNumber& r) {
+// The canonical form of c with another sign.
+void WriteCanonical(const Canonical& c, char sign, RadixNumber& out) {
+    out.sign = sign;
+    out.first = 0;
+    out.last = c.last;
+    out.point = c.point;
+    out.overflow = kNoOverflow;
+    Spread(c, 0, c.last, out.digits);
+}
+
+// The carry out of the front position of x + y over positions 1 .. last: the first column
+// whose digits do not sum to the top digit decides it, whatever carry comes into that column.
+unsigned FrontCarry(const std::uint8_t* x, const std::uint8_t* y, std::int32_t last,
+                    unsigned radix) {
+    for (std::int32_t p = 1; p <= last; ++p) {
+        const unsigned s = x[p] + y[p];
+        if (s != radix - 1) return s > radix - 1 ? 1 : 0;
+    }
+    return 0;
+}
+
+// Frames r for the columns 1 .. lined.last and returns where they go. The carry position 0 is
+// left out when it would hold a 0 that the canonical form drops, an integer position always
+// being dropped there, so that no column is moved afterwards.
+std::uint8_t* FrameResult(const Alignment& lined, char sign, unsigned carry, RadixNumber& r) {
     r.sign = sign;
     r.first = 0;
-    r.last = lined.last;
-    r.point = lined.point;
     r.overflow = kNoOverflow;
+    const bool dropCarryPosition = carry == 0 && lined.point > 0;
+    r.last = lined.last - (dropCarryPosition ? 1 : 0);
+    r.point = lined.point - (dropCarryPosition ? 1 : 0);
+    if (dropCarryPosition) return r.digits;
+    r.digits[0] = static_cast<std::uint8_t>(carry);
+    return r.digits + 1;
 }
 
-// A copy of x's fields and of the digits of its span alone, with another sign.
-void CopyWithSign(const RadixNumber& x, char sign, RadixNumber& out) {
-    out.sign = sign;
-    out.first = x.first;
-    out.last = x.last;
-    out.point = x.point;
-    out.overflow = x.overflow;
-    if (x.last >= x.first) {
-        std::memcpy(out.digits + x.first, x.digits + x.first,
-                    static_cast<std::size_t>(x.last - x.first + 1));
-    }
-}
-
-// |a| + |b| with the given sign, for canonical a and b; an overflowed sum is the zero record
-// with kSumDoesNotFit and that sign too.
-void MagnitudeAdd(const RadixArithmetic& engine, const RadixNumber& a, const RadixNumber& b,
-                  char sign, RadixNumber& r) {
+// |a| + |b| with the given sign; an overflowed sum is the zero record with kSumDoesNotFit and
+// that sign too.
+void MagnitudeAdd(const RadixArithmetic& engine, const Canonical& a, const Canonical& b, char sign,
+                  RadixNumber& r) {
     // A zero operand hands back the other one: no alignment, no capacity check.
-    if (IsZeroMagnitude(a)) return CopyWithSign(b, sign, r);
-    if (IsZeroMagnitude(b)) return CopyWithSign(a, sign, r);
+    if (IsZero(a)) return WriteCanonical(b, sign, r);
+    if (IsZero(b)) return WriteCanonical(a, sign, r);
     const auto lined = LineUp(engine, a, b);
     if (!lined) {
         MakeZeroRecord(r, kSumDoesNotFit);
@@ -84,18 +131,20 @@ void MagnitudeAdd(const RadixArithmetic& engine, const RadixNumber& a, const Rad
         return;
     }
 
-    FrameResult(*lined, sign, r);
+    std::uint8_t augend[kDigitCapacity];
     std::uint8_t addend[kDigitCapacity];
-    Spread(a, lined->offsetA, lined->last, r.digits);
+    Spread(a, lined->offsetA, lined->last, augend);
     Spread(b, lined->offsetB, lined->last, addend);
-    const unsigned carry =
-        AddDigitStrings(r.digits + 1, addend + 1, lined->last, engine.radix, r.digits + 1);
-    r.digits[0] = static_cast<std::uint8_t>(carry);
+    const unsigned carry = FrontCarry(augend, addend, lined->last, engine.radix);
+    std::uint8_t* const columns = FrameResult(*lined, sign, carry, r);
+    [[maybe_unused]] const unsigned carried =
+        AddDigitStrings(augend + 1, addend + 1, lined->last, engine.radix, columns);
+    assert(carried == carry);
     NormalizeInPlace(r);
 }
 
-// |a| - |b| for canonical a and b; the result's sign tells which magnitude was larger.
-void MagnitudeSubtract(const RadixArithmetic& engine, const RadixNumber& a, const RadixNumber& b,
+// |a| - |b|; the result's sign tells which magnitude was larger.
+void MagnitudeSubtract(const RadixArithmetic& engine, const Canonical& a, const Canonical& b,
                        RadixNumber& r) {
     const auto lined = LineUp(engine, a, b);
     if (!lined) {
@@ -116,49 +165,38 @@ void MagnitudeSubtract(const RadixArithmetic& engine, const RadixNumber& a, cons
     }
     const bool aLarger = order > 0;
 
-    // m is the larger magnitude, s the smaller.
-    FrameResult(*lined, aLarger ? '+' : '-', r);
+    // m is the larger magnitude, s the smaller; nothing is borrowed out of the front.
     const std::uint8_t* m = aLarger ? x : y;
     const std::uint8_t* s = aLarger ? y : x;
-    SubtractDigitStrings(m + 1, s + 1, lined->last, engine.radix, r.digits + 1);
-    r.digits[0] = 0;
+    std::uint8_t* const columns = FrameResult(*lined, aLarger ? '+' : '-', 0, r);
+    SubtractDigitStrings(m + 1, s + 1, lined->last, engine.radix, columns);
     NormalizeInPlace(r);
 }
 
-// Any sign character but '-' reads as '+'; the engine writes no other.
-bool IsNegative(const RadixNumber& x) { return x.sign == '-'; }
-
-// a + b, or a - b when `subtract` is set, for canonical a and b: like signs of the summands
-// add the magnitudes, unlike ones subtract them.
-void SignedSum(const RadixArithmetic& engine, const RadixNumber& a, const RadixNumber& b,
-               bool subtract, RadixNumber& r) {
-    const bool negativeA = IsNegative(a);
-    const bool negativeB = IsNegative(b) != subtract;
-    if (negativeA == negativeB) {
-        MagnitudeAdd(engine, a, b, negativeA ? '-' : '+', r);
-    } else if (negativeA) {
+// a + b, or a - b when `subtract` is set: like signs of the summands add the magnitudes,
+// unlike ones subtract them.
+void SignedSum(const RadixArithmetic& engine, const Canonical& a, const Canonical& b, bool subtract,
+               RadixNumber& r) {
+    const bool negativeB = b.negative != subtract;
+    if (a.negative == negativeB) {
+        MagnitudeAdd(engine, a, b, a.negative ? '-' : '+', r);
+    } else if (a.negative) {
         MagnitudeSubtract(engine, b, a, r);
     } else {
         MagnitudeSubtract(engine, a, b, r);
     }
 }
 
-// a + b, or a - b with subtract. The operands' canonical forms are working copies of their
-// spans alone; one result record, written in place on every path, so that nothing copies or
-// sweeps a record whole.
+// a + b, or a - b with subtract. The operands' canonical forms are read where they stand, and
+// one result record is written in place on every path, so that nothing copies or sweeps a
+// record whole.
 RadixNumber SumOrDifference(const RadixArithmetic& engine, const RadixNumber& a,
                             const RadixNumber& b, bool subtract) {
     RadixNumber result;
     if (const std::int32_t refusal = RefusalCode(engine, a, b); refusal != kNoOverflow) {
         MakeZeroRecord(result, refusal);
     } else {
-        RadixNumber x;
-        RadixNumber y;
-        CopySpan(a, x);
-        CopySpan(b, y);
-        NormalizeInPlace(x);
-        NormalizeInPlace(y);
-        SignedSum(engine, x, y, subtract, result);
+        SignedSum(engine, CanonicalOf(a), CanonicalOf(b), subtract, result);
     }
     return result;
 }
