@@ -35,13 +35,6 @@ void NormalizedCopy(const RadixNumber& x, RadixNumber& out) {
     NormalizeInPlace(out);
 }
 
-bool IsZeroMagnitude(const RadixNumber& x) {
-    for (std::int32_t i = x.first; i <= x.last; ++i) {
-        if (x.digits[i] != 0) return false;
-    }
-    return true;
-}
-
 CanonicalBounds CanonicalBoundsOf(const RadixNumber& x) {
     // An empty span is the value zero: it keeps the zeros in front of it, or one zero digit
     // when there are none.

@@ -34,7 +34,4 @@ void NormalizeInPlace(RadixNumber& x);
 // Expects a well-formed x.
 bool ShiftInPlace(RadixNumber& x, std::int32_t count, std::int32_t limit);
 
-// True when every digit of x's span is 0.
-bool IsZeroMagnitude(const RadixNumber& x);
-
 }  // namespace ravune
