@@ -47,7 +47,8 @@ HeldSpan HeldSpanOf(const Canonical& c) {
 
 bool IsZero(const Canonical& c) {
     const HeldSpan held = HeldSpanOf(c);
-    return std::all_of(c.x.digits + held.begin, c.x.digits + held.end + 1,
+    if (held.end < held.begin) return true;
+    return std::all_of(c.x.digits + held.begin, c.x.digits + (held.end + 1),
                        [](std::uint8_t d) { return d == 0; });
 }
 

@@ -55,6 +55,14 @@ TEST(FuzzRegression, RecordResults) {
          EmptySpan(kDigitCapacity, 1), MakeRecord({1, 0}, 1)},
         {"1.0 - empty span at the array's end, point there too", 64, 10, '-', MakeRecord({1, 0}, 1),
          EmptySpan(kDigitCapacity, kDigitCapacity), MakeRecord({1, 0}, 1)},
+        // The zero test of an operand read in place formed a pointer one position before the
+        // array for an empty span at position 0 (caught by clang's bounds sanitizer).
+        {"empty span + 1.0", 64, 10, '+', EmptySpan(0, 1), MakeRecord({1, 0}, 1),
+         MakeRecord({1, 0}, 1)},
+        {"1.0 + empty span", 64, 10, '+', MakeRecord({1, 0}, 1), EmptySpan(0, 1),
+         MakeRecord({1, 0}, 1)},
+        {"1.0 - empty span", 64, 10, '-', MakeRecord({1, 0}, 1), EmptySpan(0, 1),
+         MakeRecord({1, 0}, 1)},
         // The multiplicand's padding was cleared from one position before the array.
         {"1.0 * empty span", 64, 10, '*', MakeRecord({1, 0}, 1), EmptySpan(0, 0), ZeroRecord()},
         {"empty span * 1.0", 64, 10, '*', EmptySpan(0, 0), MakeRecord({1, 0}, 1), ZeroRecord()},
