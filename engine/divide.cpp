@@ -57,15 +57,8 @@ void DivideInto(const RadixArithmetic& engine, const RadixNumber& a, const Radix
         return;
     }
 
-    // The canonical forms are working copies of the operands' spans alone.
-    RadixNumber dividend;
-    RadixNumber divisor;
-    CopySpan(a, dividend);
-    CopySpan(b, divisor);
-    NormalizeInPlace(dividend);
-    NormalizeInPlace(divisor);
-    const MagnitudeDigits z = MagnitudeDigitsOf(dividend, radix);
-    const MagnitudeDigits w = MagnitudeDigitsOf(divisor, radix);
+    const MagnitudeDigits z = MagnitudeDigitsOf(a, radix);
+    const MagnitudeDigits w = MagnitudeDigitsOf(b, radix);
     const std::int64_t p = QuotientIntegerPositions(z, w);
     if (p >= digitLimit) {
         y.overflow = kQuotientDoesNotFit;

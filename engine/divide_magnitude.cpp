@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstring>
 
+#include "engine/internal/canonical_form.h"
 #include "engine/internal/digit_strings.h"
 
 namespace ravune {
@@ -32,24 +33,32 @@ void FindNonzeroEnds(MagnitudeDigits& m) {
 
 }  // namespace
 
-MagnitudeDigits MagnitudeDigitsOf(const RadixNumber& normalized, int radix) {
-    assert(normalized.first == 0 && normalized.last >= 0 && normalized.last < kDigitCapacity);
+MagnitudeDigits MagnitudeDigitsOf(const RadixNumber& x, int radix) {
     assert(radix >= 2 && radix <= 256);
     MagnitudeDigits m;
-    const std::int32_t count = normalized.last + 1;
-    m.point = normalized.point;
-    if (DigitsBelowRadix(normalized.digits, count, static_cast<unsigned>(radix))) {
-        std::memcpy(m.digits, normalized.digits, static_cast<std::size_t>(count));
-        m.count = count;
+    const CanonicalBounds canonical = CanonicalBoundsOf(x);
+    const std::int32_t count = canonical.to - canonical.from + 1;
+    m.point = x.point - canonical.from;
+    // The canonical digits: zeros where they stand in front of x's span, then the span's.
+    std::memset(m.digits, 0, static_cast<std::size_t>(count));
+    const std::int32_t begin = std::max(canonical.from, x.first);
+    const std::int32_t end = std::min(canonical.to, x.last);
+    if (begin <= end) {
+        std::memcpy(m.digits + (begin - canonical.from), x.digits + begin,
+                    static_cast<std::size_t>(end - begin + 1));
+    }
+    m.count = count;
+    if (DigitsBelowRadix(m.digits, count, static_cast<unsigned>(radix))) {
         FindNonzeroEnds(m);
         return m;
     }
-    // Carry from the least significant digit up; each carry stays below 256, so what is left at
-    // the front fits into kFrontRoom digits.
+    // Carry from the least significant digit up, each digit written kFrontRoom places further
+    // on, over a place already read; each carry stays below 256, so what is left at the front
+    // fits into kFrontRoom digits.
     std::uint8_t* const body = m.digits + kFrontRoom;
     int carry = 0;
     for (std::int32_t i = count - 1; i >= 0; --i) {
-        const int sum = normalized.digits[i] + carry;
+        const int sum = m.digits[i] + carry;
         body[i] = static_cast<std::uint8_t>(sum % radix);
         carry = sum / radix;
     }

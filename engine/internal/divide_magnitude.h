@@ -21,10 +21,10 @@ struct MagnitudeDigits {
     std::int32_t lastNonzero;
 };
 
-// The magnitude of a well-formed record whose span starts at position 0 (as Normalize leaves
-// it), for a radix of 2 to 256. Digits at or above the radix are carried into the digits in front
-// of them; a carry out of position 0 takes new positions in front, moving the point with them.
-MagnitudeDigits MagnitudeDigitsOf(const RadixNumber& normalized, int radix);
+// The magnitude of a well-formed record's canonical form (Normalize's), read in place, for a
+// radix of 2 to 256. Digits at or above the radix are carried into the digits in front of them;
+// a carry out of the front digit takes new positions in front, moving the point with them.
+MagnitudeDigits MagnitudeDigitsOf(const RadixNumber& x, int radix);
 
 // The point and the leading digit that Normalize's rule on leading zeros leaves: integer zeros
 // are dropped, never the first fraction digit or the last digit.
