@@ -85,7 +85,7 @@ std::int32_t PackDigits(const std::uint8_t* digits, std::int32_t count, const Li
     const std::uint64_t radix = base.radix;
     std::int32_t n = 0;
     std::int32_t end = count;
-    if ((radix & (radix - 1)) == 0) {  // a power of two, tested without a popcount call
+    if (std::has_single_bit(radix)) {
         // A radix of whole bits: each digit is shifted into its own field, with no products.
         const int bits = std::countr_zero(radix);
         for (; end > 0; end -= k) {
