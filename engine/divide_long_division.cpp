@@ -202,6 +202,10 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
         (static_cast<long double>(digitOf(n - 1)) * B + static_cast<long double>(digitOf(n - 2))) *
             B +
         static_cast<long double>(digitOf(n - 3));
+    // The estimate as three independent products, with no division waiting on the window.
+    const long double perUpper = B * (B / divisorTop);
+    const long double perBelow = B / divisorTop;
+    const long double perLowest = 1 / divisorTop;
     for (int j = m - 1; j >= 0; --j) {
         const int t = j + n - 1;  // the column of D's top limb times B^j
         if (t >= 2) column[t - 2] -= productsInto(t - 2, j + 1, std::min(m - 1, t - 2));
@@ -213,11 +217,10 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
         upper += split.quotient;
         below = split.remainder;
         const SignedWide lowest = t >= 2 ? column[t - 2] : 0;
-        const long double window =
-            (ToLongDouble(upper) * B + static_cast<long double>(static_cast<std::int64_t>(below))) *
-                B +
-            ToLongDouble(lowest);
-        const std::int64_t digit = RoundToInteger(window / divisorTop);
+        const std::int64_t digit =
+            RoundToInteger(ToLongDouble(upper) * perUpper +
+                           (static_cast<long double>(static_cast<std::int64_t>(below)) * perBelow +
+                            ToLongDouble(lowest) * perLowest));
         q[j] = digit;
         top = upper - SignedWide{digit} * digitOf(n - 1);
         if (t >= 1) column[t - 1] = below - SignedWide{digit} * digitOf(n - 2);
@@ -312,12 +315,18 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
 // divisor are summed column by column as in a product, with no carry running along a row and
 // no product split by the base. A quotient limb is estimated in 64-bit floating point from the
 // columns at the divisor's top, the upper ones joined into one number and the next made a
-// digit: the columns below them move the estimate by less than 2^-40 and the rounding by less
-// than 2^-5, so each estimate, rounded to the nearest integer, lies within about one half of
-// the exact quotient digit. The remainder then stays within one divisor of the true partial
-// remainder, every estimate within about one base of 0 .. B - 1, and every column below
-// 2 x (limbs + 2) x B^2 < 2^127, which the choice of k keeps. The estimates need not be exact:
-// the quotient and the remainder always satisfy N = Q x D + R, and the end settles R into
-// 0 .. D - 1. For 1024 digits by 1024 digits in radix 255 that is about 146 x 147 products.
+// digit, as three products with the reciprocal of the divisor's top three limbs made once, so
+// that no division waits on each window: the columns below move the estimate by less than
+// 2^-40, and the roundings, each below 2^-64 of the estimate, leave it, rounded to the nearest
+// integer, within a fraction of one of the exact quotient digit. The remainder then stays within
+// about one divisor of the true partial remainder, every estimate within about one base of
+// 0 .. B - 1, and every column below 2 x (limbs + 2) x B^2 < 2^127, which the choice of k keeps.
+// The estimates need not be exact: the quotient and the remainder always satisfy N = Q x D + R.
+// Once the last limb is estimated, the columns from n - 3 up are whole and those below can move R
+// by less than 2 x (1 + n x max |q_j|) x B^(n - 3); when that cannot take R out of 0 < R < D, the
+// quotient stands and the remainder is nonzero, with none of the lower columns' products
+// formed (about half of them when the quotient is as long as the divisor). Otherwise the end
+// forms the whole remainder and settles it into 0 .. D - 1, as an exact division needs. For
+// 1024 digits by 1024 digits in radix 255 that is about 146 x 147 / 2 products, or 146 x 147.
 
 }  // namespace ravune
