@@ -36,9 +36,11 @@ MagnitudeDigits MagnitudeDigitsOf(const RadixNumber& normalized, int radix) {
     MagnitudeDigits m;
     const std::int32_t count = normalized.last + 1;
     m.point = normalized.point;
-    const bool allBelowRadix = std::all_of(normalized.digits, normalized.digits + count,
-                                           [radix](std::uint8_t d) { return d < radix; });
-    if (allBelowRadix) {
+    // The largest digit in one pass without an early exit, which the compiler does many digits
+    // a step, where a search for the first digit at or above the radix goes one at a time.
+    std::uint8_t largest = 0;
+    for (std::int32_t i = 0; i < count; ++i) largest = std::max(largest, normalized.digits[i]);
+    if (largest < radix) {
         std::memcpy(m.digits, normalized.digits, static_cast<std::size_t>(count));
         m.count = count;
         FindNonzeroEnds(m);
