@@ -1,7 +1,7 @@
 // One whole calculation as the dialog and ravune-calc run it: both operand texts completed,
 // checked and parsed, the four operations, the four result texts. Random full-length operands
-// at 64, 256 and 1024 digits in radix 10, 16, 60 and 255; the targets at 1024 digits
-// (scripts/bench) are 40 us in radix 10 and 60 us in radix 255.
+// at 64, 256 and 1024 digits in radix 10, 16, 60 and 255; the targets (scripts/bench) are 1 us
+// at 64 digits in radix 10, and at 1024 digits 9 us in radix 10 and 15 us in radix 255.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -94,8 +94,16 @@ constexpr bool AgreesWithLetterValue() {
 }
 static_assert(AgreesWithLetterValue());
 
-NumberReading ReadLetters(std::string_view text, std::uint8_t radix) {
-    NumberReading reading;
+// Starts a reading over, its digits' storage kept.
+void ClearReading(NumberReading& reading) {
+    reading.number.sign = 0;
+    reading.number.digits.clear();
+    reading.number.point.reset();
+    reading.problem.reset();
+}
+
+void ReadLetters(std::string_view text, std::uint8_t radix, NumberReading& reading) {
+    ClearReading(reading);
     WrittenNumber& number = reading.number;
     const std::size_t begin = ReadSign(text, number);
     // Every byte but the first '.' through the table in two plain loops, the largest value kept:
@@ -115,7 +123,7 @@ NumberReading ReadLetters(std::string_view text, std::uint8_t radix) {
         readRun(text.data() + end + 1, text.size() - end - 1, number.digits.data() + (end - begin));
     }
     if (end < text.size()) number.point = end - begin;
-    if (largest < radix) return reading;
+    if (largest < radix) return;
     // Some byte is no digit of the radix: the first one is the problem.
     for (std::size_t i = begin; i < text.size(); ++i) {
         if (i == end) continue;
@@ -123,10 +131,9 @@ NumberReading ReadLetters(std::string_view text, std::uint8_t radix) {
         if (value >= radix) {
             reading.problem = NumberProblem{
                 ColumnOf(text, i), CapitalNameOfCharacter(CharacterAt(text, i)), NotADigit(radix)};
-            return reading;
+            return;
         }
     }
-    return reading;
 }
 
 bool IsDecimal(char c) { return c >= '0' && c <= '9'; }
@@ -167,8 +174,8 @@ constexpr std::array<DecimalValue, 256> kDecimalValues = [] {
 
 // Digit values separated by ':', with at most one '.' between two runs of them: "1:23.4:5",
 // ".30", "7.", "-0:1".
-NumberReading ReadValues(std::string_view text, std::uint8_t radix) {
-    NumberReading reading;
+void ReadValues(std::string_view text, std::uint8_t radix, NumberReading& reading) {
+    ClearReading(reading);
     WrittenNumber& number = reading.number;
     number.digits.reserve(text.size() / 2 + 1);  // each digit but the last takes a ':' or '.'
     std::size_t i = ReadSign(text, number);
@@ -206,15 +213,14 @@ NumberReading ReadValues(std::string_view text, std::uint8_t radix) {
             }
         }
     };
-    if (!readRun()) return reading;
+    if (!readRun()) return;
     if (i < text.size() && text[i] == '.') {
         number.point = number.digits.size();
         ++i;
-        if (!readRun()) return reading;
+        if (!readRun()) return;
     }
     if (i < text.size())
         fail(CapitalNameOfCharacter(CharacterAt(text, i)), "is not part of a number");
-    return reading;
 }
 
 std::string TableDigit(std::uint8_t value) {
@@ -276,26 +282,36 @@ std::string NumberProblem::Describe(std::string_view where) const {
     return text + ".";
 }
 
-NumberReading ReadAlphabetNumber(std::string_view text, Alphabet alphabet, std::uint8_t radix) {
+void ReadAlphabetNumberInto(std::string_view text, Alphabet alphabet, std::uint8_t radix,
+                            NumberReading& reading) {
     switch (alphabet) {
         case Alphabet::kTable:
-            return ReadTable(text, radix);
+            reading = ReadTable(text, radix);
+            return;
         case Alphabet::kLetters:
-            return ReadLetters(text, radix);
+            return ReadLetters(text, radix, reading);
         case Alphabet::kValues:
-            return ReadValues(text, radix);
+            return ReadValues(text, radix, reading);
     }
-    return {};
 }
 
-std::string WriteNumber(const WrittenNumber& number, Alphabet alphabet) {
-    if (alphabet == Alphabet::kTable) return ToVisibleText(TextFormOf(number));
+NumberReading ReadAlphabetNumber(std::string_view text, Alphabet alphabet, std::uint8_t radix) {
+    NumberReading reading;
+    ReadAlphabetNumberInto(text, alphabet, radix, reading);
+    return reading;
+}
+
+void WriteNumberInto(const WrittenNumber& number, Alphabet alphabet, std::string& text) {
+    if (alphabet == Alphabet::kTable) {
+        text = ToVisibleText(TextFormOf(number));
+        return;
+    }
     const bool values = alphabet == Alphabet::kValues;
     const std::size_t count = number.digits.size();
     const std::size_t point = number.point.value_or(count + 1);
     // Room for the sign, each digit's text with the mark in front of it and a trailing point;
     // the text is written through a pointer and cut to its length at the end.
-    std::string text(2 + count * (values ? 4 : 1), '\0');
+    text.assign(2 + count * (values ? 4 : 1), '\0');
     char* out = text.data();
     if (number.sign != 0) *out++ = number.sign;
     if (!values) {
@@ -314,7 +330,7 @@ std::string WriteNumber(const WrittenNumber& number, Alphabet alphabet) {
         if (point <= count) *out++ = '.';
         letters(std::min(point, count), count);
         text.resize(static_cast<std::size_t>(out - text.data()));
-        return text;
+        return;
     }
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t d = number.digits[i];
@@ -329,6 +345,11 @@ std::string WriteNumber(const WrittenNumber& number, Alphabet alphabet) {
     }
     if (point == count) *out++ = '.';
     text.resize(static_cast<std::size_t>(out - text.data()));
+}
+
+std::string WriteNumber(const WrittenNumber& number, Alphabet alphabet) {
+    std::string text;
+    WriteNumberInto(number, alphabet, text);
     return text;
 }
 

@@ -44,6 +44,9 @@ struct NumberReading {
 // each character through the visible digit table, the first '.' the point and a later one the
 // digit 254. A radix the alphabet cannot write is the caller's to refuse.
 NumberReading ReadAlphabetNumber(std::string_view text, Alphabet alphabet, std::uint8_t radix);
+// The same into `reading`, whose digit storage is reused.
+void ReadAlphabetNumberInto(std::string_view text, Alphabet alphabet, std::uint8_t radix,
+                            NumberReading& reading);
 
 // Reads a text form (one byte per digit, as --raw gives it) as the table alphabet reads the
 // bytes its characters stand for.
@@ -52,6 +55,8 @@ NumberReading ReadRawNumber(std::string_view bytes, std::uint8_t radix);
 // The UTF-8 text of a written number in the alphabet; for letters every digit must be below 36
 // (LargestRadixOf), which the caller makes sure of by the radix it works in.
 std::string WriteNumber(const WrittenNumber& number, Alphabet alphabet);
+// The same into `text`, whose storage is reused.
+void WriteNumberInto(const WrittenNumber& number, Alphabet alphabet, std::string& text);
 
 // The digits of the radix as the alphabet writes them, for messages: "0 1 2 ... ?" in the table
 // for radix 16; for a large radix the first sixteen and the last three with their values.

@@ -11,13 +11,24 @@
 
 namespace ravune {
 
-std::optional<WrittenNumber> CalculateWritten(const RadixArithmetic& engine, Operation operation,
-                                              const RadixNumber& a, const RadixNumber& b) {
+bool CalculateWrittenInto(const RadixArithmetic& engine, Operation operation, const RadixNumber& a,
+                          const RadixNumber& b, WrittenNumber& written) {
     const OperationEntry& entry = EntryOf(operation);
     const EngineResult result = entry.compute(engine, a, b);
-    if (result.value.overflow != kNoOverflow) return std::nullopt;
-    return entry.hidesCutLastDigit ? WrittenQuotient(result.value, result.cut)
-                                   : WrittenResult(result.value, false);
+    if (result.value.overflow != kNoOverflow) return false;
+    if (entry.hidesCutLastDigit) {
+        WriteQuotientInto(result.value, result.cut, written);
+    } else {
+        WriteResultInto(result.value, false, written);
+    }
+    return true;
+}
+
+std::optional<WrittenNumber> CalculateWritten(const RadixArithmetic& engine, Operation operation,
+                                              const RadixNumber& a, const RadixNumber& b) {
+    WrittenNumber written;
+    if (!CalculateWrittenInto(engine, operation, a, b, written)) return std::nullopt;
+    return written;
 }
 
 std::optional<OperandCut> CutOf(const OperandRecord& read, char typedSign) {

@@ -70,6 +70,10 @@ inline constexpr const char* kOverflowText = "OVERFLOW";
 // quotient without its last digit); nothing when the engine refuses the result (OVERFLOW).
 std::optional<WrittenNumber> CalculateWritten(const RadixArithmetic& engine, Operation operation,
                                               const RadixNumber& a, const RadixNumber& b);
+// The same into `written`, whose digit storage is reused; false, with `written` unspecified, for
+// a refused result.
+bool CalculateWrittenInto(const RadixArithmetic& engine, Operation operation, const RadixNumber& a,
+                          const RadixNumber& b, WrittenNumber& written);
 
 // Completes both texts, checks their digits against the radix (A first), reads them to the
 // digit count (ReadToDigitCount) and runs the ticked operations in the order sum, difference,

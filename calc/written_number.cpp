@@ -36,16 +36,21 @@ WrittenNumber WrittenNumberOfTextForm(std::string_view text) {
     return number;
 }
 
-std::string TextFormOf(const WrittenNumber& number) {
+void WriteTextFormInto(const WrittenNumber& number, std::string& text) {
     const std::size_t count = number.digits.size();
     const std::size_t point = std::min(number.point.value_or(count), count);
-    std::string text((number.sign != 0 ? 1 : 0) + count + (number.point ? 1 : 0), '.');
+    text.assign((number.sign != 0 ? 1 : 0) + count + (number.point ? 1 : 0), '.');
     char* out = text.data();
     if (number.sign != 0) *out++ = number.sign;
     const std::uint8_t* digits = number.digits.data();
     for (std::size_t i = 0; i < point; ++i) out[i] = CodeOfDigit(digits[i]);
     out += point + (number.point ? 1 : 0);  // past the '.' the text was made of
     for (std::size_t i = point; i < count; ++i) *out++ = CodeOfDigit(digits[i]);
+}
+
+std::string TextFormOf(const WrittenNumber& number) {
+    std::string text;
+    WriteTextFormInto(number, text);
     return text;
 }
 
@@ -169,9 +174,10 @@ bool ParseOperandTextInRadix(std::string_view text, std::int32_t digitLimit, std
     return true;
 }
 
-WrittenNumber WrittenResult(const RadixNumber& result, bool dropLast) {
-    WrittenNumber number;
+void WriteResultInto(const RadixNumber& result, bool dropLast, WrittenNumber& number) {
     number.sign = result.sign;
+    number.digits.clear();
+    number.point.reset();
     const std::int32_t from = std::max(result.first, 0);
     const std::int32_t to = std::min(dropLast ? result.last - 1 : result.last, kDigitCapacity - 1);
     if (to >= from) number.digits.assign(result.digits + from, result.digits + to + 1);
@@ -183,14 +189,24 @@ WrittenNumber WrittenResult(const RadixNumber& result, bool dropLast) {
             std::min(result.point, kDigitCapacity) - std::max(result.last + 1, from);
         if (impliedZeros > 0) number.digits.insert(number.digits.end(), impliedZeros, 0);
     }
+}
+
+void WriteQuotientInto(const RadixNumber& quotient, bool cut, WrittenNumber& number) {
+    const bool lastIsZero =
+        quotient.last >= 0 && quotient.last < kDigitCapacity && quotient.digits[quotient.last] == 0;
+    WriteResultInto(quotient, cut || lastIsZero, number);
+    if (number.digits.empty()) number.digits.push_back(0);
+}
+
+WrittenNumber WrittenResult(const RadixNumber& result, bool dropLast) {
+    WrittenNumber number;
+    WriteResultInto(result, dropLast, number);
     return number;
 }
 
 WrittenNumber WrittenQuotient(const RadixNumber& quotient, bool cut) {
-    const bool lastIsZero =
-        quotient.last >= 0 && quotient.last < kDigitCapacity && quotient.digits[quotient.last] == 0;
-    WrittenNumber number = WrittenResult(quotient, cut || lastIsZero);
-    if (number.digits.empty()) number.digits.push_back(0);
+    WrittenNumber number;
+    WriteQuotientInto(quotient, cut, number);
     return number;
 }
 

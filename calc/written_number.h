@@ -26,6 +26,8 @@ WrittenNumber WrittenNumberOfTextForm(std::string_view text);
 
 // The text form of a written number: sign, digit characters, '.' at the point.
 std::string TextFormOf(const WrittenNumber& number);
+// The same into `text`, whose storage is reused.
+void WriteTextFormInto(const WrittenNumber& number, std::string& text);
 
 // The number with ".0" written after it when it has no point.
 WrittenNumber CompleteWrittenNumber(WrittenNumber number);
@@ -68,5 +70,10 @@ WrittenNumber WrittenResult(const RadixNumber& result, bool dropLast);
 // The written form of a canonical quotient record: its last digit left out when the quotient
 // is cut (a remainder is left after it) or when that digit is 0; with no digit left, the digit 0.
 WrittenNumber WrittenQuotient(const RadixNumber& quotient, bool cut);
+
+// WrittenResult and WrittenQuotient into `number`, whose digit storage is reused: a batch writes
+// line after line without asking for memory once its numbers have grown.
+void WriteResultInto(const RadixNumber& result, bool dropLast, WrittenNumber& number);
+void WriteQuotientInto(const RadixNumber& quotient, bool cut, WrittenNumber& number);
 
 }  // namespace ravune

@@ -45,19 +45,35 @@ struct LineOutcome {
     std::vector<std::string> cuts;       // what the digit count cut
     std::vector<std::string> overflows;  // why each OVERFLOW, when explained
     bool overflow = false;               // the output shows OVERFLOW
+
+    // Empty again for the next line, with the storage its texts had.
+    void Clear() {
+        output.clear();
+        problem.reset();
+        cuts.clear();
+        overflows.clear();
+        overflow = false;
+    }
 };
 
-LineOutcome CalculateLine(std::string_view line, const BatchOptions& options) {
+// Fills a cleared outcome; the buffers and the outcome's texts come from the previous line, so
+// that a line of numbers no longer than the last asks for no memory.
+void CalculateLine(std::string_view line, const BatchOptions& options, CalculationBuffers& buffers,
+                   LineOutcome& outcome) {
     const bool blanks = BlanksSeparate(options.settings, options.raw);
     const auto fields = SplitBatchLine(line, blanks);
     if (!fields) {
-        return {{}, blanks ? "No tab or blank between A and B." : "No tab between A and B."};
+        outcome.problem = blanks ? "No tab or blank between A and B." : "No tab between A and B.";
+        return;
     }
-    ShownCalculation shown = CalculateShown(fields->a, fields->b, options.settings,
-                                            options.operations, options.raw, options.explain);
-    if (shown.problem) return {{}, shown.problem};
-    LineOutcome outcome;
-    outcome.cuts = std::move(shown.cuts);
+    CalculateShownInto(fields->a, fields->b, options.settings, options.operations, options.raw,
+                       options.explain, buffers);
+    ShownCalculation& shown = buffers.shown;
+    if (shown.problem) {
+        outcome.problem = std::move(shown.problem);
+        return;
+    }
+    outcome.cuts.swap(shown.cuts);
     outcome.overflow = shown.Overflow();
     // The whole line in one piece: its results, the tabs between them and the line end that
     // RunBatch adds.
@@ -71,13 +87,13 @@ LineOutcome CalculateLine(std::string_view line, const BatchOptions& options) {
         // Raw bytes 9, 10 and 13 (the digits 217, 218 and 221) would split the line; every
         // alphabet writes them as something else.
         if (options.raw && SplitsALine(shown.results[i].text)) {
-            return {{},
-                    "The result " + std::string(shown.results[i].label) +
-                        " holds a tab or line-end byte, which a raw batch line cannot carry; "
-                        "--alphabet values carries every result."};
+            outcome.Clear();
+            outcome.problem = "The result " + std::string(shown.results[i].label) +
+                              " holds a tab or line-end byte, which a raw batch line cannot "
+                              "carry; --alphabet values carries every result.";
+            return;
         }
     }
-    return outcome;
 }
 
 LineOutcome ConvertLine(std::string_view line, const BatchOptions& options) {
@@ -151,8 +167,10 @@ BatchSummary RunBatch(std::istream& in, std::string_view name, std::ostream& out
         err << ": " << message << '\n';
     };
     LineReader reader(*in.rdbuf(), options.longestLine);
-    // Made again after memory ran out, so that what its stacks held goes back.
+    // Made again after memory ran out, so that what its stacks held goes back; the buffers too.
     std::optional<ExpressionEvaluator> evaluator;
+    CalculationBuffers buffers;
+    LineOutcome outcome;
     std::string_view line;
     for (;;) {
         LineReader::Outcome read;
@@ -166,7 +184,7 @@ BatchSummary RunBatch(std::istream& in, std::string_view name, std::ostream& out
         }
         if (read == LineReader::Outcome::kEnd) break;
         ++summary.lines;
-        LineOutcome outcome;
+        outcome.Clear();
         if (read == LineReader::Outcome::kTooLong) {
             outcome.problem = TooLongLine(options.longestLine);
         } else if (read == LineReader::Outcome::kNoMemory) {
@@ -175,11 +193,16 @@ BatchSummary RunBatch(std::istream& in, std::string_view name, std::ostream& out
             try {
                 if (options.expressions && !evaluator)
                     evaluator.emplace(EvaluatorFor(options.settings));
-                outcome = options.expressions ? ExpressionLine(line, options, *evaluator)
-                          : options.convert   ? ConvertLine(line, options)
-                                              : CalculateLine(line, options);
+                if (options.expressions) {
+                    outcome = ExpressionLine(line, options, *evaluator);
+                } else if (options.convert) {
+                    outcome = ConvertLine(line, options);
+                } else {
+                    CalculateLine(line, options, buffers, outcome);
+                }
             } catch (const std::bad_alloc&) {
                 evaluator.reset();
+                buffers = CalculationBuffers();
                 outcome = {{}, kNoMemoryForLine};
             }
         }

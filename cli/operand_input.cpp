@@ -9,18 +9,22 @@
 
 namespace ravune {
 
-OperandReading ReadGivenNumber(std::string_view given, std::string_view name,
-                               const CalculationSettings& settings, bool raw) {
+std::optional<std::string> ReadGivenNumberInto(std::string_view given, std::string_view name,
+                                               const CalculationSettings& settings, bool raw,
+                                               NumberReading& reading) {
     // The window reads an empty field as zero; an empty argument or field is more likely a
     // slip than a zero.
     if (given.empty()) {
         std::string problem = std::string(name) + " is empty; write 0 for zero.";
         problem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(problem[0])));
-        return {{}, std::move(problem)};
+        return problem;
     }
-    NumberReading reading = raw ? ReadRawNumber(given, settings.radix)
-                                : ReadAlphabetNumber(given, settings.alphabet, settings.radix);
-    if (!reading.problem) return {std::move(reading.number), std::nullopt};
+    if (raw) {
+        reading = ReadRawNumber(given, settings.radix);
+    } else {
+        ReadAlphabetNumberInto(given, settings.alphabet, settings.radix, reading);
+    }
+    if (!reading.problem) return std::nullopt;
     const std::string where =
         "position " + std::to_string(reading.problem->column) + " of " + std::string(name);
     std::string problem = reading.problem->Describe(where);
@@ -29,18 +33,41 @@ OperandReading ReadGivenNumber(std::string_view given, std::string_view name,
         const Alphabet shown = raw ? Alphabet::kTable : settings.alphabet;
         problem += " The digits of radix " + r + " are " + DigitsOfRadixText(settings.radix, shown);
     }
-    return {{}, std::move(problem)};
+    return problem;
+}
+
+OperandReading ReadGivenNumber(std::string_view given, std::string_view name,
+                               const CalculationSettings& settings, bool raw) {
+    NumberReading reading;
+    if (auto problem = ReadGivenNumberInto(given, name, settings, raw, reading)) {
+        return {{}, std::move(problem)};
+    }
+    return {std::move(reading.number), std::nullopt};
+}
+
+void ShowResultInto(const WrittenNumber* result, const CalculationSettings& settings, bool raw,
+                    std::string& text) {
+    if (result == nullptr) {
+        text = kOverflowText;
+        return;
+    }
+    const auto show = [&](const WrittenNumber& shown) {
+        if (raw) {
+            WriteTextFormInto(shown, text);
+        } else {
+            WriteNumberInto(shown, settings.alphabet, text);
+        }
+    };
+    // Without a conversion the result is shown as it is, not copied first.
+    if (!settings.toRadix) return show(*result);
+    show(ConvertRadix(*result, settings.radix, *settings.toRadix, settings.digitLimit));
 }
 
 std::string ShowResult(const std::optional<WrittenNumber>& result,
                        const CalculationSettings& settings, bool raw) {
-    if (!result) return kOverflowText;
-    const auto show = [&](const WrittenNumber& shown) {
-        return raw ? TextFormOf(shown) : WriteNumber(shown, settings.alphabet);
-    };
-    // Without a conversion the result is shown as it is, not copied first.
-    if (!settings.toRadix) return show(*result);
-    return show(ConvertRadix(*result, settings.radix, *settings.toRadix, settings.digitLimit));
+    std::string text;
+    ShowResultInto(result ? &*result : nullptr, settings, raw, text);
+    return text;
 }
 
 }  // namespace ravune

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/alphabet.h"
 #include "calc/written_number.h"
 #include "cli/settings_check.h"
 
@@ -22,9 +23,18 @@ struct OperandReading {
 OperandReading ReadGivenNumber(std::string_view given, std::string_view name,
                                const CalculationSettings& settings, bool raw);
 
+// ReadGivenNumber into `reading.number`, whose digit storage is reused; returns the problem,
+// or nothing when the number can be used.
+std::optional<std::string> ReadGivenNumberInto(std::string_view given, std::string_view name,
+                                               const CalculationSettings& settings, bool raw,
+                                               NumberReading& reading);
+
 // A result as it is written out: "OVERFLOW" for a refused one; otherwise written in the output
 // radix when one is set, then in the alphabet, or with --raw as the table's bytes.
 std::string ShowResult(const std::optional<WrittenNumber>& result,
                        const CalculationSettings& settings, bool raw);
+// The same into `text`, whose storage is reused; a null result is a refused one.
+void ShowResultInto(const WrittenNumber* result, const CalculationSettings& settings, bool raw,
+                    std::string& text);
 
 }  // namespace ravune

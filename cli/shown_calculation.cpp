@@ -27,24 +27,26 @@ std::string CutSentence(std::string_view name, const OperandCut& cut,
            (raw ? TextFormOf(cut.readAs) : WriteNumber(cut.readAs, settings.alphabet));
 }
 
-ShownCalculation CalculateShown(std::string_view a, std::string_view b,
-                                const CalculationSettings& settings,
-                                const OperationChoice& operations, bool raw, bool explainOverflow) {
-    if (settings.exact) return CalculateExactShown(a, b, settings, operations);
-    ShownCalculation shown;
-    OperandReading operandA = ReadGivenNumber(a, "A", settings, raw);
-    if (operandA.problem) {
-        shown.problem = std::move(operandA.problem);
-        return shown;
+void CalculateShownInto(std::string_view a, std::string_view b, const CalculationSettings& settings,
+                        const OperationChoice& operations, bool raw, bool explainOverflow,
+                        CalculationBuffers& buffers) {
+    ShownCalculation& shown = buffers.shown;
+    if (settings.exact) {
+        shown = CalculateExactShown(a, b, settings, operations);
+        return;
     }
-    OperandReading operandB = ReadGivenNumber(b, "B", settings, raw);
-    if (operandB.problem) {
-        shown.problem = std::move(operandB.problem);
-        return shown;
+    shown.cuts.clear();
+    shown.problem = ReadGivenNumberInto(a, "A", settings, raw, buffers.a);
+    if (!shown.problem) shown.problem = ReadGivenNumberInto(b, "B", settings, raw, buffers.b);
+    if (shown.problem) {
+        shown.results.clear();
+        return;
     }
     const RadixArithmetic engine(settings.digitLimit, settings.radix);
-    const WrittenNumber writtenA = CompleteWrittenNumber(std::move(operandA.number));
-    const WrittenNumber writtenB = CompleteWrittenNumber(std::move(operandB.number));
+    buffers.a.number = CompleteWrittenNumber(std::move(buffers.a.number));
+    buffers.b.number = CompleteWrittenNumber(std::move(buffers.b.number));
+    const WrittenNumber& writtenA = buffers.a.number;
+    const WrittenNumber& writtenB = buffers.b.number;
     const OperandRecord recordA = ReadToDigitCount(writtenA, settings.digitLimit);
     const OperandRecord recordB = ReadToDigitCount(writtenB, settings.digitLimit);
     if (const auto cut = CutOf(recordA, writtenA.sign)) {
@@ -53,20 +55,33 @@ ShownCalculation CalculateShown(std::string_view a, std::string_view b,
     if (const auto cut = CutOf(recordB, writtenB.sign)) {
         shown.cuts.push_back(CutSentence("B", *cut, settings, raw));
     }
-    shown.results.reserve(std::size(kOperations));
+    // The results of the last call are written over, so that their texts keep their storage.
+    std::size_t count = 0;
     for (const OperationEntry& entry : kOperations) {
         if (!IsChosen(operations, entry.operation)) continue;
-        const auto written =
-            CalculateWritten(engine, entry.operation, recordA.record, recordB.record);
-        ShownResult& result =
-            shown.results.emplace_back(entry.label, ShowResult(written, settings, raw));
-        if (!written && explainOverflow) {
+        if (count == shown.results.size()) shown.results.emplace_back(entry.label, std::string());
+        ShownResult& result = shown.results[count++];
+        result.label = entry.label;
+        result.overflow.reset();
+        const bool computed = CalculateWrittenInto(engine, entry.operation, recordA.record,
+                                                   recordB.record, buffers.result);
+        ShowResultInto(computed ? &buffers.result : nullptr, settings, raw, result.text);
+        if (!computed && explainOverflow) {
             result.overflow = ExplainOverflow(entry.operation, writtenA, writtenB,
                                               settings.digitLimit, settings.radix)
                                   .Sentence("--digits ");
         }
     }
-    return shown;
+    shown.results.erase(shown.results.begin() + static_cast<std::ptrdiff_t>(count),
+                        shown.results.end());
+}
+
+ShownCalculation CalculateShown(std::string_view a, std::string_view b,
+                                const CalculationSettings& settings,
+                                const OperationChoice& operations, bool raw, bool explainOverflow) {
+    CalculationBuffers buffers;
+    CalculateShownInto(a, b, settings, operations, raw, explainOverflow, buffers);
+    return std::move(buffers.shown);
 }
 
 ShownConversion ConvertShown(std::string_view x, const CalculationSettings& settings, bool raw) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/alphabet.h"
 #include "calc/calculation.h"
 #include "cli/options.h"
 #include "cli/settings_check.h"
@@ -42,6 +43,20 @@ ShownCalculation CalculateShown(std::string_view a, std::string_view b,
                                 const CalculationSettings& settings,
                                 const OperationChoice& operations, bool raw,
                                 bool explainOverflow = false);
+
+// What one calculation after the next reuses: the numbers' digits and the result texts keep
+// their storage, so that a batch asks for no memory per line once its numbers have their length.
+struct CalculationBuffers {
+    ShownCalculation shown;
+    NumberReading a;
+    NumberReading b;
+    WrittenNumber result;
+};
+
+// CalculateShown into buffers.shown.
+void CalculateShownInto(std::string_view a, std::string_view b, const CalculationSettings& settings,
+                        const OperationChoice& operations, bool raw, bool explainOverflow,
+                        CalculationBuffers& buffers);
 
 // The most digits a number to convert may have: the largest digit count.
 inline constexpr std::size_t kMostDigitsToConvert = 1024;

@@ -5,9 +5,11 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 #include "cli/batch.h"
 #include "cli/descriptor_streams.h"
+#include "cli/shown_calculation.h"
 
 namespace ravune {
 
@@ -96,6 +98,48 @@ TEST(RunBatch, WritesOneLinePerInputLineInOrder) {
         EXPECT_EQ(out.str(), c.out);
         EXPECT_EQ(err.str(), c.err);
         EXPECT_EQ(summary.badLines, c.badLines);
+    }
+}
+
+// A batch reuses its numbers' storage from line to line: what a longer, signed, refused or bad
+// line before left behind must not show in the next one's results.
+TEST(RunBatch, EachLineShowsWhatItWouldShowAlone) {
+    static const struct {
+        Alphabet alphabet;
+        int radix;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {Alphabet::kTable,
+         10,
+         {"-123456789.987654321	-3.5", "7	2", "x	1", "1	0", "0.5	.25", "+9	-9",
+          "00012	3."}},
+        {Alphabet::kLetters,
+         36,
+         {"ZZZZZZZZZZ.ZZZZZ	-Z.Z", "a	B", "1	", "-.1	.1", "10	3"}},
+        {Alphabet::kValues,
+         60,
+         {"59:59:59.30:15	-1:2", "7	2", "60	1", "1:0.	.30", "-0	0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(NameOf(c.alphabet)) + " radix " + std::to_string(c.radix));
+        BatchOptions options = Options("+-*/", 16, c.radix);
+        options.settings.alphabet = c.alphabet;
+        std::string input;
+        std::string expected;
+        for (const std::string& line : c.lines) {
+            input += line + "\n";
+            const auto fields = SplitBatchLine(line, true);
+            const ShownCalculation alone =
+                CalculateShown(fields->a, fields->b, options.settings, options.operations, false);
+            for (std::size_t i = 0; i < alone.results.size(); ++i) {
+                expected += (i > 0 ? "\t" : "") + alone.results[i].text;
+            }
+            expected += "\n";
+        }
+        std::istringstream in(input);
+        std::ostringstream out, err;
+        RunBatch(in, "", out, err, options);
+        EXPECT_EQ(out.str(), expected);
     }
 }
 
