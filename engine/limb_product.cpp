@@ -25,22 +25,17 @@ void SumColumns(const std::uint64_t* a, std::int32_t na, const std::uint64_t* b,
         const std::int32_t to = std::min(c, na - 1);
         const std::uint64_t* x = a + from;
         const std::uint64_t* y = reversed + (nb - 1 - c + from);
-        // Four sums, so that the additions of one product do not wait on the previous one's,
-        // and a quarter of the loop's own steps.
-        Wide s0 = carry;
-        Wide s1 = 0;
-        Wide s2 = 0;
-        Wide s3 = 0;
+        // Two sums, so that the additions of one product do not wait on the previous one's.
+        Wide even = carry;
+        Wide odd = 0;
         const std::int32_t n = to - from + 1;
         std::int32_t t = 0;
-        for (; t + 3 < n; t += 4) {
-            s0 += Wide{x[t]} * y[t];
-            s1 += Wide{x[t + 1]} * y[t + 1];
-            s2 += Wide{x[t + 2]} * y[t + 2];
-            s3 += Wide{x[t + 3]} * y[t + 3];
+        for (; t + 1 < n; t += 2) {
+            even += Wide{x[t]} * y[t];
+            odd += Wide{x[t + 1]} * y[t + 1];
         }
-        for (; t < n; ++t) s0 += Wide{x[t]} * y[t];
-        carry = split((s0 + s1) + (s2 + s3), product[c]);
+        if (t < n) even += Wide{x[t]} * y[t];
+        carry = split(even + odd, product[c]);
     }
     product[columns] = static_cast<std::uint64_t>(carry);
 }
