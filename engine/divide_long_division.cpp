@@ -23,8 +23,7 @@ static_assert(std::numeric_limits<long double>::digits >= 64,
               "the quotient estimates need a 64-bit mantissa");
 
 // A dividend holds the divisor's digits and the quotient's.
-constexpr int kMaxDividendDigits = kMagnitudeCapacity + kMaxDigitLimit;
-constexpr int kMaxDividendLimbs = kMaxDividendDigits / 7 + 2;
+constexpr int kMaxDividendLimbs = (kMagnitudeCapacity + kMaxDigitLimit) / 7 + 2;
 
 // floor(x / base) and the remainder in 0 .. base - 1, for a signed two-word x.
 struct FloorSplit {
@@ -32,7 +31,7 @@ struct FloorSplit {
     std::uint64_t remainder;
 };
 FloorSplit SplitFloor(SignedWide x, const WordDivider& byBase, std::uint64_t base) {
-    if ((base & (base - 1)) == 0) {  // a power of two, tested without a popcount call
+    if (IsPowerOfTwo(base)) {
         // A base of whole bits: the arithmetic shift is the floor, the low bits the remainder.
         const int bits = std::countr_zero(base);
         return {x >> bits, static_cast<std::uint64_t>(x) & (base - 1)};
@@ -45,6 +44,19 @@ FloorSplit SplitFloor(SignedWide x, const WordDivider& byBase, std::uint64_t bas
     // x = -(y + 1) with y >= 0: floor(x / base) = -floor(y / base) - 1.
     const Wide quotient = byBase.DivideWide(static_cast<Wide>(-(x + 1)), remainder);
     return {-static_cast<SignedWide>(quotient) - 1, base - 1 - remainder};
+}
+
+// The nearest integer to x, ties to even as std::llrint, without its library call: for |x| below
+// 2^61, x + 1.5 x 2^63 lies in [2^63, 2^64), where the 64-bit significand of a long double is
+// the rounded sum itself.
+std::int64_t RoundToInteger(long double x) {
+    static_assert(std::endian::native == std::endian::little,
+                  "the significand is the low word of a long double");
+    if (!(x > -0x1p61L && x < 0x1p61L)) return std::llrint(x);
+    const long double shifted = x + 0x1.8p63L;
+    std::uint64_t significand;
+    std::memcpy(&significand, &shifted, sizeof significand);
+    return static_cast<std::int64_t>(significand - 0xC000000000000000);
 }
 
 long double ToLongDouble(SignedWide x) {
@@ -79,6 +91,37 @@ bool AtLeast(const std::uint64_t* value, const std::uint64_t* d, int n) {
         if (value[i] != d[i]) return value[i] > d[i];
     }
     return true;
+}
+
+// Whether R = N - Q x D, for the estimated quotient limbs q[0 .. m), lies strictly between 0 and
+// D, told from its columns n - 3 and up (top standing for n - 1 and up) before the columns below
+// take their products. Each column c below n - 3 then holds N_c - S_c with |N_c - S_c| < K x B,
+// K = 1 + n x max |q_j|, so together they move R by less than 2 K x B^(n - 3); false, to have
+// the whole remainder formed, when that could take R out of 0 < R < D. For n of 4 or more.
+bool RemainderWithinDivisor(SignedWide top, SignedWide column2, SignedWide column3,
+                            const std::int64_t* q, int m, const std::uint64_t* d, int n,
+                            const WordDivider& byBase, std::uint64_t base) {
+    std::uint64_t largest = 0;
+    for (int j = 0; j < m; ++j) {
+        const auto v = static_cast<std::uint64_t>(q[j]);
+        largest = std::max(largest, q[j] < 0 ? 0 - v : v);
+    }
+    const Wide reach = 2 * (1 + Wide{static_cast<std::uint64_t>(n)} * largest);
+    // R / B^(n - 3) = u x B + low.remainder + (the columns below), u from the columns above.
+    const FloorSplit low = SplitFloor(column3, byBase, base);
+    const FloorSplit middle = SplitFloor(column2 + low.quotient, byBase, base);
+    const SignedWide upper = top + middle.quotient;
+    constexpr SignedWide kLimit = SignedWide{1} << 62;
+    if (upper <= -kLimit || upper >= kLimit) return false;
+    const SignedWide u =
+        upper * static_cast<std::int64_t>(base) + static_cast<std::int64_t>(middle.remainder);
+    // u x B >= reach keeps R above 0, (u + 1) x B + reach <= D's top three limbs below D.
+    std::uint64_t unused = 0;
+    const auto margin = static_cast<SignedWide>(byBase.DivideWide(reach, unused)) + 1;
+    const SignedWide divisorTop =
+        SignedWide{static_cast<std::int64_t>(d[n - 1])} * static_cast<std::int64_t>(base) +
+        static_cast<std::int64_t>(d[n - 2]);
+    return u >= margin && u + 1 + margin <= divisorTop;
 }
 
 }  // namespace
@@ -121,13 +164,10 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
     // N's trailing zeros fill whole limbs, but for the few that bring its end to a limb's.
     const auto zeroLimbs = static_cast<int>(dividendZeros / base.digitsPerLimb);
     const auto zeroDigits = static_cast<int>(dividendZeros % base.digitsPerLimb);
-    std::uint8_t digitsN[kMaxDividendDigits];
-    std::memcpy(digitsN, dividend, static_cast<std::size_t>(kept));
-    std::memset(digitsN + kept, 0, static_cast<std::size_t>(zeroDigits));
     std::uint64_t limbsN[kMaxDividendLimbs];
     std::fill(limbsN, limbsN + zeroLimbs, std::uint64_t{0});
-    const int nn = zeroLimbs + PackDigits(digitsN, static_cast<std::int32_t>(kept + zeroDigits),
-                                          base, limbsN + zeroLimbs);
+    const int nn = zeroLimbs + PackDigitsFollowedByZeros(dividend, static_cast<std::int32_t>(kept),
+                                                         zeroDigits, base, limbsN + zeroLimbs);
     std::uint64_t d[kMaxLimbs + 1];
     const int n = PackDigits(divisor, divisorLength, base, d);
 
@@ -162,6 +202,10 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
         (static_cast<long double>(digitOf(n - 1)) * B + static_cast<long double>(digitOf(n - 2))) *
             B +
         static_cast<long double>(digitOf(n - 3));
+    // The estimate as three independent products, with no division waiting on the window.
+    const long double perUpper = B * (B / divisorTop);
+    const long double perBelow = B / divisorTop;
+    const long double perLowest = 1 / divisorTop;
     for (int j = m - 1; j >= 0; --j) {
         const int t = j + n - 1;  // the column of D's top limb times B^j
         if (t >= 2) column[t - 2] -= productsInto(t - 2, j + 1, std::min(m - 1, t - 2));
@@ -173,71 +217,73 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
         upper += split.quotient;
         below = split.remainder;
         const SignedWide lowest = t >= 2 ? column[t - 2] : 0;
-        const long double window =
-            (ToLongDouble(upper) * B + static_cast<long double>(static_cast<std::int64_t>(below))) *
-                B +
-            ToLongDouble(lowest);
-        const std::int64_t digit = std::llrint(window / divisorTop);
+        const std::int64_t digit =
+            RoundToInteger(ToLongDouble(upper) * perUpper +
+                           (static_cast<long double>(static_cast<std::int64_t>(below)) * perBelow +
+                            ToLongDouble(lowest) * perLowest));
         q[j] = digit;
         top = upper - SignedWide{digit} * digitOf(n - 1);
         if (t >= 1) column[t - 1] = below - SignedWide{digit} * digitOf(n - 2);
         if (t >= 2) column[t - 2] = lowest - SignedWide{digit} * digitOf(n - 3);
     }
-    // Columns below the last estimate take all their products now.
-    for (int c = 0; c < std::min(n - 3, nn); ++c) {
-        column[c] -= productsInto(c, std::max(0, c - n + 1), std::min(c, m - 1));
-    }
-
-    // The remainder in digits below the base, limbs 0 .. n - 1, and top above them.
-    std::uint64_t rest[kMaxLimbs + 1];
-    SignedWide carry = 0;
-    const int restLimbs = std::min(n, nn);
-    for (int c = 0; c < restLimbs; ++c) {
-        const SignedWide v = (c == n - 1 && m > 0 ? top : column[c]) + carry;
-        const FloorSplit split = SplitFloor(v, byBase, base.base);
-        rest[c] = split.remainder;
-        carry = split.quotient;
-    }
-    for (int c = restLimbs; c < n; ++c) rest[c] = 0;
-    top = carry;
-
-    // The quotient limbs in digits below the base: each estimate lies within about one base of
-    // 0 .. B - 1, so a few comparisons carry it.
-    const auto signedBase = static_cast<std::int64_t>(base.base);
-    const auto carryAlong = [&](std::int64_t* limbs, int count, std::int64_t carry) {
-        for (int j = 0; j < count; ++j) {
-            std::int64_t v = limbs[j] + carry;
-            carry = 0;
-            while (v < 0) {
-                v += signedBase;
-                --carry;
-            }
-            while (v >= signedBase) {
-                v -= signedBase;
-                ++carry;
-            }
-            limbs[j] = v;
-        }
-        return carry;
-    };
-    std::int64_t qCarry = carryAlong(q, m, 0);
-    // Each estimate is within about one half of the exact digit, so the remainder lies within
-    // one divisor of 0 .. D - 1; settle it.
-    constexpr int kMostAdjustments = 4;  // never more than one is needed; a guard, not a path
     int adjustment = 0;
-    while (top < 0 && adjustment > -kMostAdjustments) {
-        AddMultipleOfDivisor(rest, top, d, n, +1, base.base);
-        --adjustment;
+    if (m > 0 && n >= 4 &&
+        RemainderWithinDivisor(top, column[n - 2], column[n - 3], q, m, d, n, byBase, base.base)) {
+        remainder = true;
+    } else {
+        // Columns below the last estimate take all their products now.
+        for (int c = 0; c < std::min(n - 3, nn); ++c) {
+            column[c] -= productsInto(c, std::max(0, c - n + 1), std::min(c, m - 1));
+        }
+
+        // The remainder in digits below the base, limbs 0 .. n - 1, and top above them.
+        std::uint64_t rest[kMaxLimbs + 1];
+        SignedWide carry = 0;
+        const int restLimbs = std::min(n, nn);
+        for (int c = 0; c < restLimbs; ++c) {
+            const SignedWide v = (c == n - 1 && m > 0 ? top : column[c]) + carry;
+            const FloorSplit split = SplitFloor(v, byBase, base.base);
+            rest[c] = split.remainder;
+            carry = split.quotient;
+        }
+        for (int c = restLimbs; c < n; ++c) rest[c] = 0;
+        top = carry;
+
+        // Each estimate is within about one half of the exact digit, so the remainder lies within
+        // one divisor of 0 .. D - 1; settle it.
+        constexpr int kMostAdjustments = 4;  // never more than one is needed; a guard, not a path
+        while (top < 0 && adjustment > -kMostAdjustments) {
+            AddMultipleOfDivisor(rest, top, d, n, +1, base.base);
+            --adjustment;
+        }
+        while ((top > 0 || AtLeast(rest, d, n)) && adjustment < kMostAdjustments) {
+            AddMultipleOfDivisor(rest, top, d, n, -1, base.base);
+            ++adjustment;
+        }
+        assert(top == 0 && !AtLeast(rest, d, n));
+        if (top != 0 || AtLeast(rest, d, n)) return false;
+        remainder =
+            remainder || std::any_of(rest, rest + n, [](std::uint64_t r) { return r != 0; });
     }
-    while ((top > 0 || AtLeast(rest, d, n)) && adjustment < kMostAdjustments) {
-        AddMultipleOfDivisor(rest, top, d, n, -1, base.base);
-        ++adjustment;
+
+    // The quotient limbs in digits below the base, the adjustment with them: each estimate lies
+    // within about one base of 0 .. B - 1, so a few comparisons carry it.
+    const auto signedBase = static_cast<std::int64_t>(base.base);
+    std::int64_t qCarry = adjustment;
+    for (int j = 0; j < m; ++j) {
+        std::int64_t v = q[j] + qCarry;
+        qCarry = 0;
+        while (v < 0) {
+            v += signedBase;
+            --qCarry;
+        }
+        while (v >= signedBase) {
+            v -= signedBase;
+            ++qCarry;
+        }
+        q[j] = v;
     }
-    assert(top == 0 && !AtLeast(rest, d, n));
-    if (top != 0 || AtLeast(rest, d, n)) return false;
-    qCarry += carryAlong(q, m, adjustment);
     if (qCarry != 0) return false;
-    remainder = remainder || std::any_of(rest, rest + n, [](std::uint64_t r) { return r != 0; });
 
     // The quotient's digits, least significant limb last in the text.
     const DigitSplitter& splitter = kit.splitter;
@@ -269,12 +315,18 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
 // divisor are summed column by column as in a product, with no carry running along a row and
 // no product split by the base. A quotient limb is estimated in 64-bit floating point from the
 // columns at the divisor's top, the upper ones joined into one number and the next made a
-// digit: the columns below them move the estimate by less than 2^-40 and the rounding by less
-// than 2^-5, so each estimate, rounded to the nearest integer, lies within about one half of
-// the exact quotient digit. The remainder then stays within one divisor of the true partial
-// remainder, every estimate within about one base of 0 .. B - 1, and every column below
-// 2 x (limbs + 2) x B^2 < 2^127, which the choice of k keeps. The estimates need not be exact:
-// the quotient and the remainder always satisfy N = Q x D + R, and the end settles R into
-// 0 .. D - 1. For 1024 digits by 1024 digits in radix 255 that is about 146 x 147 products.
+// digit, as three products with the reciprocal of the divisor's top three limbs made once, so
+// that no division waits on each window: the columns below move the estimate by less than
+// 2^-40, and the roundings, each below 2^-64 of the estimate, leave it, rounded to the nearest
+// integer, within a fraction of one of the exact quotient digit. The remainder then stays within
+// about one divisor of the true partial remainder, every estimate within about one base of
+// 0 .. B - 1, and every column below 2 x (limbs + 2) x B^2 < 2^127, which the choice of k keeps.
+// The estimates need not be exact: the quotient and the remainder always satisfy N = Q x D + R.
+// Once the last limb is estimated, the columns from n - 3 up are whole and those below can move R
+// by less than 2 x (1 + n x max |q_j|) x B^(n - 3); when that cannot take R out of 0 < R < D, the
+// quotient stands and the remainder is nonzero, with none of the lower columns' products
+// formed (about half of them when the quotient is as long as the divisor). Otherwise the end
+// forms the whole remainder and settles it into 0 .. D - 1, as an exact division needs. For
+// 1024 digits by 1024 digits in radix 255 that is about 146 x 147 / 2 products, or 146 x 147.
 
 }  // namespace ravune

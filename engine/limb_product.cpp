@@ -46,7 +46,7 @@ void MultiplyLimbs(const std::uint64_t* a, std::int32_t na, const std::uint64_t*
                    std::int32_t c0, const LimbBase& base, const WordDivider& byBase,
                    std::uint64_t* product) {
     assert(na >= 1 && nb >= 1 && c0 >= 0);
-    if ((base.base & (base.base - 1)) == 0) {  // a power of two, without a popcount call
+    if (IsPowerOfTwo(base.base)) {
         // A base of whole bits (a radix that is a power of two) splits a column by a shift and
         // a mask, with no division at all.
         const int bits = std::countr_zero(base.base);

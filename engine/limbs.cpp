@@ -85,18 +85,8 @@ std::int32_t PackDigits(const std::uint8_t* digits, std::int32_t count, const Li
     const std::uint64_t radix = base.radix;
     std::int32_t n = 0;
     std::int32_t end = count;
-    if (std::has_single_bit(radix)) {
-        // A radix of whole bits: each digit is shifted into its own field, with no products.
-        const int bits = std::countr_zero(radix);
-        for (; end > 0; end -= k) {
-            const std::int32_t from = std::max(end - k, 0);
-            std::uint64_t value = 0;
-            for (std::int32_t t = from; t < end; ++t) value = (value << bits) | digits[t];
-            limbs[n++] = value;
-        }
-        return n;
-    }
-    // Horner's rule two digits a step, which halves the chain of products each limb waits on.
+    // Horner's rule two digits a step, which halves the chain of products each limb waits on; a
+    // radix of whole bits takes the same way, its products costing no more than shifts.
     const std::uint64_t square = radix * radix;
     for (; end >= k; end -= k) {
         const std::uint8_t* group = digits + (end - k);
@@ -111,6 +101,22 @@ std::int32_t PackDigits(const std::uint8_t* digits, std::int32_t count, const Li
         limbs[n++] = value;
     }
     return n;
+}
+
+std::int32_t PackDigitsFollowedByZeros(const std::uint8_t* digits, std::int32_t count,
+                                       std::int32_t zeros, const LimbBase& base,
+                                       std::uint64_t* limbs) {
+    assert(zeros >= 0 && zeros < base.digitsPerLimb);
+    if (zeros == 0 || count == 0) return PackDigits(digits, count, base, limbs);
+    // The lowest limb holds the last k - zeros digits, moved up past the zeros; the digits in
+    // front of them fall on whole limbs.
+    const std::int32_t lowest = std::min(count, base.digitsPerLimb - zeros);
+    std::uint64_t scale = 1;
+    for (std::int32_t t = 0; t < zeros; ++t) scale *= base.radix;
+    std::uint64_t value = 0;
+    for (std::int32_t t = count - lowest; t < count; ++t) value = value * base.radix + digits[t];
+    limbs[0] = value * scale;
+    return 1 + PackDigits(digits, count - lowest, base, limbs + 1);
 }
 
 }  // namespace ravune

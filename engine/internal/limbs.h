@@ -12,6 +12,10 @@ namespace ravune {
 
 __extension__ typedef unsigned __int128 Wide;
 
+// Whether x is a power of two. std::has_single_bit is a library call where the instruction set
+// has no population count, which the baseline x86-64 set lacks.
+constexpr bool IsPowerOfTwo(std::uint64_t x) { return x != 0 && (x & (x - 1)) == 0; }
+
 // The most limbs a digit string of a record packs into (k is at least 7 for every radix).
 inline constexpr int kMaxLimbs = kDigitCapacity / 7 + 2;
 
@@ -92,7 +96,7 @@ public:
           byRadix_(Reciprocal(radix)),
           byHalf_(Reciprocal(Power(radix, half_))),
           halfPower_(Power(radix, half_)),
-          bits_(std::has_single_bit(radix) ? std::countr_zero(radix) : 0) {
+          bits_(IsPowerOfTwo(radix) ? std::countr_zero(radix) : 0) {
         assert(radix >= 2 && radix <= 255);
     }
 
@@ -177,5 +181,11 @@ const LimbKit& DivisionLimbKit(std::uint32_t radix);
 // Returns the number of limbs, the most significant one possibly 0.
 std::int32_t PackDigits(const std::uint8_t* digits, std::int32_t count, const LimbBase& base,
                         std::uint64_t* limbs);
+
+// PackDigits for the count digits followed by `zeros` digits 0 (0 <= zeros < k), without
+// writing the zeros anywhere: the number digits x radix^zeros.
+std::int32_t PackDigitsFollowedByZeros(const std::uint8_t* digits, std::int32_t count,
+                                       std::int32_t zeros, const LimbBase& base,
+                                       std::uint64_t* limbs);
 
 }  // namespace ravune
