@@ -13,10 +13,8 @@ namespace ravune {
 enum class Operation { kSum, kDifference, kProduct, kQuotient };
 
 // An engine result, and whether the operation cut a nonzero rest off it (only a quotient does).
-struct EngineResult {
-    RadixNumber value;
-    bool cut;
-};
+// It is the engine's quotient, so that a quotient reaches its caller without a copy of its record.
+using EngineResult = RadixArithmetic::Quotient;
 
 struct OperationEntry {
     Operation operation;
@@ -47,8 +45,7 @@ inline constexpr std::array<OperationEntry, 4> kOperations = {{
      false},
     {Operation::kQuotient, "A/B", "the quotient", '/',
      [](const RadixArithmetic& engine, const RadixNumber& a, const RadixNumber& b) {
-         const RadixArithmetic::Quotient quotient = engine.DivideWithCut(a, b);
-         return EngineResult{quotient.value, quotient.cut};
+         return engine.DivideWithCut(a, b);
      },
      true},
 }};
