@@ -38,8 +38,12 @@ std::size_t ReadSign(std::string_view text, WrittenNumber& number) {
     return 0;
 }
 
-NumberReading ReadTable(std::string_view text, std::uint8_t radix) {
-    NumberReading reading;
+void ReadTable(std::string_view text, std::uint8_t radix, NumberReading& reading) {
+    // ASCII reads as itself, so its bytes are the text form.
+    unsigned char bits = 0;
+    for (char byte : text) bits |= static_cast<unsigned char>(byte);
+    if (bits < 0x80) return ReadRawNumberInto(text, radix, reading);
+    reading = {};
     const VisibleTextReading bytes = BytesOfVisibleText(text);
     if (!bytes.ok()) {
         const std::size_t column = *bytes.badPosition + 1;
@@ -52,9 +56,9 @@ NumberReading ReadTable(std::string_view text, std::uint8_t radix) {
             reading.problem =
                 NumberProblem{column, std::move(subject), "is not in the digit table"};
         }
-        return reading;
+        return;
     }
-    return ReadRawNumber(bytes.bytes, radix);
+    ReadRawNumberInto(bytes.bytes, radix, reading);
 }
 
 constexpr std::optional<std::uint8_t> LetterValue(char c) {
@@ -237,15 +241,15 @@ std::optional<Alphabet> AlphabetNamed(std::string_view name) {
     return std::nullopt;
 }
 
-NumberReading ReadRawNumber(std::string_view bytes, std::uint8_t radix) {
-    NumberReading reading;
-    reading.number = WrittenNumberOfTextForm(bytes);
+void ReadRawNumberInto(std::string_view bytes, std::uint8_t radix, NumberReading& reading) {
+    reading.problem.reset();
+    ReadTextFormInto(bytes, reading.number);
     // The largest digit first, in one plain loop the compiler vectorises: a valid number needs
     // no more, and only a number with a bad digit is searched for where it stands.
     const std::vector<std::uint8_t>& digits = reading.number.digits;
     std::uint8_t largest = 0;
     for (const std::uint8_t d : digits) largest = std::max(largest, d);
-    if (largest < radix) return reading;
+    if (largest < radix) return;
     // Each byte is one character, so positions in the digits are columns of the text.
     const std::size_t first = reading.number.sign != 0 ? 1 : 0;
     for (std::size_t i = 0; i < reading.number.digits.size(); ++i) {
@@ -257,6 +261,11 @@ NumberReading ReadRawNumber(std::string_view bytes, std::uint8_t radix) {
             column, CapitalNameOfCharacter(EncodeUtf8(VisibleCharacter(code))), NotADigit(radix)};
         break;
     }
+}
+
+NumberReading ReadRawNumber(std::string_view bytes, std::uint8_t radix) {
+    NumberReading reading;
+    ReadRawNumberInto(bytes, radix, reading);
     return reading;
 }
 
@@ -286,8 +295,7 @@ void ReadAlphabetNumberInto(std::string_view text, Alphabet alphabet, std::uint8
                             NumberReading& reading) {
     switch (alphabet) {
         case Alphabet::kTable:
-            reading = ReadTable(text, radix);
-            return;
+            return ReadTable(text, radix, reading);
         case Alphabet::kLetters:
             return ReadLetters(text, radix, reading);
         case Alphabet::kValues:
@@ -303,7 +311,8 @@ NumberReading ReadAlphabetNumber(std::string_view text, Alphabet alphabet, std::
 
 void WriteNumberInto(const WrittenNumber& number, Alphabet alphabet, std::string& text) {
     if (alphabet == Alphabet::kTable) {
-        text = ToVisibleText(TextFormOf(number));
+        WriteTextFormInto(number, text);
+        MakeVisible(text);
         return;
     }
     const bool values = alphabet == Alphabet::kValues;

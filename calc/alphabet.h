@@ -51,6 +51,8 @@ void ReadAlphabetNumberInto(std::string_view text, Alphabet alphabet, std::uint8
 // Reads a text form (one byte per digit, as --raw gives it) as the table alphabet reads the
 // bytes its characters stand for.
 NumberReading ReadRawNumber(std::string_view bytes, std::uint8_t radix);
+// The same into `reading`, whose digit storage is reused.
+void ReadRawNumberInto(std::string_view bytes, std::uint8_t radix, NumberReading& reading);
 
 // The UTF-8 text of a written number in the alphabet; for letters every digit must be below 36
 // (LargestRadixOf), which the caller makes sure of by the radix it works in.

@@ -95,12 +95,18 @@ namespace {
 
 // True when every byte is a printable ASCII character, which the table shows as itself.
 bool AllPrintableAscii(std::string_view bytes) {
-    std::size_t printable = 0;  // a count, which the compiler sums in vector lanes
-    for (char byte : bytes) printable += static_cast<unsigned char>(byte) - 32u < 95u;
-    return printable == bytes.size();
+    // One flag for all, which the compiler keeps in byte lanes of whole vectors.
+    unsigned char outside = 0;
+    for (char byte : bytes)
+        outside |= static_cast<unsigned char>(static_cast<unsigned char>(byte) - 32u) >= 95u;
+    return outside == 0;
 }
 
 }  // namespace
+
+void MakeVisible(std::string& bytes) {
+    if (!AllPrintableAscii(bytes)) bytes = ToVisibleText(bytes);
+}
 
 std::string ToVisibleText(std::string_view bytes) {
     if (AllPrintableAscii(bytes)) return std::string(bytes);

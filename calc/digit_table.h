@@ -24,6 +24,8 @@ std::string EncodeUtf8(char32_t character);
 
 // The UTF-8 text that shows each byte of a text form through the table.
 std::string ToVisibleText(std::string_view bytes);
+// The same in place: a text of printable ASCII, which the table shows as itself, is not copied.
+void MakeVisible(std::string& bytes);
 
 // What reading a visible UTF-8 text gives: the byte text, or where the reading stopped.
 struct VisibleTextReading {

@@ -19,8 +19,9 @@ char CodeOfDigit(std::uint8_t digit) {
 }  // namespace
 
 // Both directions run one plain loop on each side of the point, which the compiler vectorises.
-WrittenNumber WrittenNumberOfTextForm(std::string_view text) {
-    WrittenNumber number;
+void ReadTextFormInto(std::string_view text, WrittenNumber& number) {
+    number.sign = 0;
+    number.point.reset();
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
         number.sign = text[0];
         text.remove_prefix(1);
@@ -33,6 +34,11 @@ WrittenNumber WrittenNumberOfTextForm(std::string_view text) {
     out += point;
     for (std::size_t i = after; i < text.size(); ++i) *out++ = DigitOfCode(text[i]);
     if (point < text.size()) number.point = point;
+}
+
+WrittenNumber WrittenNumberOfTextForm(std::string_view text) {
+    WrittenNumber number;
+    ReadTextFormInto(text, number);
     return number;
 }
 

@@ -23,6 +23,8 @@ struct WrittenNumber {
 // first '.' the point, every other byte the digit of value (code - 48) mod 256 (a later '.' is
 // the digit 254). Nothing is checked.
 WrittenNumber WrittenNumberOfTextForm(std::string_view text);
+// The same into `number`, whose digit storage is reused.
+void ReadTextFormInto(std::string_view text, WrittenNumber& number);
 
 // The text form of a written number: sign, digit characters, '.' at the point.
 std::string TextFormOf(const WrittenNumber& number);

@@ -20,7 +20,7 @@ std::optional<std::string> ReadGivenNumberInto(std::string_view given, std::stri
         return problem;
     }
     if (raw) {
-        reading = ReadRawNumber(given, settings.radix);
+        ReadRawNumberInto(given, settings.radix, reading);
     } else {
         ReadAlphabetNumberInto(given, settings.alphabet, settings.radix, reading);
     }

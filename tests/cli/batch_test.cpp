@@ -111,14 +111,12 @@ TEST(RunBatch, EachLineShowsWhatItWouldShowAlone) {
     } cases[] = {
         {Alphabet::kTable,
          10,
-         {"-123456789.987654321	-3.5", "7	2", "x	1", "1	0", "0.5	.25", "+9	-9",
-          "00012	3."}},
-        {Alphabet::kLetters,
-         36,
-         {"ZZZZZZZZZZ.ZZZZZ	-Z.Z", "a	B", "1	", "-.1	.1", "10	3"}},
-        {Alphabet::kValues,
-         60,
-         {"59:59:59.30:15	-1:2", "7	2", "60	1", "1:0.	.30", "-0	0"}},
+         {"-123456789.987654321\t-3.5", "7\t2", "x\t1", "1\t0", "0.5\t.25", "+9\t-9", "00012\t3."}},
+        {Alphabet::kTable,
+         255,
+         {"\xC3\xBF\xC3\xBF.\xC3\xBE\t-1", "7\t2", "\xC3\xBF\t\xE2\x82\xAC", "-.5\t1"}},
+        {Alphabet::kLetters, 36, {"ZZZZZZZZZZ.ZZZZZ\t-Z.Z", "a\tB", "1\t", "-.1\t.1", "10\t3"}},
+        {Alphabet::kValues, 60, {"59:59:59.30:15\t-1:2", "7\t2", "60\t1", "1:0.\t.30", "-0\t0"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(NameOf(c.alphabet)) + " radix " + std::to_string(c.radix));
@@ -128,7 +126,7 @@ TEST(RunBatch, EachLineShowsWhatItWouldShowAlone) {
         std::string expected;
         for (const std::string& line : c.lines) {
             input += line + "\n";
-            const auto fields = SplitBatchLine(line, true);
+            const auto fields = SplitBatchLine(line, BlanksSeparate(options.settings, false));
             const ShownCalculation alone =
                 CalculateShown(fields->a, fields->b, options.settings, options.operations, false);
             for (std::size_t i = 0; i < alone.results.size(); ++i) {
