@@ -13,15 +13,15 @@ namespace ravune {
 
 namespace {
 
-// p, the number of quotient positions before the point. A divisor W below 1/radix is scaled by
-// the radix (the dividend Z with it) until its leading digit is nonzero; each scaling is taken
+// p, the number of quotient positions before the point. A divisor w below 1/radix is scaled by
+// the radix (the dividend z with it) until its leading digit is nonzero; each scaling is taken
 // in value, with the point that Multiply's product by the radix constant has: the number of
 // integer digits of a product of 1 or more, 0 below 1, and 1 (the zero record's) for zero.
 std::int64_t QuotientIntegerPositions(const MagnitudeDigits& z, const MagnitudeDigits& w) {
     if (CanonicalLeadingDigit(w) != 0) {
         return std::int64_t{CanonicalPoint(z)} - CanonicalPoint(w) + 1;
     }
-    // W is below 1/radix; `passes` scalings bring it to [1/radix, 1), where its point is 0.
+    // w is below 1/radix; `passes` scalings bring it to [1/radix, 1), where its point is 0.
     const std::int64_t passes = -std::int64_t{LeadingExponent(w)};
     std::int64_t zPoint = 1;
     if (z.firstNonzero < z.count) {
@@ -77,15 +77,15 @@ void DivideInto(const RadixArithmetic& engine, const RadixNumber& a, const Radix
     y.overflow = kNoOverflow;
     y.digits[computed] = 0;
     if (z.firstNonzero < z.count && computed > 0) {
-        // Z / W * radix^(computed - p) as an integer of `computed` digits, from the nonzero
-        // stretches: Z = Zs * radix^(z.point - 1 - z.lastNonzero), likewise W.
+        // z / w * radix^(computed - p) as an integer of `computed` digits, from the nonzero
+        // stretches: z = (its stretch) * radix^(z.point - 1 - z.lastNonzero), likewise w.
         const std::int64_t zeros = (std::int64_t{z.point} - 1 - z.lastNonzero) -
                                    (std::int64_t{w.point} - 1 - w.lastNonzero) + computed - p;
         const bool fits =
             TruncatedQuotient(z.digits + z.firstNonzero, z.lastNonzero - z.firstNonzero + 1, zeros,
                               w.digits + w.firstNonzero, w.lastNonzero - w.firstNonzero + 1, radix,
                               y.digits, computed, cut);
-        // Z / W < radix^p always holds, so this is a guard, not a path.
+        // z / w < radix^p always holds, so this is a guard, not a path.
         if (!fits) {
             MakeZeroRecord(y, kQuotientDoesNotFit);
             cut = false;
