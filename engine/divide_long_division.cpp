@@ -293,12 +293,12 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
         const std::int64_t lowest = std::int64_t{j} * k;  // the limb's last digit, from the end
         if (lowest + k <= quotientLength) {
             // A limb inside the quotient splits straight into its place.
-            splitter.Split(static_cast<std::uint64_t>(q[j]), k,
+            splitter.Split(static_cast<std::uint64_t>(q[j]),
                            quotient + (quotientLength - lowest - k));
             continue;
         }
         if (q[j] == 0) continue;
-        splitter.Split(static_cast<std::uint64_t>(q[j]), k,
+        splitter.Split(static_cast<std::uint64_t>(q[j]),
                        group);  // group[s] is digit j k + k - 1 - s from the end
         for (int s = 0; s < k; ++s) {
             const std::int64_t fromEnd = std::int64_t{j} * k + (k - 1 - s);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <utility>
 
 namespace ravune {
@@ -67,6 +68,34 @@ constexpr std::array<LimbKit, 256> kProductKits =
 constexpr std::array<LimbKit, 256> kDivisionKits =
     KitsOf(kDivisionLimbBases, std::make_index_sequence<256>());
 
+// Eight digits read as one word, byte t digit t (the first most significant), since a word holds
+// them on a little-endian machine.
+std::uint64_t Load8(const std::uint8_t* digits) {
+    static_assert(std::endian::native == std::endian::little);
+    std::uint64_t word;
+    std::memcpy(&word, digits, sizeof word);
+    return word;
+}
+
+// The value of eight digits below the radix held a byte each: pairs in 16-bit lanes, then
+// quadruples in 32-bit lanes, then the whole, three multiplies in place of a chain of seven.
+// No lane overflows: (radix - 1) x radix + radix - 1 < 2^16 and radix^4 - 1 < 2^32.
+struct EightDigits {
+    explicit EightDigits(std::uint64_t radix)
+        : radix(radix), square(radix * radix), fourth(square * square), power(fourth * fourth) {}
+    std::uint64_t Value(std::uint64_t word) const {
+        constexpr std::uint64_t kBytes = 0x00FF00FF00FF00FF;
+        constexpr std::uint64_t kPairs = 0x0000FFFF0000FFFF;
+        const std::uint64_t pairs = (word & kBytes) * radix + ((word >> 8) & kBytes);
+        const std::uint64_t quads = (pairs & kPairs) * square + ((pairs >> 16) & kPairs);
+        return (quads & 0xFFFFFFFF) * fourth + (quads >> 32);
+    }
+    std::uint64_t radix;
+    std::uint64_t square;
+    std::uint64_t fourth;
+    std::uint64_t power;  // radix^8
+};
+
 }  // namespace
 
 const LimbKit& ProductLimbKit(std::uint32_t radix) {
@@ -83,16 +112,25 @@ std::int32_t PackDigits(const std::uint8_t* digits, std::int32_t count, const Li
                         std::uint64_t* limbs) {
     const std::int32_t k = base.digitsPerLimb;
     const std::uint64_t radix = base.radix;
+    const EightDigits eight(radix);
     std::int32_t n = 0;
     std::int32_t end = count;
-    // Horner's rule two digits a step, which halves the chain of products each limb waits on; a
-    // radix of whole bits takes the same way, its products costing no more than shifts.
-    const std::uint64_t square = radix * radix;
     for (; end >= k; end -= k) {
         const std::uint8_t* group = digits + (end - k);
-        std::uint64_t value = (k & 1) != 0 ? group[0] : 0;
-        for (std::int32_t t = k & 1; t < k; t += 2)
-            value = value * square + (group[t] * radix + group[t + 1]);
+        std::uint64_t value = 0;
+        std::int32_t t = 0;
+        if (k < 8) {
+            // Seven digits are the eight from the group's first read with the eighth, the next
+            // limb's, shifted out; the lowest limb has no next limb to read.
+            if (end + 8 - k <= count) {
+                limbs[n++] = eight.Value(Load8(group) << (8 * (8 - k)));
+                continue;
+            }
+        } else {
+            for (; t < k % 8; ++t) value = value * radix + group[t];
+            for (; t < k; t += 8) value = value * eight.power + eight.Value(Load8(group + t));
+        }
+        for (; t < k; ++t) value = value * radix + group[t];
         limbs[n++] = value;
     }
     if (end > 0) {

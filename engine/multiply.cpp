@@ -82,11 +82,11 @@ public:
             if (high <= top && low >= bottom) {
                 // A whole limb inside the range splits straight into its place; being nonzero,
                 // it has a nonzero digit.
-                splitter_.Split(limbs_[c], k, out + (top - high));
+                splitter_.Split(limbs_[c], out + (top - high));
                 nonzero = true;
                 continue;
             }
-            splitter_.Split(limbs_[c], k, group);  // group[t] is digit high - t
+            splitter_.Split(limbs_[c], group);  // group[t] is digit high - t
             for (std::int32_t t = 0; t < k; ++t) {
                 const std::int64_t digit = high - t;
                 if (digit > top || digit < bottom) continue;

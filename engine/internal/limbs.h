@@ -85,25 +85,29 @@ private:
     std::uint64_t inverse_;     // floor((2^128 - 1) / normalized) - 2^64
 };
 
-// Splits a limb below 2^62 into its digits: v / radix through a reciprocal rounded up, with
-// M = floor(2^n / radix) + 1 and n = 63 + floor(log2 radix), exact while v < 2^n / radix; the
-// limb is first cut in two halves the same way, so that the two digit chains run side by side.
+// Splits a limb into its digits. The limb is cut in two halves by one reciprocal multiply; each
+// half h of m digits then becomes a 64-bit fraction h / radix^(m-1) (rounded up), from which
+// every digit is the high word of one multiply by the radix, so that each digit costs one
+// multiply and the two halves' chains run side by side. The rounding error stays below the
+// fraction's distance to the next integer while radix^(2m-1) < 2^64.
 class DigitSplitter {
 public:
     constexpr DigitSplitter(std::uint32_t radix, std::int32_t digitsPerLimb)
         : radix_(radix),
+          digits_(digitsPerLimb),
           half_(digitsPerLimb / 2),
-          byRadix_(Reciprocal(radix)),
           byHalf_(Reciprocal(Power(radix, half_))),
           halfPower_(Power(radix, half_)),
+          upperScale_(FractionScale(radix, digitsPerLimb - half_)),
+          lowerScale_(FractionScale(radix, half_)),
           bits_(IsPowerOfTwo(radix) ? std::countr_zero(radix) : 0) {
-        assert(radix >= 2 && radix <= 255);
+        assert(radix >= 2 && radix <= 255 && half_ >= 2);
     }
 
-    // Writes the k lowest digits of v (k at most digitsPerLimb), most significant first, to
-    // digits[0 .. k).
-    void Split(std::uint64_t v, std::int32_t k, std::uint8_t* digits) const {
-        assert(v < (std::uint64_t{1} << 62));
+    // Writes the digitsPerLimb digits of v, a limb below radix^digitsPerLimb, most significant
+    // first, to digits[0 .. digitsPerLimb).
+    void Split(std::uint64_t v, std::uint8_t* digits) const {
+        const std::int32_t k = digits_;
         if (bits_ != 0) {
             // A radix of whole bits: every digit is its own field of the limb, with no chain
             // of quotients between them.
@@ -113,25 +117,26 @@ public:
             }
             return;
         }
-        const std::int32_t low = std::min(k, half_);
-        std::uint64_t upper = byHalf_.Quotient(v);
-        std::uint64_t lower = v - upper * halfPower_;
-        std::int32_t t = k - 1;
-        // The lower half's digits go to the end, the upper half's in front of them.
-        for (std::int32_t s = 0; s < low; ++s, --t) {
-            const std::uint64_t q = byRadix_.Quotient(lower);
-            digits[t] = static_cast<std::uint8_t>(lower - q * radix_);
-            lower = q;
-            if (t - low >= 0) {
-                const std::uint64_t p = byRadix_.Quotient(upper);
-                digits[t - low] = static_cast<std::uint8_t>(upper - p * radix_);
-                upper = p;
-            }
+        // Members in locals: the digit stores may alias them, which would reload them at
+        // every digit.
+        const std::uint64_t radix = radix_;
+        const std::int32_t half = half_;
+        const std::uint64_t upper = byHalf_.Quotient(v);
+        const std::uint64_t lower = v - upper * halfPower_;
+        std::uint8_t* lowerDigits = digits + (k - half);
+        Wide u = Wide{upper} * upperScale_;
+        Wide l = Wide{lower} * lowerScale_;
+        digits[0] = static_cast<std::uint8_t>(u >> 64);
+        lowerDigits[0] = static_cast<std::uint8_t>(l >> 64);
+        for (std::int32_t t = 1; t < half; ++t) {
+            u = Wide{static_cast<std::uint64_t>(u)} * radix;
+            l = Wide{static_cast<std::uint64_t>(l)} * radix;
+            digits[t] = static_cast<std::uint8_t>(u >> 64);
+            lowerDigits[t] = static_cast<std::uint8_t>(l >> 64);
         }
-        for (t -= low; t >= 0; --t) {
-            const std::uint64_t q = byRadix_.Quotient(upper);
-            digits[t] = static_cast<std::uint8_t>(upper - q * radix_);
-            upper = q;
+        if (k - half > half) {  // the upper half has one digit more
+            u = Wide{static_cast<std::uint64_t>(u)} * radix;
+            digits[half] = static_cast<std::uint8_t>(u >> 64);
         }
     }
 
@@ -140,7 +145,8 @@ private:
         explicit constexpr Reciprocal(std::uint64_t divisor)
             : shift(std::bit_width(divisor) - 1),
               multiplier(static_cast<std::uint64_t>((Wide{1} << (63 + shift)) / divisor + 1)) {}
-        // v / divisor for v < 2^62.
+        // v / divisor for v < 2^62, through M = floor(2^n / divisor) + 1 with
+        // n = 63 + floor(log2 divisor).
         std::uint64_t Quotient(std::uint64_t v) const {
             return static_cast<std::uint64_t>((Wide{v} * multiplier) >> 64) >> (shift - 1);
         }
@@ -154,11 +160,23 @@ private:
         return power;
     }
 
+    // ceil(2^64 / radix^(m-1)) for m >= 2 digits, where radix^(2m-1) < 2^64 keeps the digits
+    // exact.
+    static constexpr std::uint64_t FractionScale(std::uint64_t radix, std::int32_t m) {
+        Wide bound = 1;
+        for (std::int32_t i = 0; i < 2 * m - 1; ++i) bound *= radix;
+        assert(m >= 2 && (bound >> 64) == 0);
+        const Wide denominator = Power(radix, m - 1);
+        return static_cast<std::uint64_t>(((Wide{1} << 64) + denominator - 1) / denominator);
+    }
+
     std::uint64_t radix_;
-    std::int32_t half_;
-    Reciprocal byRadix_;
+    std::int32_t digits_;  // digitsPerLimb
+    std::int32_t half_;    // digits of the lower half
     Reciprocal byHalf_;
-    std::uint64_t halfPower_;
+    std::uint64_t halfPower_;   // radix^half_
+    std::uint64_t upperScale_;  // fraction scales of the two halves
+    std::uint64_t lowerScale_;
     int bits_;  // log2 radix for a power of two, else 0
 };
 
