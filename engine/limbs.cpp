@@ -52,6 +52,15 @@ static_assert(kLimbBases[2].digitsPerLimb <= 61);
 static_assert(kDivisionLimbBases[10].digitsPerLimb == 18);
 static_assert(kDivisionLimbBases[255].digitsPerLimb == 7);
 
+constexpr bool EverySplitIsExact(const std::array<LimbBase, 256>& bases) {
+    for (std::uint32_t radix = 2; radix < 256; ++radix) {
+        if (!DigitSplitter::SplitsExactly(radix, bases[radix].digitsPerLimb)) return false;
+    }
+    return true;
+}
+static_assert(EverySplitIsExact(kLimbBases));
+static_assert(EverySplitIsExact(kDivisionLimbBases));
+
 constexpr LimbKit KitOf(const LimbBase& base) {
     return LimbKit{base, WordDivider(base.base), DigitSplitter(base.radix, base.digitsPerLimb)};
 }

@@ -101,7 +101,7 @@ public:
           upperScale_(FractionScale(radix, digitsPerLimb - half_)),
           lowerScale_(FractionScale(radix, half_)),
           bits_(IsPowerOfTwo(radix) ? std::countr_zero(radix) : 0) {
-        assert(radix >= 2 && radix <= 255 && half_ >= 2);
+        assert(radix >= 2 && radix <= 255 && SplitsExactly(radix, digitsPerLimb));
     }
 
     // Writes the digitsPerLimb digits of v, a limb below radix^digitsPerLimb, most significant
@@ -140,6 +140,15 @@ public:
         }
     }
 
+    // Whether the halves' fractions give exact digits: radix^(2m-1) < 2^64 for both halves'
+    // digit counts m, each at least 2.
+    static constexpr bool SplitsExactly(std::uint64_t radix, std::int32_t digitsPerLimb) {
+        const std::int32_t upper = digitsPerLimb - digitsPerLimb / 2;  // the larger half
+        Wide bound = 1;
+        for (std::int32_t i = 0; i < 2 * upper - 1; ++i) bound *= radix;
+        return digitsPerLimb / 2 >= 2 && (bound >> 64) == 0;
+    }
+
 private:
     struct Reciprocal {
         explicit constexpr Reciprocal(std::uint64_t divisor)
@@ -160,12 +169,8 @@ private:
         return power;
     }
 
-    // ceil(2^64 / radix^(m-1)) for m >= 2 digits, where radix^(2m-1) < 2^64 keeps the digits
-    // exact.
+    // ceil(2^64 / radix^(m-1)) for m >= 2 digits.
     static constexpr std::uint64_t FractionScale(std::uint64_t radix, std::int32_t m) {
-        Wide bound = 1;
-        for (std::int32_t i = 0; i < 2 * m - 1; ++i) bound *= radix;
-        assert(m >= 2 && (bound >> 64) == 0);
         const Wide denominator = Power(radix, m - 1);
         return static_cast<std::uint64_t>(((Wide{1} << 64) + denominator - 1) / denominator);
     }
