@@ -124,22 +124,20 @@ std::int32_t PackDigits(const std::uint8_t* digits, std::int32_t count, const Li
     const EightDigits eight(radix);
     std::int32_t n = 0;
     std::int32_t end = count;
+    const std::int32_t leading = k % 8;  // digits in front of the whole eights
     for (; end >= k; end -= k) {
         const std::uint8_t* group = digits + (end - k);
         std::uint64_t value = 0;
-        std::int32_t t = 0;
-        if (k < 8) {
-            // Seven digits are the eight from the group's first read with the eighth, the next
-            // limb's, shifted out; the lowest limb has no next limb to read.
-            if (end + 8 - k <= count) {
-                limbs[n++] = eight.Value(Load8(group) << (8 * (8 - k)));
-                continue;
-            }
+        // The leading digits are the eight from the group's first read with the later ones
+        // shifted out, which reads past the group where it is shorter than eight: the lowest
+        // limb, with nothing past it, is then read a digit at a time.
+        if (k < 8 && end + 8 - k > count) {
+            for (std::int32_t t = 0; t < k; ++t) value = value * radix + group[t];
         } else {
-            for (; t < k % 8; ++t) value = value * radix + group[t];
-            for (; t < k; t += 8) value = value * eight.power + eight.Value(Load8(group + t));
+            if (leading != 0) value = eight.Value(Load8(group) << (8 * (8 - leading)));
+            for (std::int32_t t = leading; t < k; t += 8)
+                value = value * eight.power + eight.Value(Load8(group + t));
         }
-        for (; t < k; ++t) value = value * radix + group[t];
         limbs[n++] = value;
     }
     if (end > 0) {
