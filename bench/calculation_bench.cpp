@@ -31,7 +31,8 @@ void BM_Calculation(benchmark::State& state) {
     const auto radix = static_cast<std::uint8_t>(state.range(1));
     std::vector<CalculationRequest> requests;
     for (auto& [a, b] : FullLengthPairs(digitLimit, radix, kPairs)) {
-        requests.push_back({std::move(a), std::move(b), digitLimit, radix, {true, true, true, true}});
+        requests.push_back(
+            {std::move(a), std::move(b), digitLimit, radix, {true, true, true, true}});
         // A refused result takes the early way out and would time nothing worth knowing.
         if (const char* refused = FirstRefused(RunCalculation(requests.back()))) {
             state.SkipWithError((std::string(refused) + " refused full-length operands").c_str());

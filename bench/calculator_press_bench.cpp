@@ -81,7 +81,7 @@ void MeasurePresses(int radix) {
                             .b = b,
                             .digitLimit = 1024,
                             .radix = static_cast<std::uint8_t>(radix),
-                                                           .ticked = {true, true, true, true}});
+                            .ticked = {true, true, true, true}});
         calculations.push_back(Microseconds(Clock::now() - alone));
         if (!outcome.results[0]) std::abort();
     }

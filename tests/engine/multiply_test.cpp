@@ -106,10 +106,11 @@ TEST(Multiply, CutsTheExactProductOnceAtTheDigitLimit) {
         {"0.5 x 0.5 with 1 position: .25 cut to .2", 10, 1, Rec(".5"), Rec(".5"), Rec(".2")},
         {"1234.5 x 0.3{61} at 64: the last digit is cut", 10, 64, Rec("1234.5"),
          Rec("0." + Threes(61)), Rec("411.4" + Nines(57) + "588")},
-        {"0.3{63} x 0.3{63} at 64", 10, 64,
-         Rec("0." + Threes(63)), Rec("0." + Threes(63)), Rec("." + std::string(62, '1') + "08")},
+        {"0.3{63} x 0.3{63} at 64", 10, 64, Rec("0." + Threes(63)), Rec("0." + Threes(63)),
+         Rec("." + std::string(62, '1') + "08")},
         {".25 x .5 at 2: .125 cut to .12", 10, 2, Rec(".25"), Rec(".5"), Rec(".12")},
-        {"1.25 x 1.6 at 3: a cut that drops only zeros", 10, 3, Rec("1.25"), Rec("1.6"), Rec("2.0")},
+        {"1.25 x 1.6 at 3: a cut that drops only zeros", 10, 3, Rec("1.25"), Rec("1.6"),
+         Rec("2.0")},
         // Under the cut lie sixty top digits: summing only the columns near the cut cannot tell
         // whether they carry into the kept digits, so the whole product is formed.
         {"1.0{59}1 x .9{1023} at 1024", 10, 1024, Rec("1." + std::string(59, '0') + "1"),
