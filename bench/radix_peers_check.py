@@ -10,9 +10,9 @@ import argparse
 import os
 import random
 import statistics
-import subprocess
 import sys
-import time
+
+from peers_check import run_timed
 
 OPERATIONS = ["+", "-", "*", "/"]
 CASES = [(digits, radix) for digits in (64, 256, 1024) for radix in (10, 16, 60, 255)]
@@ -85,18 +85,6 @@ def agrees(op, mine, theirs):
     common = min(len(mine[2]), len(theirs[2]))
     return value_key(mine[0], mine[1], mine[2][:common]) == \
         value_key(theirs[0], theirs[1], theirs[2][:common])
-
-
-def run_timed(command, stdin_path, stdout_path, cpu):
-    with open(stdin_path, "rb") as source, open(stdout_path, "wb") as sink:
-        start = time.perf_counter()
-        done = subprocess.run(["taskset", "-c", str(cpu)] + command, stdin=source, stdout=sink,
-                              stderr=subprocess.PIPE)
-        elapsed = time.perf_counter() - start
-    if done.returncode != 0 or done.stderr:
-        sys.exit(f"{command[0]} failed ({done.returncode}): "
-                 f"{done.stderr.decode(errors='replace')[:500]}")
-    return elapsed
 
 
 def main():

@@ -40,9 +40,7 @@ std::size_t ReadSign(std::string_view text, WrittenNumber& number) {
 
 void ReadTable(std::string_view text, std::uint8_t radix, NumberReading& reading) {
     // ASCII reads as itself, so its bytes are the text form.
-    unsigned char bits = 0;
-    for (char byte : text) bits |= static_cast<unsigned char>(byte);
-    if (bits < 0x80) return ReadRawNumberInto(text, radix, reading);
+    if (IsAscii(text)) return ReadRawNumberInto(text, radix, reading);
     reading = {};
     const VisibleTextReading bytes = BytesOfVisibleText(text);
     if (!bytes.ok()) {

@@ -102,14 +102,8 @@ bool AllPrintableAscii(std::string_view bytes) {
     return outside == 0;
 }
 
-}  // namespace
-
-void MakeVisible(std::string& bytes) {
-    if (!AllPrintableAscii(bytes)) bytes = ToVisibleText(bytes);
-}
-
-std::string ToVisibleText(std::string_view bytes) {
-    if (AllPrintableAscii(bytes)) return std::string(bytes);
+// The UTF-8 of every byte through the table.
+std::string EncodeThroughTable(std::string_view bytes) {
     const auto& table = VisibleUtf8Table();
     std::size_t length = 0;
     for (char byte : bytes) length += table[static_cast<std::uint8_t>(byte)].length;
@@ -123,6 +117,22 @@ std::string ToVisibleText(std::string_view bytes) {
     }
     out.resize(length);
     return out;
+}
+
+}  // namespace
+
+void MakeVisible(std::string& bytes) {
+    if (!AllPrintableAscii(bytes)) bytes = EncodeThroughTable(bytes);
+}
+
+std::string ToVisibleText(std::string_view bytes) {
+    return AllPrintableAscii(bytes) ? std::string(bytes) : EncodeThroughTable(bytes);
+}
+
+bool IsAscii(std::string_view text) {
+    unsigned char bits = 0;
+    for (char byte : text) bits |= static_cast<unsigned char>(byte);
+    return bits < 0x80;
 }
 
 namespace {
@@ -151,9 +161,7 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& i) {
 VisibleTextReading BytesOfVisibleText(std::string_view utf8) {
     VisibleTextReading reading;
     // ASCII reads as itself, raw control characters included.
-    unsigned char bits = 0;
-    for (char byte : utf8) bits |= static_cast<unsigned char>(byte);
-    if (bits < 0x80) {
+    if (IsAscii(utf8)) {
         reading.bytes = utf8;
         return reading;
     }

@@ -36,6 +36,9 @@ struct VisibleTextReading {
     bool ok() const { return !badPosition.has_value(); }
 };
 
+// True when every byte is below 128: such a text reads through the table as its own bytes.
+bool IsAscii(std::string_view text);
+
 // Reads a UTF-8 text through the table. A character outside the table, or malformed UTF-8,
 // stops the reading and is reported with its position.
 VisibleTextReading BytesOfVisibleText(std::string_view utf8);
