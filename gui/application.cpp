@@ -15,6 +15,7 @@
 
 #include "gui/classes_root.h"
 #include "gui/command_line.h"
+#include "gui/history_file.h"
 #include "gui/main_window.h"
 
 namespace ravune {
@@ -94,6 +95,8 @@ bool Application::start() {
                 status_ = 1;
                 return false;
             }
+            if (!line.noHistory && settings_.keepsHistory)
+                window_->keepHistoryIn(historyFilePath());
             window_->show();
             return true;
         case CommandLine::RemoveSettings:
@@ -124,6 +127,7 @@ int Application::run() {
 }
 
 int Application::finish() {
+    if (window_) window_->writeHistory();
     if (writesSettings_)
         saveSettings(settingsPath_, taken_, settings_.previewPages,
                      QCoreApplication::applicationName());

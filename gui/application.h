@@ -26,8 +26,8 @@ public:
     bool start();
     // The event loop until the main window closes or a termination signal, then finish().
     int run();
-    // Writes the settings back, unless they were never read or the command line ended the run,
-    // and returns the exit status.
+    // Writes the calculations the history file does not hold yet, and the settings back unless
+    // they were never read or the command line ended the run; returns the exit status.
     int finish();
 
     MainWindow* mainWindow() const { return window_.get(); }

@@ -41,11 +41,14 @@ QString shown(const std::string& bytes) { return QString::fromStdString(ToVisibl
 
 // A text the dialog writes may be longer than the typing limit (completion adds ".0"); it
 // stays whole, and from it the user can only shorten.
-void writeField(QLineEdit* field, const std::string& bytes) {
-    const QString text = shown(bytes);
+void writeShownField(QLineEdit* field, const QString& text) {
     field->setMaxLength(std::max(kTypingLimit, static_cast<int>(text.size())));
     field->setText(text);
     field->setCursorPosition(0);  // read from its start, the sign of a result
+}
+
+void writeField(QLineEdit* field, const std::string& bytes) {
+    writeShownField(field, shown(bytes));
 }
 
 // Return or Enter with no modifier, or Enter on the keypad.
@@ -202,6 +205,11 @@ void CalculatorDialog::calculate() {
 
     writeField(a_, outcome.a);
     writeField(b_, outcome.b);
+    HistoryEntry entry;
+    entry.digits = fields->digits;
+    entry.radix = fields->radix;
+    entry.a = ToVisibleText(outcome.a);
+    entry.b = ToVisibleText(outcome.b);
     for (std::size_t i = 0; i < results_.size(); ++i) {
         const std::optional<CalculationResult>& result = outcome.results[i];
         if (!result) continue;  // an unticked operation leaves its field as it was
@@ -209,14 +217,41 @@ void CalculatorDialog::calculate() {
         writeField(row.field, result->text);
         row.number = result->number;
         row.radix = fields->radix;
-        // An OVERFLOW says why; a result too wide for its field shows whole.
-        if (result->overflow) {
-            row.field->setToolTip(
-                QString::fromStdString(result->overflow->Sentence("a digit count of ")));
-        } else {
-            row.field->setToolTip(isTextCut(*row.field) ? wholeTextToolTip(row.field->text())
-                                                        : QString());
-        }
+        const std::string reason =
+            result->overflow ? result->overflow->Sentence("a digit count of ") : std::string();
+        showResultToolTip(row, reason);
+        entry.results.push_back(
+            {std::string(kOperations[i].label), ToVisibleText(result->text), reason});
+    }
+    if (!entry.results.empty()) emit calculated(entry);
+}
+
+// An OVERFLOW says why; a result too wide for its field shows whole.
+void CalculatorDialog::showResultToolTip(ResultRow& row, const std::string& overflowReason) {
+    if (!overflowReason.empty())
+        row.field->setToolTip(QString::fromStdString(overflowReason));
+    else
+        row.field->setToolTip(isTextCut(*row.field) ? wholeTextToolTip(row.field->text())
+                                                    : QString());
+}
+
+void CalculatorDialog::showEntry(const HistoryEntry& entry) {
+    digits_->setText(QString::number(entry.digits));
+    radix_->setText(QString::number(entry.radix));
+    writeShownField(a_, QString::fromStdString(entry.a));
+    writeShownField(b_, QString::fromStdString(entry.b));
+    for (std::size_t i = 0; i < results_.size(); ++i) {
+        ResultRow& row = results_[i];
+        const auto result = std::find_if(
+            entry.results.begin(), entry.results.end(),
+            [i](const HistoryResult& shown) { return shown.operation == kOperations[i].label; });
+        row.select->setChecked(result != entry.results.end());
+        // The number behind a text is the run's: the copies wait for the next press.
+        row.number.reset();
+        writeShownField(row.field, result != entry.results.end()
+                                       ? QString::fromStdString(result->text)
+                                       : QString());
+        showResultToolTip(row, result != entry.results.end() ? result->reason : std::string());
     }
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "calc/written_number.h"
+#include "gui/history_entry.h"
 
 class QCheckBox;
 class QLabel;
@@ -40,6 +41,13 @@ public slots:
     void calculate();
     // Ends the dialog when every field passes its check.
     void accept() override;
+    // Shows an earlier calculation: its digit count, radix, A and B, its ticks and its results
+    // (an OVERFLOW with its reason as the tooltip), as the run that made it left them.
+    void showEntry(const HistoryEntry& entry);
+
+signals:
+    // After a run that computed something: what it read and each ticked result.
+    void calculated(const HistoryEntry& entry);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -72,6 +80,7 @@ private:
     void showOperandDigits();
     void showStatus(const QString& text);
     void showResultMenu(ResultRow& row, QPoint where);
+    void showResultToolTip(ResultRow& row, const std::string& overflowReason);
 
     QPushButton* close_;
     QLineEdit* digits_;

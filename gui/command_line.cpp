@@ -32,6 +32,8 @@ bool readSwitch(CommandLine& line, const std::string& flag) {
         line.embedding = true;
     } else if (name == "automation") {
         line.automation = true;
+    } else if (name == "no-history") {
+        line.noHistory = true;
     } else if (name == "unregister") {
         line.action = CommandLine::RemoveSettings;
     } else if (name == "p" || name == "pt") {
@@ -90,6 +92,8 @@ std::string commandLineUsage(const std::string& programName) {
            "      --version    show the version and end\n"
            "      --embedding  start as a server for its clients, without a window\n"
            "      --automation start as a server for automation, without a window\n"
+           "      --no-history keep no history of calculations: the history file is\n"
+           "                   neither read nor written\n"
            "      --unregister remove the settings and end\n"
            "      --regserver  as the very last thing on the line: write the program's\n"
            "                   registration and end\n"

@@ -22,6 +22,7 @@ struct CommandLine {
     std::string error;
     bool embedding = false;   // start as a server, without a window
     bool automation = false;  // the same, for automation
+    bool noHistory = false;   // keep no history file: neither read nor write it
 };
 
 // Reads every argument after the program's path. A switch starts with '-' or "--", or with '/'

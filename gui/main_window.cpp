@@ -20,6 +20,8 @@
 #include "gui/about_box.h"
 #include "gui/calculator_dialog.h"
 #include "gui/file_replacement.h"
+#include "gui/history_file.h"
+#include "gui/history_view.h"
 
 namespace ravune {
 
@@ -30,16 +32,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     icon.addFile(QStringLiteral(":/icons/ravune-16.xpm"), QSize(16, 16));
     setWindowIcon(icon);
 
-    // The client area shows only its background.
-    auto* view = new QWidget(this);
-    view->setBackgroundRole(QPalette::Base);
-    view->setAutoFillBackground(true);
-    view->setFocusPolicy(Qt::StrongFocus);
-    setCentralWidget(view);
+    entries_ = new HistoryModel(this);
+    history_ = new HistoryView(entries_, this);
+    setCentralWidget(history_);
+    connect(history_, &HistoryView::openRequested, this, &MainWindow::openCalculatorWith);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    // The separator that opens the menu is part of its look: it stays.
-    file->setSeparatorsCollapsible(false);
+    file->addAction(QStringLiteral("Clear &History"), Qt::CTRL | Qt::SHIFT | Qt::Key_Delete, this,
+                    &MainWindow::clearHistory);
     file->addSeparator();
     file->addAction(QStringLiteral("E&xit"), this, &MainWindow::close);
     menuBar()->addAction(QStringLiteral("Calculate"), this, &MainWindow::openCalculator);
@@ -48,6 +48,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     addAction(QString(), Qt::CTRL | Qt::Key_N, this, &MainWindow::newDocument);
     addAction(QString(), Qt::CTRL | Qt::Key_O, this, &MainWindow::open);
     addAction(QString(), Qt::CTRL | Qt::Key_S, this, &MainWindow::save);
+    addAction(QString(), Qt::CTRL | Qt::Key_H, history_,
+              [this] { history_->setFocus(Qt::ShortcutFocusReason); });
     newDocument();
 }
 
@@ -95,9 +97,62 @@ bool MainWindow::saveFile(const QString& path) {
     return true;
 }
 
-void MainWindow::openCalculator() {
+void MainWindow::openCalculator() { runCalculator(nullptr); }
+
+void MainWindow::openCalculatorWith(const HistoryEntry& entry) {
+    // A copy: the entry may leave the list while the calculator is open.
+    const HistoryEntry shown = entry;
+    runCalculator(&shown);
+}
+
+void MainWindow::runCalculator(const HistoryEntry* shown) {
     CalculatorDialog dialog(this);
+    if (shown) dialog.showEntry(*shown);
+    connect(&dialog, &CalculatorDialog::calculated, this, &MainWindow::appendToHistory);
     dialog.exec();
+    writeHistory();
+}
+
+void MainWindow::appendToHistory(const HistoryEntry& entry) {
+    entries_->append(entry);
+    if (historyPath_.isEmpty()) return;
+    unwritten_.push_back(entry);
+    // Past the limit the oldest would be dropped at the write anyway.
+    if (unwritten_.size() > kMaxHistoryEntries) unwritten_.erase(unwritten_.begin());
+}
+
+void MainWindow::keepHistoryIn(const QString& path) {
+    historyPath_ = path;
+    unwritten_.clear();
+    entries_->reset(path.isEmpty() ? std::vector<HistoryEntry>{} : loadHistory(path));
+}
+
+void MainWindow::writeHistory() {
+    if (historyPath_.isEmpty() || unwritten_.empty()) return;
+    const HistorySave save = saveHistory(historyPath_, unwritten_, false);
+    // What could not be written is tried again at the next write.
+    if (save.written) unwritten_.clear();
+    say(save.messages);
+}
+
+void MainWindow::clearHistory() {
+    QMessageBox question(QMessageBox::Question, QApplication::applicationDisplayName(),
+                         QStringLiteral("Clear the history of calculations?\nEvery entry is "
+                                        "removed from the list and from the history file."),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::No);
+    if (question.exec() != QMessageBox::Yes) return;
+    entries_->reset({});
+    unwritten_.clear();
+    if (historyPath_.isEmpty()) return;
+    say(saveHistory(historyPath_, {}, true).messages);
+}
+
+void MainWindow::say(const std::vector<std::string>& messages) {
+    for (const std::string& message : messages)
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     message.c_str());
+    std::fflush(stderr);
 }
 
 void MainWindow::showAbout() {

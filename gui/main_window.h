@@ -1,12 +1,20 @@
 // The main window: the menu bar "&File", "Calculate" and "&About ravune...", the keys Ctrl+N,
 // Ctrl+O and Ctrl+S, and the caption "<document> - ravune". The document holds nothing: Open
-// checks the file, Save writes an empty one; both take the file's name as the title.
+// checks the file, Save writes an empty one; both take the file's name as the title. The client
+// area lists the history of calculations (Ctrl+H puts the focus there); "Clear History" in the
+// File menu empties it.
 #pragma once
 
 #include <QMainWindow>
 #include <QString>
+#include <vector>
+
+#include "gui/history_entry.h"
 
 namespace ravune {
+
+class HistoryModel;
+class HistoryView;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -29,7 +37,19 @@ public:
     // on failure says so, leaves the old file as it was and returns false.
     bool saveFile(const QString& path);
     void openCalculator();  // "Calculate": the calculator dialog, modal
-    void showAbout();       // "&About ravune...": the About box, modal
+    // The calculator showing an earlier calculation (Enter or a double click in the history).
+    void openCalculatorWith(const HistoryEntry& entry);
+    void showAbout();  // "&About ravune...": the About box, modal
+
+    // Shows the history kept in the file at path and keeps this run's calculations there from
+    // now on; without a call they are listed for this run alone.
+    void keepHistoryIn(const QString& path);
+    // Writes this run's calculations not yet written; a message for each failure on standard
+    // error. The calculator writes them when it closes.
+    void writeHistory();
+    // "Clear History": after a question whose default is No, empties the list and the file.
+    void clearHistory();
+    HistoryView* historyView() const { return history_; }
 
 signals:
     // The document was opened from or saved to this file (absolute path).
@@ -43,8 +63,16 @@ private:
     // Says text in a message box and as one line on standard error; false, for the caller.
     bool reportFailure(const QString& text);
 
+    void runCalculator(const HistoryEntry* shown);
+    void appendToHistory(const HistoryEntry& entry);
+    void say(const std::vector<std::string>& messages);
+
     QString title_;
     QString filePath_;
+    HistoryModel* entries_;
+    HistoryView* history_;
+    QString historyPath_;                  // empty: the history is not kept
+    std::vector<HistoryEntry> unwritten_;  // this run's calculations not in the file yet
 };
 
 }  // namespace ravune

@@ -34,6 +34,7 @@ constexpr mode_t kNewFileMode = 0600;
 const QString kRecentSection = QStringLiteral("Recent File List");
 const QString kSettingsSection = QStringLiteral("Settings");
 const QString kPreviewPages = QStringLiteral("PreviewPages");
+const QString kKeepHistory = QStringLiteral("KeepHistory");
 const QStringList kRecentKeys = {QStringLiteral("File1"), QStringLiteral("File2"),
                                  QStringLiteral("File3"), QStringLiteral("File4")};
 
@@ -172,6 +173,7 @@ SettingsText readSettingsText(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     std::array<QString, ProgramSettings::kRecentFiles> recent;
     QString preview;
+    QString keepHistory;
     QString section;
     for (int lineNumber = 1; !text.empty(); ++lineNumber) {
         const std::size_t end = text.find('\n');
@@ -205,7 +207,9 @@ SettingsText readSettingsText(std::string_view text) {
             const qsizetype file = section == kRecentSection ? kRecentKeys.indexOf(name) : -1;
             if (file >= 0) recent[file] = value;
             if (section == kSettingsSection && name == kPreviewPages) preview = value;
-            isOwn = file >= 0 || (section == kSettingsSection && name == kPreviewPages);
+            if (section == kSettingsSection && name == kKeepHistory) keepHistory = value;
+            isOwn = file >= 0 || (section == kSettingsSection &&
+                                  (name == kPreviewPages || name == kKeepHistory));
         }
         if (damage && !read.damage) read.damage = number + *damage;
         if (!damage && !isOwn && !read.foreign) read.foreign = number + shown(trimmed);
@@ -216,6 +220,7 @@ SettingsText readSettingsText(std::string_view text) {
     bool isNumber = false;
     const unsigned pages = preview.toUInt(&isNumber);
     read.settings.previewPages = isNumber ? pages : 0;
+    read.settings.keepsHistory = keepHistory != QStringLiteral("false") && keepHistory != '0';
     return read;
 }
 
@@ -229,6 +234,7 @@ std::string writeSettingsText(const ProgramSettings& settings) {
         out += i + 1 == files.size() ? QStringLiteral("\n\n") : QStringLiteral("\n");
     }
     out += QStringLiteral("[Settings]\nPreviewPages=%1\n").arg(settings.previewPages);
+    if (!settings.keepsHistory) out += QStringLiteral("KeepHistory=false\n");
     return out.toStdString();
 }
 

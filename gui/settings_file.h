@@ -16,6 +16,7 @@ struct ProgramSettings {
 
     QStringList recentFiles;  // absolute paths, newest first
     unsigned previewPages = 0;
+    bool keepsHistory = true;  // "KeepHistory=false" turns the history file off
 
     // Puts path (made absolute) first, dropping its older entry and those past the list's size.
     void addRecentFile(const QString& path);
@@ -25,8 +26,9 @@ QString settingsFilePath();
 
 // The settings file's text, read in one pass (a UTF-8 byte-order mark at its start is read past).
 struct SettingsText {
-    // "Recent File List"/"File1".."File4" (absolute paths of text, no repeats) and
-    // "Settings"/"PreviewPages" (0 unless an unsigned number), from the lines that parse.
+    // "Recent File List"/"File1".."File4" (absolute paths of text, no repeats),
+    // "Settings"/"PreviewPages" (0 unless an unsigned number) and "Settings"/"KeepHistory"
+    // (off only for "false" or "0"), from the lines that parse.
     ProgramSettings settings;
     // The first line that is neither blank, a ';' or '#' comment, a "[section]" nor a
     // "name=value", or is not UTF-8 without control characters, as "line N: ...".
@@ -38,7 +40,7 @@ struct SettingsText {
 SettingsText readSettingsText(std::string_view text);
 
 // The program's entries as QSettings would write them, less the recent files that
-// readSettingsText would not take back.
+// readSettingsText would not take back; KeepHistory only when it is off.
 std::string writeSettingsText(const ProgramSettings& settings);
 
 // The entries of the file at path; the defaults when it cannot be read, is not a regular file
@@ -51,6 +53,7 @@ ProgramSettings loadSettings(const QString& path);
 // that cannot be read, is read-only or is a link to nothing is left alone. Each such case and
 // each failure is one line "<program>: ..." on standard error, the old file then kept.
 // Leftovers of an earlier run's interrupted write are removed first.
+// The history setting is written back as it was read.
 void saveSettings(const QString& path, const QStringList& takenThisRun, unsigned previewPages,
                   const QString& program);
 

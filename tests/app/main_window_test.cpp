@@ -2,6 +2,7 @@
 // bar, caption and keys, the calculator and the About box opened modally, Open and Save with
 // their questions, and the settings read at the start and written at the end.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -90,7 +91,7 @@ private slots:
 
     void settingsWereReadAtTheStart();
     void menuBarHoldsFileCalculateAndAbout();
-    void filePopupHoldsASeparatorAndExitOnly();
+    void filePopupHoldsClearHistoryASeparatorAndExit();
     void captionIconAndAnEmptyClientArea();
     void editAndPaneKeysDoNothing_data();
     void editAndPaneKeysDoNothing();
@@ -120,6 +121,7 @@ void MainWindowTest::initTestCase() {
     // The settings store lives under the configuration folder; the test's own keeps the
     // user's untouched.
     qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+    qputenv("XDG_STATE_HOME", config_.filePath(QStringLiteral("state")).toLocal8Bit());
     settingsPath_ =
         config_.filePath(QStringLiteral("Local AppWizard-Generated Applications/ravune.ini"));
     {
@@ -166,13 +168,13 @@ void MainWindowTest::menuBarHoldsFileCalculateAndAbout() {
     QCOMPARE(BarAction("&About ravune...")->menu(), nullptr);
 }
 
-void MainWindowTest::filePopupHoldsASeparatorAndExitOnly() {
+void MainWindowTest::filePopupHoldsClearHistoryASeparatorAndExit() {
     QMenu* file = BarAction("&File")->menu();
     const QList<QAction*> items = file->actions();
-    QCOMPARE(items.size(), 2);
-    QVERIFY(items[0]->isSeparator());
-    QCOMPARE(items[1]->text(), QStringLiteral("E&xit"));
-    QVERIFY2(!file->separatorsCollapsible(), "the leading separator is shown");
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[0]->text(), QStringLiteral("Clear &History"));
+    QVERIFY(items[1]->isSeparator());
+    QCOMPARE(items[2]->text(), QStringLiteral("E&xit"));
 }
 
 void MainWindowTest::captionIconAndAnEmptyClientArea() {
@@ -183,9 +185,11 @@ void MainWindowTest::captionIconAndAnEmptyClientArea() {
     QVERIFY(Frame()->windowIcon().availableSizes().contains(QSize(32, 32)));
     QVERIFY(Frame()->findChildren<QToolBar*>().isEmpty());
     QCOMPARE(Frame()->findChild<QStatusBar*>(), nullptr);
-    QWidget* view = Frame()->centralWidget();
+    // The client area is the history, empty before the first calculation.
+    auto* view = qobject_cast<QAbstractItemView*>(Frame()->centralWidget());
     QVERIFY(view);
-    QVERIFY(view->findChildren<QWidget*>().isEmpty());
+    QCOMPARE(view->accessibleName(), QStringLiteral("History"));
+    QCOMPARE(view->model()->rowCount(), 0);
     const QImage picture = view->grab().toImage();
     const QColor background = view->palette().color(QPalette::Base);
     for (const QPoint& point : {QPoint(0, 0), QPoint(picture.width() / 2, picture.height() / 2),
@@ -438,14 +442,15 @@ void MainWindowTest::aSaveThatFailsSaysSoAndLosesNothing() {
 
 void MainWindowTest::exitAsksNothingAndEndsTheProgram() {
     QMenu* file = BarAction("&File")->menu();
-    QSignalSpy exits(file->actions().at(1), &QAction::triggered);
+    QAction* exitItem = file->actions().at(2);
+    QSignalSpy exits(exitItem, &QAction::triggered);
     // Exit is chosen from inside the program's event loop, which it is to end; a loop still
     // running a while later ends with status 1.
     QTimer::singleShot(0, file, [file] {
         ClickBarItem("&File");
         QVERIFY(QTest::qWaitForWindowExposed(file));
         QTest::mouseClick(file, Qt::LeftButton, {},
-                          file->actionGeometry(file->actions().at(1)).center());
+                          file->actionGeometry(file->actions().at(2)).center());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     });
     QTimer::singleShot(10'000, file, [] { QCoreApplication::exit(1); });

@@ -42,6 +42,7 @@ protected:
         return {{"HOME", home_.string()},
                 {"PATH", "/usr/bin:/bin"},
                 {"XDG_CONFIG_HOME", (home_ / "config").string()},
+                {"XDG_STATE_HOME", (home_ / "state").string()},
                 {"XDG_RUNTIME_DIR", (home_ / "runtime").string()}};
     }
     // The offscreen platform stands in for a display, so that windows open.

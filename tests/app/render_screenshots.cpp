@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     // Settings go to a scratch folder, not the user's.
     const QString scratch = QDir::temp().filePath(QStringLiteral("ravune-screenshots"));
     qputenv("XDG_CONFIG_HOME", scratch.toLocal8Bit());
+    qputenv("XDG_STATE_HOME", scratch.toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int toolkitArgc = 1;
     QApplication toolkit(toolkitArgc, argv);

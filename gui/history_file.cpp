@@ -1,0 +1,436 @@
+// Reading, checking, merging and replacing the history file.
+#include "gui/history_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+
+#include "gui/file_lock.h"
+#include "gui/file_replacement.h"
+
+namespace ravune {
+namespace {
+
+// The history tells what was calculated: the user's alone.
+constexpr mode_t kNewFileMode = 0600;
+constexpr std::size_t kShownCharacters = 40;
+constexpr std::uint32_t kLargestDigitCount = 1'000'000;
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+// Whether text is UTF-8: no stray continuation byte, no overlong form, no surrogate, nothing
+// past U+10FFFF.
+bool isUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        std::size_t length = byte < 0x80   ? 1
+                             : byte < 0xC2 ? 0
+                             : byte < 0xE0 ? 2
+                             : byte < 0xF0 ? 3
+                             : byte < 0xF5 ? 4
+                                           : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        if (length > 2) {
+            const auto second = static_cast<unsigned char>(text[i + 1]);
+            if ((byte == 0xE0 && second < 0xA0) || (byte == 0xED && second >= 0xA0) ||
+                (byte == 0xF0 && second < 0x90) || (byte == 0xF4 && second >= 0x90))
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+void appendEscaped(std::string& out, std::string_view value) {
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            out += "\\x";
+            out += kHexDigits[byte >> 4];
+            out += kHexDigits[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The value with its escapes undone; nullopt for an escape the writer does not make.
+std::optional<std::string> unescaped(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return std::nullopt;
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (++i == value.size()) return std::nullopt;
+        switch (value[i]) {
+            case '\\':
+                out += '\\';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 'x': {
+                const int high = i + 2 < value.size() ? hexValue(value[i + 1]) : -1;
+                const int low = high >= 0 ? hexValue(value[i + 2]) : -1;
+                if (low < 0) return std::nullopt;
+                out += static_cast<char>(high * 16 + low);
+                i += 2;
+                break;
+            }
+            default:
+                return std::nullopt;
+        }
+    }
+    return out;
+}
+
+std::optional<std::uint32_t> numberIn(std::string_view text, std::uint32_t smallest,
+                                      std::uint32_t largest) {
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+        value < smallest || value > largest)
+        return std::nullopt;
+    return value;
+}
+
+void appendField(std::string& line, std::string_view name, std::string_view value) {
+    if (!line.empty()) line += '\t';
+    line += name;
+    line += '=';
+    appendEscaped(line, value);
+}
+
+std::string entryLine(const HistoryEntry& entry) {
+    std::string line;
+    appendField(line, "digits", std::to_string(entry.digits));
+    appendField(line, "radix", std::to_string(entry.radix));
+    appendField(line, "alphabet", entry.alphabet);
+    if (entry.resultsRadix) appendField(line, "results-radix", std::to_string(*entry.resultsRadix));
+    if (entry.exact) appendField(line, "exact", "yes");
+    appendField(line, "A", entry.a);
+    appendField(line, "B", entry.b);
+    for (const HistoryResult& result : entry.results) {
+        appendField(line, result.operation, result.text);
+        if (!result.reason.empty()) appendField(line, result.operation + " reason", result.reason);
+    }
+    return line + '\n';
+}
+
+std::string shown(std::string_view text) { return '"' + cutText(text, kShownCharacters) + '"'; }
+
+// The entry a line holds, or what is wrong with it.
+struct LineReading {
+    HistoryEntry entry;
+    std::optional<std::string> damage;
+};
+
+LineReading readEntryLine(std::string_view line) {
+    LineReading read;
+    const auto fail = [&read](std::string why) {
+        read.damage = std::move(why);
+        return read;
+    };
+    if (!isUtf8(line)) return fail("bytes that are not text");
+    HistoryEntry& entry = read.entry;
+    std::optional<std::string> results[std::size(kHistoryOperations)];
+    std::optional<std::string> reasons[std::size(kHistoryOperations)];
+    bool seen[5] = {};  // digits, radix, alphabet, A, B
+    bool seenResultsRadix = false;
+    bool seenExact = false;
+    for (std::size_t start = 0; start <= line.size();) {
+        const std::size_t end = std::min(line.find('\t', start), line.size());
+        const std::string_view field = line.substr(start, end - start);
+        start = end + 1;
+        const std::size_t equals = field.find('=');
+        if (equals == std::string_view::npos) return fail(shown(field) + " is not a name=value");
+        const std::string_view name = field.substr(0, equals);
+        const std::optional<std::string> value = unescaped(field.substr(equals + 1));
+        if (!value) return fail("the value of " + shown(name) + " has a stray backslash");
+        const auto once = [&](bool& flag) {
+            const bool first = !flag;
+            flag = true;
+            return first;
+        };
+        bool known = true;
+        bool repeated = false;
+        std::optional<std::uint32_t> number;
+        if (name == "digits") {
+            repeated = !once(seen[0]);
+            if (!(number = numberIn(*value, 1, kLargestDigitCount)))
+                return fail("the digit count " + shown(*value) + " is not 1 to 1000000");
+            entry.digits = *number;
+        } else if (name == "radix") {
+            repeated = !once(seen[1]);
+            if (!(number = numberIn(*value, 1, 255)))
+                return fail("the radix " + shown(*value) + " is not 1 to 255");
+            entry.radix = *number;
+        } else if (name == "alphabet") {
+            repeated = !once(seen[2]);
+            if (*value != "table" && *value != "letters" && *value != "values")
+                return fail("the alphabet " + shown(*value) + " is none of table, letters, values");
+            entry.alphabet = *value;
+        } else if (name == "results-radix") {
+            repeated = !once(seenResultsRadix);
+            if (!(number = numberIn(*value, 2, 255)))
+                return fail("the results radix " + shown(*value) + " is not 2 to 255");
+            entry.resultsRadix = *number;
+        } else if (name == "exact") {
+            repeated = !once(seenExact);
+            if (*value != "yes") return fail("exact is " + shown(*value) + ", not \"yes\"");
+            entry.exact = true;
+        } else if (name == "A" || name == "B") {
+            repeated = !once(seen[name == "A" ? 3 : 4]);
+            (name == "A" ? entry.a : entry.b) = *value;
+        } else if (const auto index = historyOperationIndex(name)) {
+            repeated = results[*index].has_value();
+            results[*index] = *value;
+        } else if (name.ends_with(" reason") &&
+                   historyOperationIndex(name.substr(0, name.size() - 7))) {
+            const std::size_t index = *historyOperationIndex(name.substr(0, name.size() - 7));
+            repeated = reasons[index].has_value();
+            reasons[index] = *value;
+        } else {
+            known = false;
+        }
+        if (!known) return fail(shown(name) + " is no field of an entry");
+        if (repeated) return fail(shown(name) + " is given twice");
+    }
+    static const char* const kRequired[] = {"digits", "radix", "alphabet", "A", "B"};
+    for (std::size_t i = 0; i < std::size(seen); ++i)
+        if (!seen[i]) return fail(std::string("the entry has no ") + kRequired[i]);
+    for (std::size_t i = 0; i < std::size(kHistoryOperations); ++i) {
+        const std::string label(kHistoryOperations[i].label);
+        if (reasons[i] && !results[i]) return fail("a reason for " + label + " without its result");
+        if (results[i])
+            entry.results.push_back({label, std::move(*results[i]), reasons[i].value_or("")});
+    }
+    if (entry.results.empty()) return fail("the entry has no result");
+    return read;
+}
+
+// The history file as found, opened once without blocking, so that what is checked, read and
+// kept aside is the same file.
+struct FoundHistory {
+    enum Kind {
+        Absent,         // no file (something else in its place fails the write)
+        Readable,       // text holds it whole
+        TooLarge,       // more than kMaxHistoryBytes, not read
+        Unreadable,     // cannot be opened or read
+        NotRegular,     // a FIFO, a device, a socket, or a link to one
+        LinkToNothing,  // a symbolic link whose target does not exist
+    };
+    Kind kind = Absent;
+    std::string detail;
+    QFile file;
+    struct stat info {};
+    QByteArray text;
+
+    explicit FoundHistory(const QString& path);
+    bool isFile() const { return kind == Readable || kind == TooLarge; }
+};
+
+FoundHistory::FoundHistory(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat entry {};
+    if (::lstat(name.constData(), &entry) != 0) return;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT && S_ISLNK(entry.st_mode)) {
+        kind = LinkToNothing;
+        detail = QFile::encodeName(QFileInfo(path).symLinkTarget()).toStdString();
+        return;
+    }
+    if (fd < 0 || fstat(fd, &info) != 0) {
+        kind = Unreadable;
+        detail = std::strerror(errno);
+        if (fd >= 0) ::close(fd);
+        return;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) ::close(fd);
+    if (S_ISDIR(info.st_mode)) {
+        kind = Absent;  // the write says "Is a directory"
+        return;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        kind = NotRegular;
+        return;
+    }
+    const auto limit = static_cast<qint64>(kMaxHistoryBytes);
+    // One more byte than is allowed tells a file that grew since its size was taken.
+    if (info.st_size <= limit) text = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError) {
+        kind = Unreadable;
+        detail = file.errorString().toStdString();
+    } else if (info.st_size > limit || text.size() > limit) {
+        kind = TooLarge;
+        detail = std::to_string(std::max<qint64>(info.st_size, text.size())) +
+                 " bytes, more than the 32 MiB a history file may have";
+    } else {
+        kind = Readable;
+    }
+}
+
+std::string quoted(const QString& path) {
+    return '"' + QFile::encodeName(path).toStdString() + '"';
+}
+
+}  // namespace
+
+QString historyFilePath() {
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(state)) state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/ravune/history");
+}
+
+HistoryText readHistoryText(std::string_view text) {
+    HistoryText read;
+    if (text.empty()) return read;
+    const std::size_t headerEnd = text.find('\n');
+    if (text.substr(0, headerEnd) != kHistoryHeader) {
+        read.kind = HistoryText::Foreign;
+        return read;
+    }
+    text.remove_prefix(headerEnd == std::string_view::npos ? text.size() : headerEnd + 1);
+    for (int lineNumber = 2; !text.empty(); ++lineNumber) {
+        const std::size_t end = text.find('\n');
+        const std::string number = "line " + std::to_string(lineNumber) + ": ";
+        if (end == std::string_view::npos) {
+            read.damage = number + "cut short, with no line end";
+        } else {
+            LineReading line = readEntryLine(text.substr(0, end));
+            if (line.damage) read.damage = number + *line.damage;
+            read.entries.push_back(std::move(line.entry));
+            text.remove_prefix(end + 1);
+        }
+        if (read.damage) {
+            read.entries.clear();
+            return read;
+        }
+    }
+    if (read.entries.size() > kMaxHistoryEntries)
+        read.entries.erase(read.entries.begin(),
+                           read.entries.end() - static_cast<std::ptrdiff_t>(kMaxHistoryEntries));
+    return read;
+}
+
+std::string writeHistoryText(const std::vector<HistoryEntry>& entries) {
+    std::vector<std::string> lines;
+    std::size_t bytes = kHistoryHeader.size() + 1;
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        if (lines.size() == kMaxHistoryEntries) break;
+        std::string line = entryLine(*entry);
+        if (bytes + line.size() > kMaxHistoryBytes) break;
+        bytes += line.size();
+        lines.push_back(std::move(line));
+    }
+    std::string text;
+    text.reserve(bytes);
+    text += kHistoryHeader;
+    text += '\n';
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) text += *line;
+    return text;
+}
+
+std::vector<HistoryEntry> loadHistory(const QString& path) {
+    FoundHistory found(path);
+    if (found.kind != FoundHistory::Readable) return {};
+    HistoryText read = readHistoryText(std::string_view(found.text.constData(), found.text.size()));
+    return read.kind == HistoryText::Own ? std::move(read.entries) : std::vector<HistoryEntry>{};
+}
+
+HistorySave saveHistory(const QString& path, const std::vector<HistoryEntry>& added, bool clear) {
+    HistorySave save;
+    const std::string file = quoted(path);
+    const std::string leftAlone = "; it is left as it is";
+    const auto fail = [&save](std::string message) {
+        save.messages.push_back(std::move(message));
+        return save;
+    };
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return fail("cannot write the history to " + file + ": its folder cannot be created");
+    const FileLock lock(path + QStringLiteral(".lock"));
+    if (!lock.isHeld())
+        return fail("cannot lock the history file " + file + " (" + lock.error() + ")" + leftAlone);
+
+    const FoundHistory found(path);
+    switch (found.kind) {
+        case FoundHistory::Unreadable:
+            return fail("cannot read the history file " + file + " (" + found.detail + ")" +
+                        leftAlone);
+        case FoundHistory::LinkToNothing:
+            return fail("the history file " + file + " is a link to \"" + found.detail +
+                        "\", which does not exist" + leftAlone);
+        case FoundHistory::NotRegular:
+            return fail("the history file " + file + " is not a regular file" + leftAlone);
+        default:
+            break;
+    }
+    // Write permission is the user's word that the file is not to change, root's too.
+    if (found.isFile() && (found.info.st_mode & S_IWUSR) == 0)
+        return fail("the history file " + file + " is read-only" + leftAlone);
+    const HistoryText read =
+        readHistoryText(std::string_view(found.text.constData(), found.text.size()));
+    if (found.kind == FoundHistory::Readable && read.kind == HistoryText::Foreign)
+        return fail("the history file " + file + " was not written by ravune (its first line is " +
+                    "not \"" + std::string(kHistoryHeader) + "\")" + leftAlone);
+
+    const QString target = fileBehind(path);
+    const QString copyPath = path + QStringLiteral(".damaged");
+    const std::string copy = quoted(copyPath);
+    removeLeftovers(target);
+    removeLeftovers(copyPath);
+    const std::optional<std::string> damage =
+        found.kind == FoundHistory::TooLarge ? std::optional(found.detail) : read.damage;
+    std::string error;
+    if (damage && !replaceFile(copyPath, found.info.st_mode & 07777, found.file.handle(), error))
+        return fail("the history file " + file + " is damaged (" + *damage +
+                    ") and cannot be kept as " + copy + " (" + error + ")" + leftAlone);
+
+    std::vector<HistoryEntry> written = clear ? std::vector<HistoryEntry>{} : read.entries;
+    written.insert(written.end(), added.begin(), added.end());
+    save.written = replaceFile(target, found.isFile() ? found.info.st_mode & 07777 : kNewFileMode,
+                               writeHistoryText(written), error);
+    if (damage)
+        save.messages.push_back("the history file " + file + " was damaged (" + *damage +
+                                "); it is kept as " + copy +
+                                (save.written ? " and a clean one is written" : ""));
+    if (!save.written)
+        save.messages.push_back("cannot write the history to " + file + ": " + error);
+    return save;
+}
+
+}  // namespace ravune

@@ -1,0 +1,209 @@
+// The history's list: its model, its items' texts, and the actions on an entry.
+#include "gui/history_view.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <algorithm>
+
+#include "gui/history_file.h"
+
+namespace ravune {
+namespace {
+
+// A tooltip breaks a line this long, since numbers have no spaces to wrap at.
+constexpr qsizetype kToolTipLineLength = 96;
+
+QString text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), utf8.size()); }
+
+QString wholeToolTip(const HistoryEntry& entry) {
+    QStringList broken;
+    for (const QString& line : text(historyEntryText(entry)).split('\n')) {
+        for (qsizetype start = 0; start < line.size();) {
+            qsizetype length = std::min(kToolTipLineLength, line.size() - start);
+            if (start + length < line.size() && line.at(start + length - 1).isHighSurrogate())
+                --length;
+            broken << line.mid(start, length);
+            start += length;
+        }
+    }
+    return QStringLiteral("<p style=\"white-space:pre\">%1</p>")
+        .arg(broken.join('\n').toHtmlEscaped());
+}
+
+}  // namespace
+
+HistoryModel::HistoryModel(QObject* parent) : QAbstractListModel(parent) {}
+
+int HistoryModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+}
+
+QVariant HistoryModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const HistoryEntry& entry = entries_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+        case Qt::DisplayRole: {
+            QStringList lines;
+            for (const std::string& line : historyEntryLines(entry, kShownCharacters))
+                lines << text(line);
+            return lines.join('\n');
+        }
+        case Qt::ToolTipRole:
+            return wholeToolTip(entry);
+        case Qt::AccessibleTextRole:
+            return text(historyEntryWords(entry));
+        default:
+            return {};
+    }
+}
+
+void HistoryModel::append(HistoryEntry entry) {
+    if (entries_.size() == kMaxHistoryEntries) {
+        beginRemoveRows(QModelIndex(), 0, 0);
+        entries_.erase(entries_.begin());
+        endRemoveRows();
+    }
+    const int row = rowCount();
+    beginInsertRows(QModelIndex(), row, row);
+    entries_.push_back(std::move(entry));
+    endInsertRows();
+}
+
+void HistoryModel::reset(std::vector<HistoryEntry> entries) {
+    beginResetModel();
+    entries_ = std::move(entries);
+    endResetModel();
+}
+
+HistoryView::HistoryView(HistoryModel* model, QWidget* parent) : QListView(parent), model_(model) {
+    setModel(model);
+    setObjectName(QStringLiteral("history"));
+    setAccessibleName(QStringLiteral("History"));
+    setAccessibleDescription(QStringLiteral(
+        "The calculations of this run and earlier ones, newest last. Enter opens one in the "
+        "calculator; Ctrl+C copies it as text, Ctrl+1 to Ctrl+4 one result, Ctrl+Shift+C the "
+        "ravune-calc command line."));
+    // With nothing in it, the client area shows only its background.
+    setFrameShape(QFrame::NoFrame);
+    setTextElideMode(Qt::ElideRight);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSpacing(2);
+    setAlternatingRowColors(true);
+
+    const auto addAction = [this](const QString& text, QList<QKeySequence> keys) {
+        auto* action = new QAction(text, this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        QWidget::addAction(action);
+        return action;
+    };
+    open_ = addAction(QStringLiteral("&Open in Calculator"),
+                      {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    connect(open_, &QAction::triggered, this, &HistoryView::openCurrent);
+    copyEntry_ = addAction(QStringLiteral("&Copy Entry"), {QKeySequence(Qt::CTRL | Qt::Key_C)});
+    connect(copyEntry_, &QAction::triggered, this, &HistoryView::copyEntry);
+    for (int slot = 0; slot < static_cast<int>(std::size(kHistoryOperations)); ++slot) {
+        const std::string_view label = kHistoryOperations[slot].label;
+        QAction* action = addAction(QStringLiteral("Copy %1").arg(text(std::string(label))),
+                                    {QKeySequence(Qt::CTRL | (Qt::Key_1 + slot))});
+        connect(action, &QAction::triggered, this, [this, slot] { copyResult(slot); });
+        copyResults_.push_back(action);
+    }
+    copyCommandLine_ = addAction(QStringLiteral("Copy Command &Line"),
+                                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
+    connect(copyCommandLine_, &QAction::triggered, this, &HistoryView::copyCommandLine);
+
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &HistoryView::updateActions);
+    connect(this, &QAbstractItemView::doubleClicked, this, &HistoryView::openCurrent);
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int, int last) {
+                setCurrentIndex(model_->index(last));
+                scrollToBottom();
+            });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        if (model_->rowCount() > 0) setCurrentIndex(model_->index(model_->rowCount() - 1));
+        scrollToBottom();
+        updateActions();
+    });
+    updateActions();
+}
+
+const HistoryEntry* HistoryView::currentEntry() const {
+    const QModelIndex index = currentIndex();
+    if (!index.isValid() || index.row() >= model_->rowCount()) return nullptr;
+    return &model_->entries()[static_cast<std::size_t>(index.row())];
+}
+
+void HistoryView::openCurrent() {
+    if (const HistoryEntry* entry = currentEntry()) emit openRequested(*entry);
+}
+
+void HistoryView::copyEntry() {
+    if (const HistoryEntry* entry = currentEntry()) copy(historyEntryText(*entry));
+}
+
+void HistoryView::copyResult(int slot) {
+    const HistoryEntry* entry = currentEntry();
+    if (!entry) return;
+    for (const HistoryResult& result : entry->results)
+        if (result.operation == kHistoryOperations[slot].label) copy(result.text);
+}
+
+void HistoryView::copyCommandLine() {
+    if (const HistoryEntry* entry = currentEntry()) copy(historyCommandLine(*entry));
+}
+
+void HistoryView::copy(const std::string& copied) {
+    QGuiApplication::clipboard()->setText(text(copied));
+}
+
+void HistoryView::updateActions() {
+    const HistoryEntry* entry = currentEntry();
+    for (QAction* action : {open_, copyEntry_, copyCommandLine_}) action->setEnabled(entry);
+    for (std::size_t slot = 0; slot < copyResults_.size(); ++slot) {
+        bool present = false;
+        if (entry)
+            for (const HistoryResult& result : entry->results)
+                present = present || result.operation == kHistoryOperations[slot].label;
+        copyResults_[slot]->setEnabled(present);
+    }
+}
+
+void HistoryView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        showMenu(visualRect(currentIndex()).center());
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void HistoryView::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        const QModelIndex index = indexAt(event->pos());
+        if (index.isValid()) setCurrentIndex(index);
+    }
+    showMenu(event->reason() == QContextMenuEvent::Mouse ? event->pos()
+                                                         : visualRect(currentIndex()).center());
+}
+
+void HistoryView::showMenu(QPoint where) {
+    updateActions();
+    if (!currentEntry()) return;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(open_);
+    menu->addSeparator();
+    menu->addAction(copyEntry_);
+    for (QAction* action : copyResults_) menu->addAction(action);
+    menu->addAction(copyCommandLine_);
+    menu->popup(viewport()->mapToGlobal(where));
+}
+
+}  // namespace ravune
