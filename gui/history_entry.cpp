@@ -25,7 +25,8 @@ std::string resultLine(const HistoryResult& result, std::optional<std::size_t> c
         return characters ? cutText(text, *characters) : std::string(text);
     };
     std::string line = result.operation + '=' + shown(result.text);
-    if (!result.reason.empty()) line += " (" + shown(result.reason) + ')';
+    // A reason is a sentence, which the list cuts where its line ends.
+    if (!result.reason.empty()) line += " (" + result.reason + ')';
     return line;
 }
 

@@ -53,7 +53,7 @@ std::string_view alphabetTitle(std::string_view alphabet);
 std::string cutText(std::string_view text, std::size_t characters);
 
 // The lines the list shows: the settings, then A and B, then one line a result (an OVERFLOW with
-// its reason); every number and reason longer than `characters` is cut with "…".
+// its reason); every number longer than `characters` is cut with "…".
 std::vector<std::string> historyEntryLines(const HistoryEntry& entry, std::size_t characters);
 
 // The same lines whole, joined by line feeds: the text an entry is copied as.
