@@ -25,29 +25,8 @@ constexpr std::size_t kShownCharacters = 40;
 constexpr std::uint32_t kLargestDigitCount = 1'000'000;
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-// Whether text is UTF-8: no stray continuation byte, no overlong form, no surrogate, nothing
-// past U+10FFFF.
 bool isUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        std::size_t length = byte < 0x80   ? 1
-                             : byte < 0xC2 ? 0
-                             : byte < 0xE0 ? 2
-                             : byte < 0xF0 ? 3
-                             : byte < 0xF5 ? 4
-                                           : 0;
-        if (length == 0 || i + length > text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        if (length > 2) {
-            const auto second = static_cast<unsigned char>(text[i + 1]);
-            if ((byte == 0xE0 && second < 0xA0) || (byte == 0xED && second >= 0xA0) ||
-                (byte == 0xF0 && second < 0x90) || (byte == 0xF4 && second >= 0x90))
-                return false;
-        }
-        i += length;
-    }
-    return true;
+    return QByteArrayView(text.data(), static_cast<qsizetype>(text.size())).isValidUtf8();
 }
 
 void appendEscaped(std::string& out, std::string_view value) {
@@ -79,17 +58,19 @@ int hexValue(char c) {
 
 // The value with its escapes undone; nullopt for an escape the writer does not make.
 std::optional<std::string> unescaped(std::string_view value) {
+    const auto isSpecial = [](char c) {
+        return c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+    };
     std::string out;
     out.reserve(value.size());
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const char c = value[i];
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return std::nullopt;
-        if (c != '\\') {
-            out += c;
-            continue;
-        }
-        if (++i == value.size()) return std::nullopt;
-        switch (value[i]) {
+    // The runs between escapes are copied whole: most values (every number) are one run.
+    for (auto at = value.begin();;) {
+        const auto special = std::find_if(at, value.end(), isSpecial);
+        out.append(at, special);
+        if (special == value.end()) return out;
+        if (*special != '\\' || special + 1 == value.end()) return std::nullopt;
+        at = special + 2;
+        switch (special[1]) {
             case '\\':
                 out += '\\';
                 break;
@@ -103,18 +84,17 @@ std::optional<std::string> unescaped(std::string_view value) {
                 out += '\r';
                 break;
             case 'x': {
-                const int high = i + 2 < value.size() ? hexValue(value[i + 1]) : -1;
-                const int low = high >= 0 ? hexValue(value[i + 2]) : -1;
+                const int high = value.end() - at >= 2 ? hexValue(at[0]) : -1;
+                const int low = high >= 0 ? hexValue(at[1]) : -1;
                 if (low < 0) return std::nullopt;
                 out += static_cast<char>(high * 16 + low);
-                i += 2;
+                at += 2;
                 break;
             }
             default:
                 return std::nullopt;
         }
     }
-    return out;
 }
 
 std::optional<std::uint32_t> numberIn(std::string_view text, std::uint32_t smallest,
@@ -158,13 +138,14 @@ struct LineReading {
     std::optional<std::string> damage;
 };
 
-LineReading readEntryLine(std::string_view line) {
+// checkText: the line's bytes are not known to be UTF-8 yet.
+LineReading readEntryLine(std::string_view line, bool checkText) {
     LineReading read;
     const auto fail = [&read](std::string why) {
         read.damage = std::move(why);
         return read;
     };
-    if (!isUtf8(line)) return fail("bytes that are not text");
+    if (checkText && !isUtf8(line)) return fail("bytes that are not text");
     HistoryEntry& entry = read.entry;
     std::optional<std::string> results[std::size(kHistoryOperations)];
     std::optional<std::string> reasons[std::size(kHistoryOperations)];
@@ -178,7 +159,7 @@ LineReading readEntryLine(std::string_view line) {
         const std::size_t equals = field.find('=');
         if (equals == std::string_view::npos) return fail(shown(field) + " is not a name=value");
         const std::string_view name = field.substr(0, equals);
-        const std::optional<std::string> value = unescaped(field.substr(equals + 1));
+        std::optional<std::string> value = unescaped(field.substr(equals + 1));
         if (!value) return fail("the value of " + shown(name) + " has a stray backslash");
         const auto once = [&](bool& flag) {
             const bool first = !flag;
@@ -214,15 +195,15 @@ LineReading readEntryLine(std::string_view line) {
             entry.exact = true;
         } else if (name == "A" || name == "B") {
             repeated = !once(seen[name == "A" ? 3 : 4]);
-            (name == "A" ? entry.a : entry.b) = *value;
+            (name == "A" ? entry.a : entry.b) = std::move(*value);
         } else if (const auto index = historyOperationIndex(name)) {
             repeated = results[*index].has_value();
-            results[*index] = *value;
+            results[*index] = std::move(*value);
         } else if (name.ends_with(" reason") &&
                    historyOperationIndex(name.substr(0, name.size() - 7))) {
             const std::size_t index = *historyOperationIndex(name.substr(0, name.size() - 7));
             repeated = reasons[index].has_value();
-            reasons[index] = *value;
+            reasons[index] = std::move(*value);
         } else {
             known = false;
         }
@@ -324,13 +305,16 @@ HistoryText readHistoryText(std::string_view text) {
         return read;
     }
     text.remove_prefix(headerEnd == std::string_view::npos ? text.size() : headerEnd + 1);
+    // One check of the whole text; only a text that fails it is checked line by line, for the
+    // line to name.
+    const bool checkLines = !isUtf8(text);
     for (int lineNumber = 2; !text.empty(); ++lineNumber) {
         const std::size_t end = text.find('\n');
         const std::string number = "line " + std::to_string(lineNumber) + ": ";
         if (end == std::string_view::npos) {
             read.damage = number + "cut short, with no line end";
         } else {
-            LineReading line = readEntryLine(text.substr(0, end));
+            LineReading line = readEntryLine(text.substr(0, end), checkLines);
             if (line.damage) read.damage = number + *line.damage;
             read.entries.push_back(std::move(line.entry));
             text.remove_prefix(end + 1);

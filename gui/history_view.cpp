@@ -2,11 +2,16 @@
 #include "gui/history_view.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCache>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "gui/history_file.h"
@@ -34,6 +39,84 @@ QString wholeToolTip(const HistoryEntry& entry) {
         .arg(broken.join('\n').toHtmlEscaped());
 }
 
+// Sizes an item by its line count alone, since the list lays out every item whenever one comes
+// or goes, and paints each line cut to the item's width with "…". The style's own item text,
+// laid out as one block several times a paint, made the list's paint after a press slower
+// than the press.
+class HistoryItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    static constexpr int kMargin = 3;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        // Asked of every item at each layout: the font's spacing is looked up once a font.
+        if (lineSpacing_ < 0 || option.font != font_) {
+            font_ = option.font;
+            lineSpacing_ = option.fontMetrics.lineSpacing();
+        }
+        const auto* model = static_cast<const HistoryModel*>(index.model());
+        return {option.rect.width(), model->lineCount(index.row()) * lineSpacing_ + 2 * kMargin};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem panel = option;
+        initStyleOption(&panel, index);
+        panel.text.clear();
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &panel, painter, widget);
+
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->save();
+        painter->setFont(option.font);
+        painter->setPen(option.palette.color(
+            option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive,
+            selected ? QPalette::HighlightedText : QPalette::Text));
+        const QRect text = option.rect.adjusted(kMargin, kMargin, -kMargin, -kMargin);
+        const int spacing = option.fontMetrics.lineSpacing();
+        int top = text.top();
+        for (const QStaticText& line : linesOf(option, index, text.width())) {
+            painter->drawStaticText(text.left(), top, line);
+            top += spacing;
+        }
+        painter->restore();
+    }
+
+private:
+    // An item's lines cut to width, laid out once: a list repaints every item it shows at each
+    // press, and laying out their texts anew cost more than the press.
+    struct LaidOutLines {
+        int width;
+        QFont font;
+        std::vector<QStaticText> lines;
+    };
+    static constexpr int kLaidOutItems = 256;
+
+    const std::vector<QStaticText>& linesOf(const QStyleOptionViewItem& option,
+                                            const QModelIndex& index, int width) const {
+        const auto* model = static_cast<const HistoryModel*>(index.model());
+        const quint64 serial = model->serial(index.row());
+        LaidOutLines* laidOut = laidOut_.object(serial);
+        if (laidOut && laidOut->width == width && laidOut->font == option.font)
+            return laidOut->lines;
+        laidOut = new LaidOutLines{width, option.font, {}};
+        for (const QString& line : index.data(Qt::DisplayRole).toString().split('\n')) {
+            QStaticText shown(option.fontMetrics.elidedText(line, Qt::ElideRight, width));
+            shown.setTextFormat(Qt::PlainText);
+            shown.prepare(QTransform(), option.font);
+            laidOut->lines.push_back(std::move(shown));
+        }
+        laidOut_.insert(serial, laidOut);
+        return laidOut->lines;
+    }
+
+    mutable QFont font_;
+    mutable int lineSpacing_ = -1;
+    mutable QCache<quint64, LaidOutLines> laidOut_{kLaidOutItems};
+};
+
 }  // namespace
 
 HistoryModel::HistoryModel(QObject* parent) : QAbstractListModel(parent) {}
@@ -56,31 +139,45 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const {
             return wholeToolTip(entry);
         case Qt::AccessibleTextRole:
             return text(historyEntryWords(entry));
+        case kLineCountRole:
+            return lineCount(index.row());
         default:
             return {};
     }
 }
 
+quint64 HistoryModel::serial(int row) const { return serials_[static_cast<std::size_t>(row)]; }
+
+int HistoryModel::lineCount(int row) const {
+    return 3 + static_cast<int>(entries_[static_cast<std::size_t>(row)].results.size());
+}
+
 void HistoryModel::append(HistoryEntry entry) {
     if (entries_.size() == kMaxHistoryEntries) {
         beginRemoveRows(QModelIndex(), 0, 0);
-        entries_.erase(entries_.begin());
+        entries_.pop_front();
+        serials_.pop_front();
         endRemoveRows();
     }
     const int row = rowCount();
     beginInsertRows(QModelIndex(), row, row);
     entries_.push_back(std::move(entry));
+    serials_.push_back(nextSerial_++);
     endInsertRows();
 }
 
 void HistoryModel::reset(std::vector<HistoryEntry> entries) {
     beginResetModel();
-    entries_ = std::move(entries);
+    entries_.assign(std::make_move_iterator(entries.begin()),
+                    std::make_move_iterator(entries.end()));
+    serials_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i) serials_.push_back(nextSerial_++);
     endResetModel();
 }
 
 HistoryView::HistoryView(HistoryModel* model, QWidget* parent) : QListView(parent), model_(model) {
     setModel(model);
+    setItemDelegate(new HistoryItemDelegate(this));
     setObjectName(QStringLiteral("history"));
     setAccessibleName(QStringLiteral("History"));
     setAccessibleDescription(QStringLiteral(

@@ -7,6 +7,7 @@
 
 #include <QAbstractListModel>
 #include <QListView>
+#include <deque>
 #include <vector>
 
 #include "gui/history_entry.h"
@@ -25,16 +26,26 @@ public:
     explicit HistoryModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    // DisplayRole: the cut lines; ToolTipRole: the whole text; AccessibleTextRole: the words.
+    // How many lines an entry's item shows: known without writing them, for the list's layout.
+    static constexpr int kLineCountRole = Qt::UserRole;
+
+    // DisplayRole: the cut lines; ToolTipRole: the whole text; AccessibleTextRole: the words;
+    // kLineCountRole: how many lines DisplayRole has.
     QVariant data(const QModelIndex& index, int role) const override;
 
-    const std::vector<HistoryEntry>& entries() const { return entries_; }
+    const std::deque<HistoryEntry>& entries() const { return entries_; }
+    int lineCount(int row) const;  // kLineCountRole
+    // A number of the entry's own, never given to another entry of the model, for what is
+    // kept of it elsewhere.
+    quint64 serial(int row) const;
     // Appends entry as the newest, dropping the oldest past kMaxHistoryEntries.
     void append(HistoryEntry entry);
     void reset(std::vector<HistoryEntry> entries);
 
 private:
-    std::vector<HistoryEntry> entries_;
+    std::deque<HistoryEntry> entries_;  // oldest first; the oldest goes at the limit
+    std::deque<quint64> serials_;       // each entry's serial
+    quint64 nextSerial_ = 0;
 };
 
 class HistoryView : public QListView {
