@@ -1,13 +1,19 @@
-// Renders the main window and the About box offscreen into PNG files, for the documentation:
+// Renders the main window, with the history of a few calculations made in its calculator, and
+// the About box offscreen into PNG files, for the documentation:
 //     render_screenshots <folder>    writes <folder>/main-window.png and <folder>/about-box.png
 // Not a test; run it by hand after a change to the windows' look.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "gui/application.h"
+#include "gui/history_view.h"
 #include "gui/main_window.h"
 
 namespace {
@@ -33,6 +39,35 @@ QImage WithTitleBar(QWidget* window) {
     return image;
 }
 
+struct Run {
+    const char* digits;
+    const char* radix;
+    const char* a;
+    const char* b;
+    std::vector<const char*> ticked;  // "select A+B=", ...
+};
+
+// Makes the runs in the calculator, as a user would, and closes it.
+void Calculate(ravune::MainWindow* frame, const std::vector<Run>& runs) {
+    QTimer::singleShot(0, [&runs] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) return;
+        for (const Run& run : runs) {
+            dialog->findChild<QLineEdit*>("digits")->setText(run.digits);
+            dialog->findChild<QLineEdit*>("enumeration system")->setText(run.radix);
+            dialog->findChild<QLineEdit*>("A")->setText(run.a);
+            dialog->findChild<QLineEdit*>("B")->setText(run.b);
+            for (QAbstractButton* box : dialog->findChildren<QAbstractButton*>())
+                if (box->objectName().startsWith("select "))
+                    box->setChecked(std::find(run.ticked.begin(), run.ticked.end(),
+                                              box->objectName()) != run.ticked.end());
+            dialog->findChild<QAbstractButton*>("calculate")->click();
+        }
+        dialog->close();
+    });
+    frame->openCalculator();
+}
+
 bool Save(QWidget* widget, const QString& path) {
     const bool saved = widget && WithTitleBar(widget).save(path);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
@@ -51,6 +86,7 @@ int main(int argc, char** argv) {
     const QString scratch = QDir::temp().filePath(QStringLiteral("ravune-screenshots"));
     qputenv("XDG_CONFIG_HOME", scratch.toLocal8Bit());
     qputenv("XDG_STATE_HOME", scratch.toLocal8Bit());
+    QDir(scratch).removeRecursively();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int toolkitArgc = 1;
     QApplication toolkit(toolkitArgc, argv);
@@ -59,6 +95,11 @@ int main(int argc, char** argv) {
     if (!application.start()) return 1;
 
     ravune::MainWindow* frame = application.mainWindow();
+    Calculate(frame, {{"64", "10", "12", "3", {"select A+B=", "select A-B="}},
+                      {"64", "10", "1", "3", {"select A/B="}},
+                      {"4", "10", "999", "1", {"select A+B=", "select A*B="}},
+                      {"32", "16", "?:.8", "1.1", {"select A*B="}}});
+    frame->historyView()->setFocus();
     bool ok = Save(frame, folder + QStringLiteral("/main-window.png"));
     QTimer::singleShot(0, [&] {
         QWidget* about = QApplication::activeModalWidget();
