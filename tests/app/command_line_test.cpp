@@ -25,6 +25,25 @@ const char* Name(CommandLine::Action action) {
     return "?";
 }
 
+TEST(ParseCommandLine, NoHistoryGoesWithAWindowAndWithAFile) {
+    static const struct {
+        std::vector<std::string> arguments;
+        const char* command;
+        bool noHistory;
+    } cases[] = {
+        {{"ravune"}, "NewDocument", false},
+        {{"ravune", "--no-history"}, "NewDocument", true},
+        {{"ravune", "/No-History", "x.rvn"}, "OpenFile", true},
+        {{"ravune", "--", "--no-history"}, "OpenFile", false},  // a file of that name
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        const CommandLine line = ravune::parseCommandLine(c.arguments);
+        EXPECT_STREQ(Name(line.action), c.command);
+        EXPECT_EQ(line.noHistory, c.noHistory);
+    }
+}
+
 TEST(ParseCommandLine, ReadsSwitchesAndTheFileName) {
     static const struct {
         std::vector<std::string> arguments;  // after the program's path

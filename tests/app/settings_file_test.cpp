@@ -110,6 +110,7 @@ TEST(SettingsFileText, TheFirstLineThatIsNotTheProgramsOwnIsNamed) {
         {"[Recent%20File%20List]\r\nFile4=/x\r\n\r\n[Settings]\r\nPreviewPages=1\r\n", {}},
         {"[Recent File List]\nFile1=/x\n", {}},
         {"[Settings]\nPreviewPages=not a number\n", {}},
+        {"[Settings]\nKeepHistory=false\n", {}},
         {"[General]\nx=1\n", "line 1: \"[General]\""},
         {"[Settings]\nPreviewPages=1\nOther=2\n", "line 3: \"Other=2\""},
         {"[Recent%20File%20List]\nFile5=/x\nFile01=/y\n", "line 2: \"File5=/x\""},
@@ -119,4 +120,24 @@ TEST(SettingsFileText, TheFirstLineThatIsNotTheProgramsOwnIsNamed) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ravune::readSettingsText(c.text).foreign, c.foreign) << c.text;
+}
+
+// The history is kept unless the file turns it off; the setting is written back only when off.
+TEST(SettingsFileText, KeepHistoryIsOffOnlyForFalseAndWrittenBackSo) {
+    static const struct {
+        const char* value;
+        bool keeps;
+    } cases[] = {
+        {"false", false}, {"0", false}, {"true", true}, {"1", true}, {"", true}, {"no", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const ravune::ProgramSettings read =
+            ravune::readSettingsText(std::string("[Settings]\nKeepHistory=") + c.value + "\n")
+                .settings;
+        EXPECT_EQ(read.keepsHistory, c.keeps);
+        EXPECT_EQ(ravune::writeSettingsText(read),
+                  c.keeps ? "[Settings]\nPreviewPages=0\n"
+                          : "[Settings]\nPreviewPages=0\nKeepHistory=false\n");
+    }
 }
