@@ -7,38 +7,17 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <random>
 
 #include "calc/digit_table.h"
+#include "full_history.h"
 #include "gui/calculator_dialog.h"
 #include "gui/history_file.h"
 #include "gui/history_view.h"
+#include "random_operands.h"
 
 namespace {
 
 using ravune::HistoryEntry;
-
-// 1023 random digits of the radix as the dialog shows them, the first one nonzero, with the
-// point in the middle.
-std::string RandomNumber(std::mt19937& random, int radix) {
-    std::string bytes;
-    for (int i = 0; i < 1023; ++i)
-        bytes += static_cast<char>(48 + (i == 0 ? 1 : static_cast<int>(random() % radix)));
-    bytes.insert(bytes.begin() + 511, '.');
-    return ravune::ToVisibleText(bytes);
-}
-
-HistoryEntry FullEntry(std::mt19937& random, int radix) {
-    HistoryEntry entry;
-    entry.digits = 1024;
-    entry.radix = static_cast<std::uint32_t>(radix);
-    entry.a = RandomNumber(random, radix);
-    entry.b = RandomNumber(random, radix);
-    for (const auto& operation : ravune::kHistoryOperations)
-        entry.results.push_back(
-            {std::string(operation.label), '+' + RandomNumber(random, radix), ""});
-    return entry;
-}
 
 // A calculator set to 1024 digits, the radix and every operation, with two random operands.
 struct PressedDialog {
@@ -46,7 +25,7 @@ struct PressedDialog {
     QAbstractButton* calculate;
 
     explicit PressedDialog(int radix) {
-        std::mt19937 random(static_cast<unsigned>(radix));
+        std::mt19937_64 random(ravune::kBenchmarkSeed);
         dialog.show();
         if (!QTest::qWaitForWindowExposed(&dialog)) std::abort();
         dialog.findChild<QLineEdit*>(QStringLiteral("digits"))->setText(QStringLiteral("1024"));
@@ -55,9 +34,11 @@ struct PressedDialog {
         for (const char* box : {"select A+B=", "select A-B=", "select A*B=", "select A/B="})
             dialog.findChild<QAbstractButton*>(QString::fromLatin1(box))->setChecked(true);
         dialog.findChild<QLineEdit*>(QStringLiteral("A"))
-            ->setText(QString::fromStdString(RandomNumber(random, radix)));
+            ->setText(QString::fromStdString(ravune::ToVisibleText(
+                ravune::FullLengthOperand(random, 1024, static_cast<std::uint8_t>(radix)))));
         dialog.findChild<QLineEdit*>(QStringLiteral("B"))
-            ->setText(QString::fromStdString(RandomNumber(random, radix)));
+            ->setText(QString::fromStdString(ravune::ToVisibleText(
+                ravune::FullLengthOperand(random, 1024, static_cast<std::uint8_t>(radix)))));
         calculate = dialog.findChild<QAbstractButton*>(QStringLiteral("calculate"));
     }
 };
@@ -76,20 +57,20 @@ BENCHMARK(BM_PressCalculate)->ArgName("radix")->Arg(10)->Arg(255)->Unit(benchmar
 // history goes), the list lays its items out again and selects it, and the copy kept for the
 // file's next write; with paint:1 also the list's repaint that follows in the event loop.
 void BM_AppendEntry(benchmark::State& state) {
-    std::mt19937 random(7);
-    const int radix = static_cast<int>(state.range(0));
+    std::mt19937_64 random(ravune::kBenchmarkSeed);
+    const auto radix = static_cast<std::uint8_t>(state.range(0));
     const bool paint = state.range(1) != 0;
     ravune::HistoryModel model;
     std::vector<HistoryEntry> full;
     for (std::size_t i = 0; i < ravune::kMaxHistoryEntries; ++i)
-        full.push_back(FullEntry(random, radix));
+        full.push_back(ravune::FullHistoryEntry(random, radix));
     model.reset(full);
     ravune::HistoryView view(&model);
     view.resize(640, 400);
     view.show();
     if (!QTest::qWaitForWindowExposed(&view)) std::abort();
     QApplication::processEvents();
-    const HistoryEntry entry = FullEntry(random, radix);
+    const HistoryEntry entry = ravune::FullHistoryEntry(random, radix);
     std::vector<HistoryEntry> unwritten;
     for (auto _ : state) {
         model.append(entry);
@@ -107,10 +88,10 @@ BENCHMARK(BM_AppendEntry)
 
 // A full history file's text read back into entries, as the program does at its start.
 void BM_ReadFullHistory(benchmark::State& state) {
-    std::mt19937 random(11);
+    std::mt19937_64 random(ravune::kBenchmarkSeed);
     std::vector<HistoryEntry> full;
     for (std::size_t i = 0; i < ravune::kMaxHistoryEntries; ++i)
-        full.push_back(FullEntry(random, static_cast<int>(state.range(0))));
+        full.push_back(ravune::FullHistoryEntry(random, static_cast<std::uint8_t>(state.range(0))));
     const std::string text = ravune::writeHistoryText(full);
     for (auto _ : state) benchmark::DoNotOptimize(ravune::readHistoryText(text));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));

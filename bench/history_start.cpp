@@ -6,38 +6,21 @@
 #include <QApplication>
 #include <QTest>
 #include <cstdio>
-#include <random>
 #include <string>
 
-#include "calc/digit_table.h"
+#include "full_history.h"
 #include "gui/application.h"
 #include "gui/history_file.h"
 #include "gui/main_window.h"
+#include "random_operands.h"
 
 namespace {
 
-std::string RandomNumber(std::mt19937& random, int radix) {
-    std::string bytes;
-    for (int i = 0; i < 1023; ++i)
-        bytes += static_cast<char>(48 + (i == 0 ? 1 : static_cast<int>(random() % radix)));
-    bytes.insert(bytes.begin() + 511, '.');
-    return ravune::ToVisibleText(bytes);
-}
-
 int Fill(int radix) {
-    std::mt19937 random(static_cast<unsigned>(radix));
+    std::mt19937_64 random(ravune::kBenchmarkSeed);
     std::vector<ravune::HistoryEntry> entries;
-    for (std::size_t i = 0; i < ravune::kMaxHistoryEntries; ++i) {
-        ravune::HistoryEntry entry;
-        entry.digits = 1024;
-        entry.radix = static_cast<std::uint32_t>(radix);
-        entry.a = RandomNumber(random, radix);
-        entry.b = RandomNumber(random, radix);
-        for (const auto& operation : ravune::kHistoryOperations)
-            entry.results.push_back(
-                {std::string(operation.label), '+' + RandomNumber(random, radix), ""});
-        entries.push_back(std::move(entry));
-    }
+    for (std::size_t i = 0; i < ravune::kMaxHistoryEntries; ++i)
+        entries.push_back(ravune::FullHistoryEntry(random, static_cast<std::uint8_t>(radix)));
     const ravune::HistorySave save = ravune::saveHistory(ravune::historyFilePath(), entries, true);
     for (const std::string& message : save.messages) std::fprintf(stderr, "%s\n", message.c_str());
     return save.written ? 0 : 1;
