@@ -77,8 +77,10 @@ public:
         const QRect text = option.rect.adjusted(kMargin, kMargin, -kMargin, -kMargin);
         const int spacing = option.fontMetrics.lineSpacing();
         int top = text.top();
-        for (const QStaticText& line : linesOf(option, index, text.width())) {
-            painter->drawStaticText(text.left(), top, line);
+        const std::vector<QStaticText>& lines = linesOf(option, index, text.width());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            painter->setFont(i == 0 ? headingFont(option.font) : option.font);
+            painter->drawStaticText(text.left(), top, lines[i]);
             top += spacing;
         }
         painter->restore();
@@ -102,14 +104,22 @@ private:
         if (laidOut && laidOut->width == width && laidOut->font == option.font)
             return laidOut->lines;
         laidOut = new LaidOutLines{width, option.font, {}};
+        // The settings line in bold sets one entry apart from the next.
+        const QFont heading = headingFont(option.font);
         for (const QString& line : index.data(Qt::DisplayRole).toString().split('\n')) {
-            QStaticText shown(option.fontMetrics.elidedText(line, Qt::ElideRight, width));
+            const QFont& font = laidOut->lines.empty() ? heading : option.font;
+            QStaticText shown(QFontMetrics(font).elidedText(line, Qt::ElideRight, width));
             shown.setTextFormat(Qt::PlainText);
-            shown.prepare(QTransform(), option.font);
+            shown.prepare(QTransform(), font);
             laidOut->lines.push_back(std::move(shown));
         }
         laidOut_.insert(serial, laidOut);
         return laidOut->lines;
+    }
+
+    static QFont headingFont(QFont font) {
+        font.setBold(true);
+        return font;
     }
 
     mutable QFont font_;
