@@ -284,6 +284,19 @@ FoundHistory::FoundHistory(const QString& path) {
     }
 }
 
+// Makes the folders of path that are missing, each readable by the user alone, as the base
+// directory rules ask of a state folder.
+bool makeFolders(const QString& path) {
+    const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
+    QString made;
+    for (const QString& part : absolute.split('/', Qt::SkipEmptyParts)) {
+        made += '/' + part;
+        if (::mkdir(QFile::encodeName(made).constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    return QFileInfo(absolute).isDir();
+}
+
 std::string quoted(const QString& path) {
     return '"' + QFile::encodeName(path).toStdString() + '"';
 }
@@ -364,7 +377,7 @@ HistorySave saveHistory(const QString& path, const std::vector<HistoryEntry>& ad
         return save;
     };
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
+    if (!makeFolders(folder))
         return fail("cannot write the history to " + file + ": its folder cannot be created");
     const FileLock lock(path + QStringLiteral(".lock"));
     if (!lock.isHeld())

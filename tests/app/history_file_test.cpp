@@ -448,6 +448,12 @@ TEST_F(HistoryFileTest, ModesAreKeptAndAReadOnlyFileIsLeftAlone) {
         ASSERT_EQ(stat(At(kHistory).c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, c.modeAfter);
     }
+    // The folder made for it is the user's alone.
+    fs::remove_all(At("state/ravune"));
+    ravune::saveHistory(History(), {kProduct}, false);
+    struct stat folder {};
+    ASSERT_EQ(stat(At("state/ravune").c_str(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 07777, 0700u);
 }
 
 // Run as a user other than root (CTest runs them as nobody where it runs as root).
