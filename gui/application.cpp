@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "calc/printable_text.h"
 #include "gui/classes_root.h"
 #include "gui/command_line.h"
 #include "gui/main_window.h"
@@ -99,9 +100,8 @@ bool Application::start() {
         case CommandLine::RemoveSettings:
             // Nothing read is written back.
             writesSettings_ = false;
-            if (QFile::exists(settingsPath_) && !QFile::remove(settingsPath_))
-                fail(1, program_ + ": cannot remove the settings \"" + settingsPath_.toStdString() +
-                            "\"");
+            if (const std::optional<std::string> error = removeSettings(settingsPath_))
+                fail(1, program_ + ": " + *error);
             return false;
         case CommandLine::ShowHelp:
             std::fputs(commandLineUsage(program_).c_str(), stdout);
@@ -111,7 +111,7 @@ bool Application::start() {
                         qPrintable(QCoreApplication::applicationVersion()));
             return false;
         case CommandLine::Refuse:
-            return fail(2, program_ + ": " + line.error + "\nTry '" + program_ +
+            return fail(2, program_ + ": " + PrintableText(line.error) + "\nTry '" + program_ +
                                " --help' for more information.");
     }
     return false;

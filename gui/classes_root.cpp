@@ -11,10 +11,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include "gui/file_opening.h"
 #include "gui/file_replacement.h"
 
 namespace ravune {
 namespace {
+
+// The file holds a few keys; a larger one is not read at all.
+constexpr qint64 kMaxBytes = qint64{1} << 20;
 
 constexpr char kAppId[] = "{5A0D93C7-2F41-4B8E-A6D2-7E19C40B3F65}";
 constexpr char kServerKey[] = "AppID\\{5A0D93C7-2F41-4B8E-A6D2-7E19C40B3F65}";
@@ -151,21 +155,39 @@ bool updateRegistration(bool registering, std::string& error) {
     const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                          '/' + QCoreApplication::applicationName() +
                          QStringLiteral("/classes-root.ini");
-    const std::string shown = '"' + path.toStdString() + '"';
+    const std::string shown = quotedName(path);
+    const std::string leftAlone = "; it is left as it is";
     const auto fail = [&error](const std::string& message) {
         error = message + '.';
         return false;
     };
     const QString target = fileBehind(path);
     if (target.isEmpty()) return fail("Cannot write " + shown + ": it is a link to nothing");
+    if (const std::optional<std::string> reason = makeFolderOf(path))
+        return fail("Cannot create the folder of " + shown + ": " + *reason);
+    const FileLock lock(path);
+    if (!lock.held()) return fail("Cannot write " + shown + ": " + lock.error());
     ClassesRoot root;
-    QFile file(path);
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly))
-            return fail("Cannot read " + shown + ": " + file.errorString().toStdString());
-        const QByteArray text = file.readAll();
-        if (!readClassesRootText(std::string_view(text.constData(), text.size()), root, error))
-            return fail(shown + " is malformed: " + error);
+    const FoundFile found = findFile(path, kMaxBytes);
+    const std::string linked =
+        found.linkTarget.empty() ? std::string() : "a link to " + found.linkTarget + ", ";
+    switch (found.kind) {
+        case FoundFile::Absent:
+            break;
+        case FoundFile::Readable:
+            if (!readClassesRootText(found.text, root, error))
+                return fail(shown + " is malformed: " + error);
+            break;
+        case FoundFile::TooLarge:
+            return fail("Cannot read " + shown + ": it has " + found.detail +
+                        " bytes, more than the 1 MiB a classes-root file may have" + leftAlone);
+        case FoundFile::NotRegular:
+            return fail("Cannot read " + shown + ": it is " + linked + found.detail +
+                        ", not a regular file" + leftAlone);
+        case FoundFile::LinkToNothing:
+            return fail("Cannot write " + shown + ": it is a link to nothing");
+        case FoundFile::Unreadable:
+            return fail("Cannot read " + shown + ": " + found.detail);
     }
     if (registering) {
         makeKey(root, kServerKey)->defaultValue = "Ravune";
@@ -177,8 +199,6 @@ bool updateRegistration(bool registering, std::string& error) {
         removeKey(root, kServerKey);
         removeKey(root, kProgramKey);
     }
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-        return fail("Cannot create the folder of " + shown);
     removeLeftovers(target);
     const std::string text =
         writeClassesRootText(root, QCoreApplication::applicationName().toStdString());

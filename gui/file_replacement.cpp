@@ -17,10 +17,19 @@
 #include <functional>
 #include <utility>
 
+#include "gui/file_opening.h"
+
 namespace ravune {
 namespace {
 
-constexpr int kRandomLetters = 6;
+// The new file's name is "<name>.ravune-tmp-" and six random letters and digits: no other program
+// or person names a file so, and the clean-up of an interrupted write takes only such names.
+constexpr char kNewFileMarker[] = ".ravune-tmp-";
+constexpr int kRandomCharacters = 6;
+constexpr char kRandomAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// An earlier version named its new files "<name>." and six letters, the first upper-case; so do
+// people their copies ("ravune.ini.Backup").
+constexpr int kOldRandomLetters = 6;
 
 QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
 
@@ -42,12 +51,10 @@ struct NewFile {
     // False with errno set when it cannot be made.
     bool create(const QString& path, std::optional<mode_t> mode) {
         for (int attempt = 0; attempt < 100; ++attempt) {
-            name = encoded(path) + '.';
-            for (int i = 0; i < kRandomLetters; ++i) {
-                const bool upper = i == 0 || QRandomGenerator::global()->bounded(2) == 0;
-                name += static_cast<char>((upper ? 'A' : 'a') +
-                                          QRandomGenerator::global()->bounded(26));
-            }
+            name = encoded(path) + kNewFileMarker;
+            for (int i = 0; i < kRandomCharacters; ++i)
+                name += kRandomAlphabet[QRandomGenerator::global()->bounded(
+                    static_cast<int>(sizeof kRandomAlphabet - 1))];
             fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                         mode.value_or(0666));
             if (fd < 0 && errno == EEXIST) continue;
@@ -74,15 +81,35 @@ struct NewFile {
     }
 };
 
-bool isLeftoverName(const QString& name, const QString& base) {
-    if (name == base + QStringLiteral(".lock")) return true;
-    if (name.size() != base.size() + 1 + kRandomLetters || !name.startsWith(base + '.'))
+bool isAsciiLetterOrDigit(QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); }
+
+// A new file of this version's replaceFile, by its marker.
+bool isNewFileName(const QString& name, const QString& base) {
+    const QString prefix = base + QLatin1String(kNewFileMarker);
+    if (name.size() != prefix.size() + kRandomCharacters || !name.startsWith(prefix)) return false;
+    const QStringView random = QStringView(name).right(kRandomCharacters);
+    return std::all_of(random.begin(), random.end(), isAsciiLetterOrDigit);
+}
+
+// A name an earlier version gave its new files, which a person may have chosen too.
+bool isOldNewFileName(const QString& name, const QString& base) {
+    if (name.size() != base.size() + 1 + kOldRandomLetters || !name.startsWith(base + '.'))
         return false;
-    const QStringView letters = QStringView(name).right(kRandomLetters);
-    // A name of the user's such as "ravune.ini.backup" is all lower-case: it stays.
+    const QStringView letters = QStringView(name).right(kOldRandomLetters);
     return std::all_of(letters.begin(), letters.end(),
                        [](QChar c) { return c.isLetter() && c.unicode() < 0x80; }) &&
            std::any_of(letters.begin(), letters.end(), [](QChar c) { return c.isUpper(); });
+}
+
+// The reason a replacement does not take the entry at path: a FIFO, a device or a socket there is
+// left as it is (a rename would put a file in its place). nullopt for a regular file, a link, a
+// folder (the rename refuses that itself) or nothing.
+std::optional<std::string> refusedEntry(const QByteArray& path) {
+    struct stat entry {};
+    if (::lstat(path.constData(), &entry) != 0 || S_ISREG(entry.st_mode) ||
+        S_ISLNK(entry.st_mode) || S_ISDIR(entry.st_mode))
+        return std::nullopt;
+    return "it is " + fileTypeName(entry.st_mode) + ", not a regular file";
 }
 
 // Writes all of bytes, going on after short writes and EINTR; false with errno set.
@@ -102,6 +129,10 @@ bool writeAll(int fd, std::string_view bytes) {
 // The replacement, with content writing the new file into fd (false with errno set).
 bool replaceWith(const QString& path, std::optional<mode_t> mode,
                  const std::function<bool(int fd)>& content, std::string& error) {
+    if (const auto refused = refusedEntry(encoded(path))) {
+        error = *refused;
+        return false;
+    }
     struct stat info {};
     if (!mode && ::stat(encoded(path).constData(), &info) == 0 && S_ISREG(info.st_mode))
         mode = info.st_mode & 07777;
@@ -121,6 +152,12 @@ bool replaceWith(const QString& path, std::optional<mode_t> mode,
     const int fd = std::exchange(file.fd, -1);
     if (::close(fd) != 0) return fail(errno);
     stepDone(4);
+    // Once more just before the rename, for a node put there while the file was written.
+    if (const auto refused = refusedEntry(encoded(path))) {
+        fail(0);
+        error = *refused;
+        return false;
+    }
     if (::rename(file.name.constData(), encoded(path).constData()) != 0) return fail(errno);
     file.release();
     stepDone(5);
@@ -162,14 +199,18 @@ void removeLeftovers(const QString& path) {
     const QDir folder = target.absoluteDir();
     for (const QString& name : folder.entryList({base + QStringLiteral(".*")},
                                                 QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!isLeftoverName(name, base)) continue;
+        const bool isNew = isNewFileName(name, base);
+        if (!isNew && !isOldNewFileName(name, base)) continue;
         const QByteArray leftover = encoded(folder.filePath(name));
-        const int fd = ::open(leftover.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) continue;
+        const FileDescriptor fd(::open(leftover.constData(),
+                                       O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         struct stat info {};
-        if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(leftover.constData());
-        ::close(fd);
+        if (!fd.isOpen() || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        // A file of the old name is the program's only when an interrupted write cannot have
+        // left a byte in it; whatever holds bytes may be a person's copy.
+        if (!isNew && (info.st_size != 0 || info.st_nlink != 1 || info.st_uid != geteuid()))
+            continue;
+        if (flock(fd.get(), LOCK_EX | LOCK_NB) == 0) ::unlink(leftover.constData());
     }
 }
 

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "gui/file_opening.h"
 #include "gui/file_replacement.h"
 
 namespace ravune {
@@ -96,58 +97,6 @@ bool isRecentFileEntry(const QString& path) {
     return std::none_of(path.begin(), path.end(), [](QChar c) {
         return c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter;
     });
-}
-
-// The settings file as found, opened once, so that what is checked, read and kept aside is the
-// same file.
-struct FoundFile {
-    enum Kind {
-        Absent,         // no file, or something else in its place (a folder there fails the write)
-        Readable,       // text holds it whole
-        TooLarge,       // more than kMaxBytes, not read
-        Unreadable,     // a file that cannot be opened or read
-        LinkToNothing,  // a symbolic link whose target does not exist
-    };
-    Kind kind = Absent;
-    std::string detail;  // why it cannot be read, how large it is, or where the link leads
-    QFile file;          // open on the file for a kind other than Absent and LinkToNothing
-    struct stat info {};
-    QByteArray text;
-
-    explicit FoundFile(const QString& path);
-
-    bool isFile() const { return kind == Readable || kind == TooLarge; }
-};
-
-FoundFile::FoundFile(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat entry {};
-    if (::lstat(name.constData(), &entry) != 0) return;
-    // Without blocking: a FIFO in the file's place must not hold up the run.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT && S_ISLNK(entry.st_mode)) {
-        kind = LinkToNothing;
-        detail = QFile::encodeName(QFileInfo(path).symLinkTarget()).toStdString();
-        return;
-    }
-    if (fd < 0 || fstat(fd, &info) != 0) {
-        kind = Unreadable;
-        detail = std::strerror(errno);
-    }
-    if (fd >= 0 && !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) ::close(fd);
-    if (kind == Unreadable || !S_ISREG(info.st_mode)) return;
-    // One more byte than is allowed tells a file that grew since its size was taken.
-    if (info.st_size <= kMaxBytes) text = file.read(kMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        kind = Unreadable;
-        detail = file.errorString().toStdString();
-    } else if (info.st_size > kMaxBytes || text.size() > kMaxBytes) {
-        kind = TooLarge;
-        detail = std::to_string(std::max<qint64>(info.st_size, text.size())) +
-                 " bytes, more than the 1 MiB a settings file may have";
-    } else {
-        kind = Readable;
-    }
 }
 
 }  // namespace
@@ -233,30 +182,43 @@ std::string writeSettingsText(const ProgramSettings& settings) {
 }
 
 ProgramSettings loadSettings(const QString& path) {
-    const FoundFile found(path);
+    const FoundFile found = findFile(path, kMaxBytes);
     if (found.kind != FoundFile::Readable) return {};
-    return readSettingsText(std::string_view(found.text.constData(), found.text.size())).settings;
+    return readSettingsText(found.text).settings;
 }
 
 void saveSettings(const QString& path, const QStringList& takenThisRun, unsigned previewPages,
                   const QString& program) {
-    const std::string file = '"' + QFile::encodeName(path).toStdString() + '"';
+    const std::string file = quotedName(path);
     const std::string leftAlone = "; it is left as it is";
     const auto say = [&program](const std::string& line) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(program), line.c_str());
     };
-    const FoundFile found(path);
+    const std::string cannotWrite = "cannot write the settings to " + file + ": ";
+    if (const std::optional<std::string> error = makeFolderOf(path))
+        return say(cannotWrite + "its folder cannot be created (" + *error + ")");
+    // Read, merged and replaced by one run at a time, so that two windows ending together both
+    // keep their recent files.
+    const FileLock lock(path);
+    if (!lock.held()) return say(cannotWrite + lock.error());
+
+    const FoundFile found = findFile(path, kMaxBytes);
+    const std::string linked =
+        found.linkTarget.empty() ? std::string() : " is a link to " + found.linkTarget + ",";
     if (found.kind == FoundFile::Unreadable)
         return say("cannot read the settings file " + file + " (" + found.detail + ")" + leftAlone);
     if (found.kind == FoundFile::LinkToNothing)
-        return say("the settings file " + file + " is a link to \"" + found.detail +
-                   "\", which does not exist" + leftAlone);
+        return say("the settings file " + file + " is a link to " + found.linkTarget +
+                   ", which does not exist" + leftAlone);
+    if (found.kind == FoundFile::NotRegular)
+        return say("the settings file " + file + (linked.empty() ? " is" : linked) + " " +
+                   found.detail + ", not a regular file" + leftAlone);
+    const bool isFile = found.kind == FoundFile::Readable || found.kind == FoundFile::TooLarge;
     // Write permission is the user's word that the file is not to change, root's too.
-    if (found.isFile() && (found.info.st_mode & S_IWUSR) == 0)
+    if (isFile && (found.info.st_mode & S_IWUSR) == 0)
         return say("the settings file " + file + " is read-only" + leftAlone);
 
-    const SettingsText read =
-        readSettingsText(std::string_view(found.text.constData(), found.text.size()));
+    const SettingsText read = readSettingsText(found.text);
     ProgramSettings written = read.settings;
     for (auto taken = takenThisRun.crbegin(); taken != takenThisRun.crend(); ++taken)
         written.addRecentFile(*taken);
@@ -264,28 +226,45 @@ void saveSettings(const QString& path, const QStringList& takenThisRun, unsigned
 
     const QString target = fileBehind(path);
     const QString copyPath = path + QStringLiteral(".damaged");
-    const std::string copy = '"' + QFile::encodeName(copyPath).toStdString() + '"';
+    const std::string copy = quotedName(copyPath);
     removeLeftovers(target);
     removeLeftovers(copyPath);
     const std::optional<std::string> damage =
-        found.kind == FoundFile::TooLarge ? found.detail : read.damage;
+        found.kind == FoundFile::TooLarge
+            ? found.detail + " bytes, more than the 1 MiB a settings file may have"
+            : read.damage;
     const std::optional<std::string> why = damage ? damage : read.foreign;
     const std::string what =
         (damage ? "damaged (" : "more than the program's entries (") + why.value_or("") + ")";
     std::string error;
-    if (why && !replaceFile(copyPath, found.info.st_mode & 07777, found.file.handle(), error))
+    if (why && !replaceFile(copyPath, found.info.st_mode & 07777, found.fd.get(), error))
         return say("the settings file " + file + (damage ? " is " : " holds ") + what +
                    " and cannot be kept as " + copy + " (" + error + ")" + leftAlone);
-    const bool madeFolder = QDir().mkpath(QFileInfo(target).absolutePath());
-    if (!madeFolder) error = "its folder cannot be created";
-    const bool isWritten =
-        madeFolder &&
-        replaceFile(target, found.isFile() ? found.info.st_mode & 07777 : kNewFileMode,
-                    writeSettingsText(written), error);
+    const bool isWritten = replaceFile(target, isFile ? found.info.st_mode & 07777 : kNewFileMode,
+                                       writeSettingsText(written), error);
     if (why)
         say("the settings file " + file + (damage ? " was " : " held ") + what +
             "; it is kept as " + copy + (isWritten ? " and a clean one is written" : ""));
-    if (!isWritten) say("cannot write the settings to " + file + ": " + error);
+    if (!isWritten) say(cannotWrite + error);
+}
+
+std::optional<std::string> removeSettings(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    const std::string file = quotedName(path);
+    struct stat entry {};
+    if (::lstat(name.constData(), &entry) != 0)
+        return errno == ENOENT || errno == ENOTDIR
+                   ? std::nullopt
+                   : std::optional<std::string>("cannot remove the settings " + file + ": " +
+                                                std::strerror(errno));
+    if (!S_ISREG(entry.st_mode) && !S_ISLNK(entry.st_mode))
+        return "the settings file " + file + " is " + fileTypeName(entry.st_mode) +
+               ", not a regular file; it is left as it is";
+    const FileLock lock(path);
+    if (!lock.held()) return "cannot remove the settings " + file + ": " + lock.error();
+    if (::unlink(name.constData()) != 0 && errno != ENOENT)
+        return "cannot remove the settings " + file + ": " + std::strerror(errno);
+    return std::nullopt;
 }
 
 }  // namespace ravune
