@@ -1,12 +1,10 @@
 // Checking, keeping aside and replacing the settings file, and the program's entries in it.
 #include "gui/settings_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
