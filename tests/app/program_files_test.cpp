@@ -111,7 +111,7 @@ struct FilesCase {
     std::vector<std::string> arguments;
     int status;
     std::string err;
-    Tree after;
+    Tree after;  // every file the run leaves; {} when all are as they were before it
 };
 
 void PrintTo(const FilesCase& c, std::ostream* out) { *out << c.name; }
@@ -267,22 +267,21 @@ const FilesCase kPlantedCases[] = {
       {"dotfiles/ravune.ini.OLDONE", kSound},
       {"dotfiles/ravune.ini.damaged.Before", "an old copy"},
       {"dotfiles/ravune.ini.QwErTy", "[Settings]\nPreviewPages=2\n"},
-      {"dotfiles/ravune.ini.ravune-tmp-zZ9yY8", "[Sett"},
       {kSettings + ".Backup", "mine too"},
       {kSettings + ".OLDONE", kClean},
       {kCopy + ".Before", "older"}},
      {},
      0,
      "",
+     {}},
+    {"ALeftoverWhereALinkPoints",
      {{kSettings, "-> dotfiles/ravune.ini"},
       {"dotfiles/ravune.ini", kSound},
-      {"dotfiles/ravune.ini.Backup", "mine"},
-      {"dotfiles/ravune.ini.OLDONE", kSound},
-      {"dotfiles/ravune.ini.damaged.Before", "an old copy"},
-      {"dotfiles/ravune.ini.QwErTy", "[Settings]\nPreviewPages=2\n"},
-      {kSettings + ".Backup", "mine too"},
-      {kSettings + ".OLDONE", kClean},
-      {kCopy + ".Before", "older"}}},
+      {"dotfiles/ravune.ini.ravune-tmp-zZ9yY8", "[Sett"}},
+     {},
+     0,
+     "",
+     {{kSettings, "-> dotfiles/ravune.ini"}, {"dotfiles/ravune.ini", kSound}}},
     // Each of these was replaced by a regular file, exit 0 and no word; as root a link to
     // /dev/null would have replaced /dev/null.
     {"ALinkToADeviceAtTheSettings",
@@ -292,21 +291,21 @@ const FilesCase kPlantedCases[] = {
      "ravune: the settings file \"{home}/" + kSettings +
          "\" is a link to \"/dev/null\", a character device, not a regular file; it is left as it "
          "is\n",
-     {{kSettings, "-> /dev/null"}}},
+     {}},
     {"AFifoAtTheSettings",
      {{kSettings, kFifo}},
      {},
      0,
      "ravune: the settings file \"{home}/" + kSettings +
          "\" is a FIFO, not a regular file; it is left as it is\n",
-     {{kSettings, kFifo}}},
+     {}},
     {"ALinkToAFifoAtTheSettings",
      {{kSettings, "-> pipe"}, {"pipe", kFifo}},
      {},
      0,
      "ravune: the settings file \"{home}/" + kSettings +
          "\" is a link to \"{home}/pipe\", a FIFO, not a regular file; it is left as it is\n",
-     {{kSettings, "-> pipe"}, {"pipe", kFifo}}},
+     {}},
     {"AFifoAtTheDamagedCopy",
      {{kSettings, kTruncated}, {kCopy, kFifo}},
      {},
@@ -315,21 +314,21 @@ const FilesCase kPlantedCases[] = {
          "\" is damaged (line 3: \"[Sett\" is a section without its closing ']') and cannot be "
          "kept as \"{home}/" +
          kCopy + "\" (it is a FIFO, not a regular file); it is left as it is\n",
-     {{kSettings, kTruncated}, {kCopy, kFifo}}},
+     {}},
     {"AFifoAtTheLock",
      {{kSettings, kSound}, {kSettings + ".lock", kFifo}},
      {},
      0,
      "ravune: cannot write the settings to \"{home}/" + kSettings + "\": its lock \"{home}/" +
          kSettings + ".lock\" is a FIFO, not a regular file\n",
-     {{kSettings, kSound}, {kSettings + ".lock", kFifo}}},
+     {}},
     {"AFifoAtTheSettingsOnUnregister",
      {{kSettings, kFifo}},
      {"-Unregister"},
      1,
      "ravune: the settings file \"{home}/" + kSettings +
          "\" is a FIFO, not a regular file; it is left as it is\n",
-     {{kSettings, kFifo}}},
+     {}},
     // -RegServer waited in open for good and ignored SIGTERM and SIGINT.
     {"AFifoAtTheClassesRoot",
      {{kRoot, kFifo}},
@@ -337,7 +336,7 @@ const FilesCase kPlantedCases[] = {
      1,
      "ravune: Cannot read \"{home}/" + kRoot +
          "\": it is a FIFO, not a regular file; it is left as it is.\n",
-     {{kRoot, kFifo}}},
+     {}},
     // A gigabyte was read in under a second, then bad_alloc ended the program (status 134).
     {"ALinkToZerosAtTheClassesRoot",
      {{kRoot, "-> /dev/zero"}},
@@ -346,7 +345,7 @@ const FilesCase kPlantedCases[] = {
      "ravune: Cannot read \"{home}/" + kRoot +
          "\": it is a link to \"/dev/zero\", a character device, not a regular file; it is left "
          "as it is.\n",
-     {{kRoot, "-> /dev/zero"}}},
+     {}},
     {"AClassesRootOverAMebibyte",
      {{kRoot, std::string(kOtherKey) + std::string(1 << 20, ';')}},
      {"-RegServer"},
@@ -354,14 +353,14 @@ const FilesCase kPlantedCases[] = {
      "ravune: Cannot read \"{home}/" + kRoot + "\": it has " +
          std::to_string(sizeof kOtherKey - 1 + (1 << 20)) +
          " bytes, more than the 1 MiB a classes-root file may have; it is left as it is.\n",
-     {{kRoot, std::string(kOtherKey) + std::string(1 << 20, ';')}}},
+     {}},
     // The folder's message had no reason.
     {"AFileInPlaceOfTheClassesRootsFolder",
      {{"config/ravune", "not a folder"}},
      {"-RegServer"},
      1,
      "ravune: Cannot create the folder of \"{home}/" + kRoot + "\": Not a directory.\n",
-     {{"config/ravune", "not a folder"}}},
+     {}},
     // The link's target went to the terminal raw: its ESC and BEL set the window's title.
     {"ALinkWithControlCharactersToNothing",
      {{kSettings, "-> gone\x1B]0;TITLE\x07/ravune.ini"}},
@@ -371,7 +370,7 @@ const FilesCase kPlantedCases[] = {
          kEscShown + "]0;TITLE" + kBelShown +
          "/ravune.ini\", which does not exist; it is left as "
          "it is\n",
-     {{kSettings, "-> gone\x1B]0;TITLE\x07/ravune.ini"}}},
+     {}},
 };
 
 TEST_P(PlantedFilesTest, ReplacesOnlyWhatIsTheProgramsOwn) {
@@ -381,7 +380,8 @@ TEST_P(PlantedFilesTest, ReplacesOnlyWhatIsTheProgramsOwn) {
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.err, Expand(c.err));
     Tree after;
-    for (const auto& [path, content] : c.after) after[path] = Expand(content);
+    for (const auto& [path, content] : c.after.empty() ? c.before : c.after)
+        after[path] = Expand(content);
     EXPECT_EQ(Found(), after);
     EXPECT_FALSE(fs::exists(At("gone"))) << "a link to nothing is not followed";
 }
@@ -565,7 +565,8 @@ TEST_F(FilesTest, ANameThatIsNoRegularFileIsRefusedWithoutBlocking) {
         {"AFolder", "config", "ravune: Cannot open \"{home}/config\": it is a folder.\n"},
         // The name's ESC and BEL went to the terminal raw.
         {"AFifoWithControlCharactersInItsName", "fifo\x1B]0;TITLE\x07name",
-         "ravune: Cannot open \"{home}/fifo\u241B]0;TITLE\u2407name\": it is not a regular file.\n"},
+         "ravune: Cannot open \"{home}/fifo\u241B]0;TITLE\u2407name\": it is not a regular "
+         "file.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
