@@ -166,8 +166,6 @@ bool updateRegistration(bool registering, std::string& error) {
     if (!lock.held()) return fail("Cannot write " + shown + ": " + lock.error());
     ClassesRoot root;
     const FoundFile found = findFile(path, kMaxBytes);
-    const std::string linked =
-        found.linkTarget.empty() ? std::string() : "a link to " + found.linkTarget + ", ";
     switch (found.kind) {
         case FoundFile::Absent:
             break;
@@ -179,7 +177,7 @@ bool updateRegistration(bool registering, std::string& error) {
             return fail("Cannot read " + shown + ": it has " + found.detail +
                         " bytes, more than the 1 MiB a classes-root file may have" + leftAlone);
         case FoundFile::NotRegular:
-            return fail("Cannot read " + shown + ": it is " + linked + found.detail +
+            return fail("Cannot read " + shown + ": it is " + found.notRegularName() +
                         ", not a regular file" + leftAlone);
         case FoundFile::LinkToNothing:
             return fail("Cannot write " + shown + ": it is a link to nothing");

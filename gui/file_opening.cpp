@@ -76,6 +76,10 @@ std::string fileTypeName(mode_t mode) {
     return "a file of an unknown type";
 }
 
+std::string FoundFile::notRegularName() const {
+    return linkTarget.empty() ? detail : "a link to " + linkTarget + ", " + detail;
+}
+
 FoundFile findFile(const QString& path, qint64 maxBytes) {
     FoundFile found;
     const QByteArray name = QFile::encodeName(path);

@@ -55,6 +55,10 @@ struct FoundFile {
     FileDescriptor fd;    // open for Readable and TooLarge
     struct stat info {};  // of the file open on fd
     std::string text;
+
+    // For NotRegular, what a message calls it: "a FIFO", or "a link to \"/dev/null\", a
+    // character device".
+    std::string notRegularName() const;
 };
 
 // Opens path without blocking (a FIFO or a device there must not hold the run), checks with

@@ -201,16 +201,14 @@ void saveSettings(const QString& path, const QStringList& takenThisRun, unsigned
     if (!lock.held()) return say(cannotWrite + lock.error());
 
     const FoundFile found = findFile(path, kMaxBytes);
-    const std::string linked =
-        found.linkTarget.empty() ? std::string() : " is a link to " + found.linkTarget + ",";
     if (found.kind == FoundFile::Unreadable)
         return say("cannot read the settings file " + file + " (" + found.detail + ")" + leftAlone);
     if (found.kind == FoundFile::LinkToNothing)
         return say("the settings file " + file + " is a link to " + found.linkTarget +
                    ", which does not exist" + leftAlone);
     if (found.kind == FoundFile::NotRegular)
-        return say("the settings file " + file + (linked.empty() ? " is" : linked) + " " +
-                   found.detail + ", not a regular file" + leftAlone);
+        return say("the settings file " + file + " is " + found.notRegularName() +
+                   ", not a regular file" + leftAlone);
     const bool isFile = found.kind == FoundFile::Readable || found.kind == FoundFile::TooLarge;
     // Write permission is the user's word that the file is not to change, root's too.
     if (isFile && (found.info.st_mode & S_IWUSR) == 0)
