@@ -60,11 +60,18 @@ struct NewFile {
             if (fd < 0 && errno == EEXIST) continue;
             if (fd < 0) return false;
             created = true;
-            lock = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            // Without blocking: whatever is at the name now is checked to be the file made.
+            lock = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
             struct stat info {};
+            struct stat made {};
             if (lock < 0 || flock(lock, LOCK_EX) != 0 || fstat(lock, &info) != 0 ||
-                (mode && fchmod(fd, *mode) != 0))
+                fstat(fd, &made) != 0 || (mode && fchmod(fd, *mode) != 0))
                 return false;
+            if (info.st_dev != made.st_dev || info.st_ino != made.st_ino) {
+                created = false;  // what is at the name now is not this run's to remove
+                errno = EEXIST;
+                return false;
+            }
             if (info.st_nlink > 0) return true;
             // Another run's clean-up removed it between the open and the lock.
             release();
@@ -137,28 +144,25 @@ bool replaceWith(const QString& path, std::optional<mode_t> mode,
     if (!mode && ::stat(encoded(path).constData(), &info) == 0 && S_ISREG(info.st_mode))
         mode = info.st_mode & 07777;
     NewFile file;
-    const auto fail = [&file, &error](int reason) {
+    const auto fail = [&file, &error](std::string why) {
         file.release();
         if (file.created) ::unlink(file.name.constData());
-        error = std::strerror(reason != 0 ? reason : EIO);
+        error = std::move(why);
         return false;
     };
-    if (!file.create(path, mode)) return fail(errno);
+    const auto failWithErrno = [&fail] { return fail(std::strerror(errno != 0 ? errno : EIO)); };
+    if (!file.create(path, mode)) return failWithErrno();
     stepDone(1);
-    if (!content(file.fd)) return fail(errno);
+    if (!content(file.fd)) return failWithErrno();
     stepDone(2);
-    if (fsync(file.fd) != 0) return fail(errno);
+    if (fsync(file.fd) != 0) return failWithErrno();
     stepDone(3);
     const int fd = std::exchange(file.fd, -1);
-    if (::close(fd) != 0) return fail(errno);
+    if (::close(fd) != 0) return failWithErrno();
     stepDone(4);
     // Once more just before the rename, for a node put there while the file was written.
-    if (const auto refused = refusedEntry(encoded(path))) {
-        fail(0);
-        error = *refused;
-        return false;
-    }
-    if (::rename(file.name.constData(), encoded(path).constData()) != 0) return fail(errno);
+    if (const auto refused = refusedEntry(encoded(path))) return fail(*refused);
+    if (::rename(file.name.constData(), encoded(path).constData()) != 0) return failWithErrno();
     file.release();
     stepDone(5);
     // The rename lasts once the folder is synced too; the file is in place already.
