@@ -158,48 +158,59 @@ bool updateRegistration(bool registering, std::string& error) {
         error = message + '.';
         return false;
     };
-    const QString target = fileBehind(path);
-    if (target.isEmpty()) return fail("Cannot write " + shown + ": it is a link to nothing");
+    if (fileBehind(path).isEmpty())
+        return fail("Cannot write " + shown + ": it is a link to nothing");
     if (const std::optional<std::string> reason = makeFolderOf(path))
         return fail("Cannot create the folder of " + shown + ": " + *reason);
-    const FileLock lock(path);
-    if (!lock.held()) return fail("Cannot write " + shown + ": " + lock.error());
-    ClassesRoot root;
-    const FoundFile found = findFile(path, kMaxBytes);
-    switch (found.kind) {
-        case FoundFile::Absent:
-            break;
-        case FoundFile::Readable:
-            if (!readClassesRootText(found.text, root, error))
-                return fail(shown + " is malformed: " + error);
-            break;
-        case FoundFile::TooLarge:
-            return fail("Cannot read " + shown + ": it has " + found.detail +
-                        " bytes, more than the 1 MiB a classes-root file may have" + leftAlone);
-        case FoundFile::NotRegular:
-            return fail("Cannot read " + shown + ": it is " + found.notRegularName() +
-                        ", not a regular file" + leftAlone);
-        case FoundFile::LinkToNothing:
-            return fail("Cannot write " + shown + ": it is a link to nothing");
-        case FoundFile::Unreadable:
-            return fail("Cannot read " + shown + ": " + found.detail);
-    }
-    if (registering) {
-        makeKey(root, kServerKey)->defaultValue = "Ravune";
-        ClassesRootKey* program = makeKey(root, kProgramKey);
-        // The program's spelling of the name replaces an older one.
-        program->values.erase("AppID");
-        program->values.emplace("AppID", kAppId);
-    } else {
-        removeKey(root, kServerKey);
-        removeKey(root, kProgramKey);
-    }
-    removeLeftovers(target);
-    const std::string text =
-        writeClassesRootText(root, QCoreApplication::applicationName().toStdString());
-    std::string reason;
-    return replaceFile(target, std::nullopt, text, reason) ||
-           fail("Cannot write " + shown + ": " + reason);
+    // Why the file is left as it is, of the last one read.
+    std::optional<std::string> refusal;
+    const auto decide = [&](const FoundFile& found) -> std::optional<Replacement> {
+        refusal.reset();
+        ClassesRoot root;
+        switch (found.kind) {
+            case FoundFile::Absent:
+                break;
+            case FoundFile::Readable:
+                if (std::string reason; !readClassesRootText(found.text, root, reason)) {
+                    refusal = shown + " is malformed: " + reason;
+                    return std::nullopt;
+                }
+                break;
+            case FoundFile::TooLarge:
+                refusal = "Cannot read " + shown + ": it has " + found.detail +
+                          " bytes, more than the 1 MiB a classes-root file may have" + leftAlone;
+                return std::nullopt;
+            case FoundFile::NotRegular:
+                refusal = "Cannot read " + shown + ": it is " + found.notRegularName() +
+                          ", not a regular file" + leftAlone;
+                return std::nullopt;
+            case FoundFile::LinkToNothing:
+                refusal = "Cannot write " + shown + ": it is a link to nothing";
+                return std::nullopt;
+            case FoundFile::Unreadable:
+                refusal = "Cannot read " + shown + ": " + found.detail;
+                return std::nullopt;
+        }
+        if (registering) {
+            makeKey(root, kServerKey)->defaultValue = "Ravune";
+            ClassesRootKey* program = makeKey(root, kProgramKey);
+            // The program's spelling of the name replaces an older one.
+            program->values.erase("AppID");
+            program->values.emplace("AppID", kAppId);
+        } else {
+            removeKey(root, kServerKey);
+            removeKey(root, kProgramKey);
+        }
+        const QString target = fileBehind(path);
+        return Replacement{
+            target,
+            std::nullopt,
+            writeClassesRootText(root, QCoreApplication::applicationName().toStdString()),
+            {target}};
+    };
+    const std::optional<std::string> reason = replaceMerged(path, kMaxBytes, decide);
+    if (refusal) return fail(*refusal);
+    return !reason || fail("Cannot write " + shown + ": " + *reason);
 }
 
 }  // namespace ravune

@@ -133,46 +133,89 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// The replacement, with content writing the new file into fd (false with errno set).
-bool replaceWith(const QString& path, std::optional<mode_t> mode,
-                 const std::function<bool(int fd)>& content, std::string& error) {
-    if (const auto refused = refusedEntry(encoded(path))) {
-        error = *refused;
-        return false;
+// A replacement cut in two: the new file written, synced and closed beside path, then renamed
+// into place, so that a caller can hold a lock for the rename alone.
+class Replacing {
+public:
+    explicit Replacing(const QString& path) : path_(encoded(path)) {}
+    ~Replacing() { discard(); }
+
+    // Steps 1 to 4, with content writing the new file into fd (false with errno set); on failure
+    // error holds the reason and no new file is left.
+    bool prepare(std::optional<mode_t> mode, const std::function<bool(int fd)>& content,
+                 std::string& error) {
+        if (const auto refused = refusedEntry(path_)) return fail(*refused, error);
+        struct stat info {};
+        if (!mode && ::stat(path_.constData(), &info) == 0 && S_ISREG(info.st_mode))
+            mode = info.st_mode & 07777;
+        if (!file_.create(QFile::decodeName(path_), mode)) return failWithErrno(error);
+        stepDone(1);
+        if (!content(file_.fd)) return failWithErrno(error);
+        stepDone(2);
+        if (fsync(file_.fd) != 0) return failWithErrno(error);
+        stepDone(3);
+        const int fd = std::exchange(file_.fd, -1);
+        if (::close(fd) != 0) return failWithErrno(error);
+        stepDone(4);
+        return true;
     }
-    struct stat info {};
-    if (!mode && ::stat(encoded(path).constData(), &info) == 0 && S_ISREG(info.st_mode))
-        mode = info.st_mode & 07777;
-    NewFile file;
-    const auto fail = [&file, &error](std::string why) {
-        file.release();
-        if (file.created) ::unlink(file.name.constData());
+    // Step 5, after prepare: the rename, checked once more for a node put at path meanwhile.
+    bool commit(std::string& error) {
+        if (const auto refused = refusedEntry(path_)) return fail(*refused, error);
+        if (::rename(file_.name.constData(), path_.constData()) != 0) return failWithErrno(error);
+        file_.release();
+        file_.created = false;
+        stepDone(5);
+        return true;
+    }
+    // The rename lasts once the folder is synced too; the file is in place already.
+    void syncFolder() const {
+        if (const int folder =
+                ::open(encoded(QFileInfo(QFile::decodeName(path_)).absolutePath()).constData(),
+                       O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            folder >= 0) {
+            fsync(folder);
+            ::close(folder);
+        }
+    }
+
+private:
+    void discard() {
+        file_.release();
+        if (file_.created) ::unlink(file_.name.constData());
+        file_.created = false;
+    }
+    bool fail(std::string why, std::string& error) {
+        discard();
         error = std::move(why);
         return false;
-    };
-    const auto failWithErrno = [&fail] { return fail(std::strerror(errno != 0 ? errno : EIO)); };
-    if (!file.create(path, mode)) return failWithErrno();
-    stepDone(1);
-    if (!content(file.fd)) return failWithErrno();
-    stepDone(2);
-    if (fsync(file.fd) != 0) return failWithErrno();
-    stepDone(3);
-    const int fd = std::exchange(file.fd, -1);
-    if (::close(fd) != 0) return failWithErrno();
-    stepDone(4);
-    // Once more just before the rename, for a node put there while the file was written.
-    if (const auto refused = refusedEntry(encoded(path))) return fail(*refused);
-    if (::rename(file.name.constData(), encoded(path).constData()) != 0) return failWithErrno();
-    file.release();
-    stepDone(5);
-    // The rename lasts once the folder is synced too; the file is in place already.
-    if (const int folder = ::open(encoded(QFileInfo(path).absolutePath()).constData(),
-                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        folder >= 0) {
-        fsync(folder);
-        ::close(folder);
     }
+    bool failWithErrno(std::string& error) {
+        return fail(std::strerror(errno != 0 ? errno : EIO), error);
+    }
+
+    QByteArray path_;
+    NewFile file_;
+};
+
+bool replaceWith(const QString& path, std::optional<mode_t> mode,
+                 const std::function<bool(int fd)>& content, std::string& error) {
+    Replacing replacing(path);
+    if (!replacing.prepare(mode, content, error) || !replacing.commit(error)) return false;
+    replacing.syncFolder();
     return true;
+}
+
+// The file at path is still the one that was found: nothing replaced or changed it since.
+bool isStillThere(const QString& path, const FoundFile& found) {
+    struct stat now {};
+    if (::stat(encoded(path).constData(), &now) != 0) return found.kind == FoundFile::Absent;
+    const struct stat& then = found.info;
+    return found.kind != FoundFile::Absent && now.st_dev == then.st_dev &&
+           now.st_ino == then.st_ino && now.st_size == then.st_size &&
+           now.st_mtim.tv_sec == then.st_mtim.tv_sec &&
+           now.st_mtim.tv_nsec == then.st_mtim.tv_nsec &&
+           now.st_ctim.tv_sec == then.st_ctim.tv_sec && now.st_ctim.tv_nsec == then.st_ctim.tv_nsec;
 }
 
 }  // namespace
@@ -195,6 +238,34 @@ bool replaceFile(const QString& path, std::optional<mode_t> mode, int source, st
         }
     };
     return replaceWith(path, mode, copy, error);
+}
+
+std::optional<std::string> replaceMerged(
+    const QString& path, qint64 maxBytes,
+    const std::function<std::optional<Replacement>(const FoundFile&)>& decide) {
+    // Another run that replaced the file between the read and the lock is merged in by reading
+    // again; a few rounds settle even a burst of runs.
+    constexpr int kRounds = 5;
+    for (int round = 0; round < kRounds; ++round) {
+        const FoundFile found = findFile(path, maxBytes);
+        const std::optional<Replacement> replacement = decide(found);
+        if (!replacement) return std::nullopt;
+        Replacing replacing(replacement->target);
+        std::string error;
+        const auto write = [&replacement](int fd) { return writeAll(fd, replacement->bytes); };
+        if (!replacing.prepare(replacement->mode, write, error)) return error;
+        {
+            const FileLock lock(path);
+            if (!lock.held()) return lock.error();
+            if (!isStillThere(path, found)) continue;
+            for (const QString& beside : replacement->leftoversBeside) removeLeftovers(beside);
+            if (!replacing.commit(error)) return error;
+        }
+        replacing.syncFolder();
+        return std::nullopt;
+    }
+    return "another run of the program replaced it each of " + std::to_string(kRounds) +
+           " times it was read";
 }
 
 void removeLeftovers(const QString& path) {

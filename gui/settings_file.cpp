@@ -195,53 +195,72 @@ void saveSettings(const QString& path, const QStringList& takenThisRun, unsigned
     const std::string cannotWrite = "cannot write the settings to " + file + ": ";
     if (const std::optional<std::string> error = makeFolderOf(path))
         return say(cannotWrite + "its folder cannot be created (" + *error + ")");
-    // Read, merged and replaced by one run at a time, so that two windows ending together both
-    // keep their recent files.
-    const FileLock lock(path);
-    if (!lock.held()) return say(cannotWrite + lock.error());
 
-    const FoundFile found = findFile(path, kMaxBytes);
-    if (found.kind == FoundFile::Unreadable)
-        return say("cannot read the settings file " + file + " (" + found.detail + ")" + leftAlone);
-    if (found.kind == FoundFile::LinkToNothing)
-        return say("the settings file " + file + " is a link to " + found.linkTarget +
-                   ", which does not exist" + leftAlone);
-    if (found.kind == FoundFile::NotRegular)
-        return say("the settings file " + file + " is " + found.notRegularName() +
-                   ", not a regular file" + leftAlone);
-    const bool isFile = found.kind == FoundFile::Readable || found.kind == FoundFile::TooLarge;
-    // Write permission is the user's word that the file is not to change, root's too.
-    if (isFile && (found.info.st_mode & S_IWUSR) == 0)
-        return say("the settings file " + file + " is read-only" + leftAlone);
+    // Why the file is left as it is, or that a copy of it was kept; of the last file read.
+    std::optional<std::string> refusal;
+    std::optional<std::string> keptAside;
+    const auto decide = [&](const FoundFile& found) -> std::optional<Replacement> {
+        refusal.reset();
+        keptAside.reset();
+        switch (found.kind) {
+            case FoundFile::Unreadable:
+                refusal = "cannot read the settings file " + file + " (" + found.detail + ")";
+                return std::nullopt;
+            case FoundFile::LinkToNothing:
+                refusal = "the settings file " + file + " is a link to " + found.linkTarget +
+                          ", which does not exist";
+                return std::nullopt;
+            case FoundFile::NotRegular:
+                refusal = "the settings file " + file + " is " + found.notRegularName() +
+                          ", not a regular file";
+                return std::nullopt;
+            case FoundFile::Absent:
+            case FoundFile::Readable:
+            case FoundFile::TooLarge:
+                break;
+        }
+        const bool isFile = found.kind != FoundFile::Absent;
+        // Write permission is the user's word that the file is not to change, root's too.
+        if (isFile && (found.info.st_mode & S_IWUSR) == 0) {
+            refusal = "the settings file " + file + " is read-only";
+            return std::nullopt;
+        }
+        const SettingsText read = readSettingsText(found.text);
+        ProgramSettings written = read.settings;
+        for (auto taken = takenThisRun.crbegin(); taken != takenThisRun.crend(); ++taken)
+            written.addRecentFile(*taken);
+        written.previewPages = previewPages;
 
-    const SettingsText read = readSettingsText(found.text);
-    ProgramSettings written = read.settings;
-    for (auto taken = takenThisRun.crbegin(); taken != takenThisRun.crend(); ++taken)
-        written.addRecentFile(*taken);
-    written.previewPages = previewPages;
-
-    const QString target = fileBehind(path);
-    const QString copyPath = path + QStringLiteral(".damaged");
-    const std::string copy = quotedName(copyPath);
-    removeLeftovers(target);
-    removeLeftovers(copyPath);
-    const std::optional<std::string> damage =
-        found.kind == FoundFile::TooLarge
-            ? found.detail + " bytes, more than the 1 MiB a settings file may have"
-            : read.damage;
-    const std::optional<std::string> why = damage ? damage : read.foreign;
-    const std::string what =
-        (damage ? "damaged (" : "more than the program's entries (") + why.value_or("") + ")";
-    std::string error;
-    if (why && !replaceFile(copyPath, found.info.st_mode & 07777, found.fd.get(), error))
-        return say("the settings file " + file + (damage ? " is " : " holds ") + what +
-                   " and cannot be kept as " + copy + " (" + error + ")" + leftAlone);
-    const bool isWritten = replaceFile(target, isFile ? found.info.st_mode & 07777 : kNewFileMode,
-                                       writeSettingsText(written), error);
-    if (why)
-        say("the settings file " + file + (damage ? " was " : " held ") + what +
-            "; it is kept as " + copy + (isWritten ? " and a clean one is written" : ""));
-    if (!isWritten) say(cannotWrite + error);
+        const QString copyPath = path + QStringLiteral(".damaged");
+        const std::string copy = quotedName(copyPath);
+        const std::optional<std::string> damage =
+            found.kind == FoundFile::TooLarge
+                ? found.detail + " bytes, more than the 1 MiB a settings file may have"
+                : read.damage;
+        const std::optional<std::string> why = damage ? damage : read.foreign;
+        const std::string what =
+            (damage ? "damaged (" : "more than the program's entries (") + why.value_or("") + ")";
+        std::string error;
+        if (why && !replaceFile(copyPath, found.info.st_mode & 07777, found.fd.get(), error)) {
+            refusal = "the settings file " + file + (damage ? " is " : " holds ") + what +
+                      " and cannot be kept as " + copy + " (" + error + ")";
+            return std::nullopt;
+        }
+        if (why)
+            keptAside = "the settings file " + file + (damage ? " was " : " held ") + what +
+                        "; it is kept as " + copy;
+        const QString target = fileBehind(path);
+        return Replacement{target,
+                           isFile ? found.info.st_mode & 07777 : kNewFileMode,
+                           writeSettingsText(written),
+                           {target, copyPath}};
+    };
+    // Read and merged again when another run (a second window ending too) replaced the file
+    // meanwhile, so that both keep their recent files.
+    const std::optional<std::string> error = replaceMerged(path, kMaxBytes, decide);
+    if (refusal) return say(*refusal + leftAlone);
+    if (keptAside) say(*keptAside + (error ? "" : " and a clean one is written"));
+    if (error) say(cannotWrite + *error);
 }
 
 std::optional<std::string> removeSettings(const QString& path) {

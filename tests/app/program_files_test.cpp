@@ -463,8 +463,9 @@ TEST_F(FilesTest, AKillAtEachStepOfAWriteLosesNothing) {
         const char* left;
         std::size_t leftovers;
     } cases[] = {
-        // The new file and the lock beside the settings, which the next run takes over.
-        {1, old, 2}, {2, old, 2}, {3, old, 2}, {4, old, 2}, {5, kClean, 1},
+        // The new file is written before the lock is taken, and renamed under it: the lock
+        // stays after the rename, and the next run takes it over.
+        {1, old, 1}, {2, old, 1}, {3, old, 1}, {4, old, 1}, {5, kClean, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("killed after step " + std::to_string(c.step));

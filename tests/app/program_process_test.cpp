@@ -237,9 +237,7 @@ const SettingsFileCase kSettingsFileCases[] = {
      "ravune: the settings file \"{file}\" is a folder, not a regular file; it is left as it is\n",
      nullptr, nullptr},
     {"AReadOnlyFolder", SettingsFileCase::FileInReadOnlyFolder, kOneFile,
-     "ravune: cannot write the settings to \"{file}\": its lock \"{file}.lock\" cannot be opened "
-     "(Permission denied)\n",
-     nullptr, nullptr},
+     "ravune: cannot write the settings to \"{file}\": Permission denied\n", nullptr, nullptr},
     {"AnUnreadableFile", SettingsFileCase::UnreadableFile, kOneFile,
      "ravune: cannot read the settings file \"{file}\" (Permission denied); it is left as it is\n",
      nullptr, nullptr},
