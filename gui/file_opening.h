@@ -66,9 +66,10 @@ struct FoundFile {
 // then reads it whole. Never throws; every failure is a kind of the result.
 FoundFile findFile(const QString& path, qint64 maxBytes);
 
-// An exclusive lock on "<path>.lock", the file beside path that every run which reads, merges and
-// replaces path holds meanwhile. The lock file is made when absent and removed when the lock is
-// released, so that it stays only where a run was cut short; the next run takes it over.
+// An exclusive lock on "<path>.lock", the file beside path that a run holds while it checks that
+// path is still what it read and replaces it. The lock file is made when absent and removed when
+// the lock is released, so that it stays only where a run was cut short; the next run takes it
+// over.
 class FileLock {
 public:
     // Takes the lock, trying again for at most a second while another run holds it. Check held():

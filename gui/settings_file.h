@@ -49,8 +49,8 @@ ProgramSettings loadSettings(const QString& path);
 // first) before the recent files it holds now, and previewPages. A file holding more is first
 // kept whole as <path>.damaged, with its mode (a link there is replaced, never followed); one
 // that cannot be read, is read-only, is a link to nothing or is no regular file (a folder, FIFO,
-// device or socket, or a link to one) is left alone. All of it happens under the FileLock of
-// path, which another run may hold for at most a second. Each such case and each failure is one
+// device or socket, or a link to one) is left alone. Written through replaceMerged, so that
+// a file another run wrote meanwhile is merged too. Each such case and each failure is one
 // line "<program>: ..." on standard error with the system's reason, the old file then kept.
 // Leftovers of an earlier run's interrupted write are removed first.
 void saveSettings(const QString& path, const QStringList& takenThisRun, unsigned previewPages,
