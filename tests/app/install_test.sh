@@ -49,8 +49,8 @@ for page in ravune ravune-calc; do
     check gzip -t "$prefix/share/man/man1/$page.1.gz"
     check sh -c "gzip -dc '$prefix/share/man/man1/$page.1.gz' | groff -man -Tutf8 -ww -z 2>&1 | grep -q . && exit 1 || exit 0"
 done
-check sh -c "'$prefix/bin/ravune' --version | grep -qx 'ravune 1.0.0.1'"
-check sh -c "'$prefix/bin/ravune-calc' --version | grep -qx 'ravune-calc 1.0.0.1'"
+check sh -c "'$prefix/bin/ravune' --version | head -n 1 | grep -qx 'ravune (Ravune) 1.0.0.1'"
+check sh -c "'$prefix/bin/ravune-calc' --version | head -n 1 | grep -qx 'ravune-calc (Ravune) 1.0.0.1'"
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]
