@@ -16,8 +16,8 @@ QString settingsFilePath();
 // <config>/<application name>/classes-root.ini.
 QString classesRootFilePath();
 
-// <config>/Local AppWizard-Generated Applications/<application name>.ini, where versions before
-// 1.0.0.1 kept the settings; read only to move it, and removed with the settings.
+// <config>/Local AppWizard-Generated Applications/<application name>.ini, where earlier versions
+// kept the settings; read only to move it, and removed with the settings.
 QString oldSettingsFilePath();
 
 // Moves the settings file and its damaged copy from the old folder to the program's, each only

@@ -16,7 +16,7 @@ namespace {
 // Paths under the scratch home.
 const std::string kSettings = "config/ravune/ravune.ini";
 const std::string kCopy = kSettings + ".damaged";
-// Where versions before 1.0.0.1 kept them.
+// Where earlier versions kept them.
 const std::string kOldSettings = "config/Local AppWizard-Generated Applications/ravune.ini";
 const std::string kOldCopy = kOldSettings + ".damaged";
 const std::string kRoot = "config/ravune/classes-root.ini";
