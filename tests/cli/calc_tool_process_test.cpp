@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "process_case.h"
+#include "version_text.h"
 
 namespace ravune {
 
@@ -499,16 +500,7 @@ TEST(CalcToolProcess, HelpVersionAndUsageErrors) {
     EXPECT_EQ(help.out.rfind("Usage: ravune-calc", 0), 0u) << help.out;
 
     static const ProcessCase cases[] = {
-        {"version as GNU tools write it",
-         {"--version"},
-         "",
-         "ravune-calc (Ravune) 1.0.0.1\n"
-         "Copyright (C) 2026 the Ravune authors\n"
-         "License MIT: the MIT licence <https://opensource.org/license/mit>.\n"
-         "This is free software: you are free to change and redistribute it.\n"
-         "There is NO WARRANTY, to the extent permitted by law.\n",
-         "",
-         0},
+        {"version as GNU tools write it", {"--version"}, "", kExpectedVersionText, "", 0},
         {"unknown option",
          {"--precision", "5", "1", "2"},
          "",

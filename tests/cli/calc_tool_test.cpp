@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/calc_tool.h"
+#include "version_text.h"
 
 namespace ravune {
 
@@ -60,15 +61,7 @@ TEST(RunCalcTool, SendsResultsToOutAndMessagesToErr) {
          "",
          "ravune-calc: unknown option '-q'\nTry 'ravune-calc --help' for more information.\n",
          kExitUsage},
-        {{"--version"},
-         "",
-         "ravune-calc (Ravune) 1.0.0.1\n"
-         "Copyright (C) 2026 the Ravune authors\n"
-         "License MIT: the MIT licence <https://opensource.org/license/mit>.\n"
-         "This is free software: you are free to change and redistribute it.\n"
-         "There is NO WARRANTY, to the extent permitted by law.\n",
-         "",
-         kExitDone},
+        {{"--version"}, "", kExpectedVersionText, "", kExitDone},
         {{"--radix=16", "--to-radix=10", "--alphabet=letters", "--convert", "FF.8"},
          "",
          "+255.5\n",

@@ -26,23 +26,7 @@ for tool in debootstrap Xvfb xwininfo dpkg-deb; do
     fi
 done
 
-passes=0
-failures=0
-passed() { echo "ok: $1"; passes=$((passes + 1)); }
-failed() { echo "FAILED: $1"; failures=$((failures + 1)); }
-check() { # check <what> <command>...: passes when the command does
-    local what="$1"
-    shift
-    if "$@"; then passed "$what"; else failed "$what: $*"; fi
-}
-check_same() { # check_same <what> <wanted> <got>
-    if [ "$2" = "$3" ]; then
-        passed "$1"
-    else
-        failed "$1"
-        printf 'wanted:\n%s\ngot:\n%s\n' "$2" "$3"
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 scratch="$(mktemp -d)"
 xvfb=""
@@ -146,5 +130,4 @@ check_same "the window says nothing on standard error" "" "$(cat "$scratch/windo
 check "the window writes its settings to ~/.config/ravune/ravune.ini" \
     test -s "$root/root/.config/ravune/ravune.ini"
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+check_summary

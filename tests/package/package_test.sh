@@ -26,23 +26,7 @@ done
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
-passes=0
-failures=0
-passed() { echo "ok: $1"; passes=$((passes + 1)); }
-failed() { echo "FAILED: $1"; failures=$((failures + 1)); }
-check() { # check <what> <command>...: passes when the command does
-    local what="$1"
-    shift
-    if "$@"; then passed "$what"; else failed "$what: $*"; fi
-}
-check_same() { # check_same <what> <wanted> <got>
-    if [ "$2" = "$3" ]; then
-        passed "$1"
-    else
-        failed "$1"
-        printf 'wanted:\n%s\ngot:\n%s\n' "$2" "$3"
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1; then
     cat "$scratch/cpack.log"
@@ -148,5 +132,4 @@ else
     echo "note: lintian is not installed, so its checks were not run"
 fi
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+check_summary
