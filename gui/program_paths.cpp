@@ -70,7 +70,8 @@ MoveResult moveFile(const QString& from, const QString& to, const std::string& w
         ::close(fd);
         if (!copied) return fail(error);
     }
-    if (::unlink(fromName.constData()) != 0)
+    // Another run that started at the same time may have removed it first.
+    if (::unlink(fromName.constData()) != 0 && errno != ENOENT)
         say(what + ' ' + quoted(from) + " is copied to " + quoted(to) + " but cannot be removed (" +
             std::strerror(errno) + ")");
     else
