@@ -103,7 +103,6 @@ bool Application::start() {
             window_->show();
             return true;
         case CommandLine::RemoveSettings:
-            // Nothing read is written back.
             // Nothing read is written back; the settings go from the old folder too.
             writesSettings_ = false;
             for (const QString& path : {settingsFilePath(), oldSettingsFilePath()}) {
