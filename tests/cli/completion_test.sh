@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The shell completions of ravune-calc: bash's completion function run on typed words (the file
 # sourced in a bash without start-up files, COMP_WORDS and COMP_CWORD set as bash sets them,
-# COMPREPLY read back), and every option that --help lists offered by both the bash and the zsh
-# completion, so that an option added to the program and not to them fails here.
+# COMPREPLY read back); zsh, where it is installed, run in a pseudo-terminal (zsh/zpty) with the
+# zsh file on its fpath and a Tab typed after the words, its listing read back; and every option
+# that --help lists offered by both, so that an option added to the program and not to them
+# fails here.
 # Usage: completion_test.sh <ravune-calc> <folder of ravune-calc.bash and _ravune-calc>
 set -uo pipefail
 program="$1"
@@ -32,6 +34,30 @@ complete_words() {
         COMP_POINT=${#COMP_LINE}
         _ravune_calc
         echo "${COMPREPLY[*]}"' completion "$folder/ravune-calc.bash" ravune-calc "$@"
+}
+
+# The listing zsh shows when Tab is typed after the words, escape sequences taken out. A zsh
+# that does not answer within 20 s gives nothing.
+zsh_listing() {
+    timeout 20 zsh -f -c '
+        zmodload zsh/zpty || exit 1
+        zpty shell zsh -f -i
+        zpty -w shell "fpath=($1 \$fpath); autoload -Uz compinit; compinit -u -D; zstyle \":completion:*\" list-prompt \"\"; ravune-calc() { }; print -r -- in\"\"it-done"
+        zpty -r shell out "*init-done*" || exit 1
+        zpty -w -n shell "ravune-calc $2"$'"'"'\t'"'"'
+        zpty -w shell $'"'"'\C-u'"'"'"print -r -- end\"\"mark"
+        zpty -r shell out "*endmark*" || exit 1
+        print -r -- "$out"
+        zpty -d shell' zsh "$folder" "$1" | sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g' | tr '\r' '\n'
+}
+# check_listed <what> <listing> <word>...: every word stands in the listing.
+check_listed() {
+    local what="$1" listing="$2" missing=() word
+    shift 2
+    for word in "$@"; do
+        grep -qwF -- "$word" <<<"$listing" || missing+=("$word")
+    done
+    check_same "$what" "" "${missing[*]}"
 }
 
 scratch="$(mktemp -d)"
@@ -69,10 +95,15 @@ options="$("$program" --help | grep -oE '^  (-[a-z], )?--?[a-z-]+' | tr -d ' ' |
 check_same "--help lists options" yes "$([ "$(wc -l <<<"$options")" -ge 15 ] && echo yes)"
 offered="$(complete_words - | tr ' ' '\n' | sort -u)"
 check_same "bash offers every option of --help" "" "$(comm -23 <(echo "$options") <(echo "$offered"))"
-check_same "zsh offers every option of --help" "" \
+check_same "the zsh file names every option of --help" "" \
     "$(while read -r option; do grep -qE "(^|[^a-z-])$option([^a-z-]|$)" "$folder/_ravune-calc" || echo "$option"; done <<<"$options")"
 if command -v zsh >/dev/null; then
     check_same "the zsh completion reads as zsh" "" "$(zsh -n "$folder/_ravune-calc" 2>&1)"
+    check_listed "zsh: ravune-calc --alphabet" "$(zsh_listing '--alphabet ')" table letters values
+    check_listed "zsh: ravune-calc --ops +" "$(zsh_listing '--ops +')" '+-\*/' '+\*' '+/'
+    check_listed "zsh: ravune-calc --ex" "$(zsh_listing '--ex')" --exact --explain --expressions
+    # shellcheck disable=SC2086
+    check_listed "zsh offers every option of --help" "$(zsh_listing '-')" $options
 else
     echo "note: zsh is not installed, so the zsh file was not read by zsh"
 fi
