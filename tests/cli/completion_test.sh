@@ -36,8 +36,10 @@ complete_words() {
         echo "${COMPREPLY[*]}"' completion "$folder/ravune-calc.bash" ravune-calc "$@"
 }
 
-# The listing zsh shows when Tab is typed after the words, escape sequences taken out. A zsh
-# that does not answer within 20 s gives nothing.
+# zsh_listing <words> <word>: the listing zsh shows when Tab is typed after the words, read
+# until word stands in it and zle has drawn the command line again below it, escape sequences
+# taken out (zsh shows no listing while more keys wait, so nothing is typed after the Tab). A
+# zsh that does not show word within 20 s gives nothing.
 zsh_listing() {
     timeout 20 zsh -f -c '
         zmodload zsh/zpty || exit 1
@@ -45,10 +47,9 @@ zsh_listing() {
         zpty -w shell "fpath=($1 \$fpath); autoload -Uz compinit; compinit -u -D; zstyle \":completion:*\" list-prompt \"\"; ravune-calc() { }; print -r -- in\"\"it-done"
         zpty -r shell out "*init-done*" || exit 1
         zpty -w -n shell "ravune-calc $2"$'"'"'\t'"'"'
-        zpty -w shell $'"'"'\C-u'"'"'"print -r -- end\"\"mark"
-        zpty -r shell out "*endmark*" || exit 1
+        zpty -r shell out "*${(b)3}*ravune-calc*" || exit 1
         print -r -- "$out"
-        zpty -d shell' zsh "$folder" "$1" | sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g' | tr '\r' '\n'
+        zpty -d shell' zsh "$folder" "$1" "$2" | sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g' | tr '\r' '\n'
 }
 # check_listed <what> <listing> <word>...: every word stands in the listing.
 check_listed() {
@@ -99,11 +100,11 @@ check_same "the zsh file names every option of --help" "" \
     "$(while read -r option; do grep -qE "(^|[^a-z-])$option([^a-z-]|$)" "$folder/_ravune-calc" || echo "$option"; done <<<"$options")"
 if command -v zsh >/dev/null; then
     check_same "the zsh completion reads as zsh" "" "$(zsh -n "$folder/_ravune-calc" 2>&1)"
-    check_listed "zsh: ravune-calc --alphabet" "$(zsh_listing '--alphabet ')" table letters values
-    check_listed "zsh: ravune-calc --ops +" "$(zsh_listing '--ops +')" '+-\*/' '+\*' '+/'
-    check_listed "zsh: ravune-calc --ex" "$(zsh_listing '--ex')" --exact --explain --expressions
+    check_listed "zsh: ravune-calc --alphabet" "$(zsh_listing '--alphabet ' values)" table letters values
+    check_listed "zsh: ravune-calc --ops +" "$(zsh_listing '--ops +' '+/')" '+-\*/' '+\*' '+/'
+    check_listed "zsh: ravune-calc --ex" "$(zsh_listing '--ex' --expressions)" --exact --explain --expressions
     # shellcheck disable=SC2086
-    check_listed "zsh offers every option of --help" "$(zsh_listing '-')" $options
+    check_listed "zsh offers every option of --help" "$(zsh_listing '-' --version)" $options
 else
     echo "note: zsh is not installed, so the zsh file was not read by zsh"
 fi
