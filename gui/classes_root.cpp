@@ -10,6 +10,7 @@
 
 #include "gui/file_opening.h"
 #include "gui/file_replacement.h"
+#include "gui/program_paths.h"
 
 namespace ravune {
 namespace {
@@ -149,9 +150,7 @@ bool readClassesRootText(std::string_view text, ClassesRoot& root, std::string& 
 }
 
 bool updateRegistration(bool registering, std::string& error) {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                         '/' + QCoreApplication::applicationName() +
-                         QStringLiteral("/classes-root.ini");
+    const QString path = classesRootFilePath();
     const std::string shown = quotedName(path);
     const std::string leftAlone = "; it is left as it is";
     const auto fail = [&error](const std::string& message) {

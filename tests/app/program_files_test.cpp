@@ -15,8 +15,11 @@
 namespace {
 
 // Paths under the scratch home.
-const std::string kSettings = "config/Local AppWizard-Generated Applications/ravune.ini";
+const std::string kSettings = "config/ravune/ravune.ini";
 const std::string kCopy = kSettings + ".damaged";
+// Where earlier versions kept them.
+const std::string kOldSettings = "config/Local AppWizard-Generated Applications/ravune.ini";
+const std::string kOldCopy = kOldSettings + ".damaged";
 const std::string kRoot = "config/ravune/classes-root.ini";
 
 const char kSound[] =
@@ -45,6 +48,8 @@ const char kOtherKeyRegistered[] =
 // target (under the home unless absolute), a FIFO as kFifo. Folders are not listed.
 using Tree = std::map<std::string, std::string>;
 const char kFifo[] = "(a FIFO)";
+// What a row's files after the run are when they are all as they were before it.
+const Tree kUnchanged = {{"(every file as it was before)", ""}};
 
 // What a message shows for ESC and BEL: their control pictures.
 const char kEscShown[] = "\u241B";
@@ -111,7 +116,7 @@ struct FilesCase {
     std::vector<std::string> arguments;
     int status;
     std::string err;
-    Tree after;  // every file the run leaves; {} when all are as they were before it
+    Tree after;  // every file the run leaves, or kUnchanged
 };
 
 void PrintTo(const FilesCase& c, std::ostream* out) { *out << c.name; }
@@ -273,7 +278,7 @@ const FilesCase kPlantedCases[] = {
      {},
      0,
      "",
-     {}},
+     kUnchanged},
     {"ALeftoverWhereALinkPoints",
      {{kSettings, "-> dotfiles/ravune.ini"},
       {"dotfiles/ravune.ini", kSound},
@@ -291,21 +296,21 @@ const FilesCase kPlantedCases[] = {
      "ravune: the settings file \"{home}/" + kSettings +
          "\" is a link to \"/dev/null\", a character device, not a regular file; it is left as it "
          "is\n",
-     {}},
+     kUnchanged},
     {"AFifoAtTheSettings",
      {{kSettings, kFifo}},
      {},
      0,
      "ravune: the settings file \"{home}/" + kSettings +
          "\" is a FIFO, not a regular file; it is left as it is\n",
-     {}},
+     kUnchanged},
     {"ALinkToAFifoAtTheSettings",
      {{kSettings, "-> pipe"}, {"pipe", kFifo}},
      {},
      0,
      "ravune: the settings file \"{home}/" + kSettings +
          "\" is a link to \"{home}/pipe\", a FIFO, not a regular file; it is left as it is\n",
-     {}},
+     kUnchanged},
     {"AFifoAtTheDamagedCopy",
      {{kSettings, kTruncated}, {kCopy, kFifo}},
      {},
@@ -314,21 +319,21 @@ const FilesCase kPlantedCases[] = {
          "\" is damaged (line 3: \"[Sett\" is a section without its closing ']') and cannot be "
          "kept as \"{home}/" +
          kCopy + "\" (it is a FIFO, not a regular file); it is left as it is\n",
-     {}},
+     kUnchanged},
     {"AFifoAtTheLock",
      {{kSettings, kSound}, {kSettings + ".lock", kFifo}},
      {},
      0,
      "ravune: cannot write the settings to \"{home}/" + kSettings + "\": its lock \"{home}/" +
          kSettings + ".lock\" is a FIFO, not a regular file\n",
-     {}},
+     kUnchanged},
     {"AFifoAtTheSettingsOnUnregister",
      {{kSettings, kFifo}},
      {"-Unregister"},
      1,
      "ravune: the settings file \"{home}/" + kSettings +
          "\" is a FIFO, not a regular file; it is left as it is\n",
-     {}},
+     kUnchanged},
     // -RegServer waited in open for good and ignored SIGTERM and SIGINT.
     {"AFifoAtTheClassesRoot",
      {{kRoot, kFifo}},
@@ -336,7 +341,7 @@ const FilesCase kPlantedCases[] = {
      1,
      "ravune: Cannot read \"{home}/" + kRoot +
          "\": it is a FIFO, not a regular file; it is left as it is.\n",
-     {}},
+     kUnchanged},
     // A gigabyte was read in under a second, then bad_alloc ended the program (status 134).
     {"ALinkToZerosAtTheClassesRoot",
      {{kRoot, "-> /dev/zero"}},
@@ -345,7 +350,7 @@ const FilesCase kPlantedCases[] = {
      "ravune: Cannot read \"{home}/" + kRoot +
          "\": it is a link to \"/dev/zero\", a character device, not a regular file; it is left "
          "as it is.\n",
-     {}},
+     kUnchanged},
     {"AClassesRootOverAMebibyte",
      {{kRoot, std::string(kOtherKey) + std::string(1 << 20, ';')}},
      {"-RegServer"},
@@ -353,14 +358,14 @@ const FilesCase kPlantedCases[] = {
      "ravune: Cannot read \"{home}/" + kRoot + "\": it has " +
          std::to_string(sizeof kOtherKey - 1 + (1 << 20)) +
          " bytes, more than the 1 MiB a classes-root file may have; it is left as it is.\n",
-     {}},
+     kUnchanged},
     // The folder's message had no reason.
     {"AFileInPlaceOfTheClassesRootsFolder",
      {{"config/ravune", "not a folder"}},
      {"-RegServer"},
      1,
      "ravune: Cannot create the folder of \"{home}/" + kRoot + "\": Not a directory.\n",
-     {}},
+     kUnchanged},
     // The link's target went to the terminal raw: its ESC and BEL set the window's title.
     {"ALinkWithControlCharactersToNothing",
      {{kSettings, "-> gone\x1B]0;TITLE\x07/ravune.ini"}},
@@ -370,7 +375,7 @@ const FilesCase kPlantedCases[] = {
          kEscShown + "]0;TITLE" + kBelShown +
          "/ravune.ini\", which does not exist; it is left as "
          "it is\n",
-     {}},
+     kUnchanged},
 };
 
 TEST_P(PlantedFilesTest, ReplacesOnlyWhatIsTheProgramsOwn) {
@@ -380,7 +385,7 @@ TEST_P(PlantedFilesTest, ReplacesOnlyWhatIsTheProgramsOwn) {
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.err, Expand(c.err));
     Tree after;
-    for (const auto& [path, content] : c.after.empty() ? c.before : c.after)
+    for (const auto& [path, content] : c.after == kUnchanged ? c.before : c.after)
         after[path] = Expand(content);
     EXPECT_EQ(Found(), after);
     EXPECT_FALSE(fs::exists(At("gone"))) << "a link to nothing is not followed";
@@ -388,6 +393,82 @@ TEST_P(PlantedFilesTest, ReplacesOnlyWhatIsTheProgramsOwn) {
 
 INSTANTIATE_TEST_SUITE_P(Files, PlantedFilesTest, testing::ValuesIn(kPlantedCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The settings in the folder older versions wrote them to, moved to the program's own folder
+// once, and what is found at the two places.
+const std::string kMoved = "ravune: the settings file \"{home}/" + kOldSettings +
+                           "\" is moved to \"{home}/" + kSettings + "\"\n";
+const FilesCase kMoveCases[] = {
+    {"AnOldFile", {{kOldSettings, kSound}}, {}, 0, kMoved, {{kSettings, kSound}}},
+    // The damaged copy comes along, and the damaged file is then kept aside as at its new place.
+    {"ADamagedOldFileAndItsCopy",
+     {{kOldSettings, kTruncated}, {kOldCopy, "an older copy"}},
+     {},
+     0,
+     kMoved + "ravune: the damaged settings file \"{home}/" + kOldCopy +
+         "\" is moved to \"{home}/" + kCopy + "\"\n" + kTruncatedKept,
+     {{kSettings, kClean}, {kCopy, kTruncated}}},
+    // The new place wins; the old file is left for --unregister.
+    {"BothPlaces",
+     {{kOldSettings, kClean}, {kSettings, kSound}},
+     {},
+     0,
+     "",
+     {{kOldSettings, kClean}, {kSettings, kSound}}},
+    {"AnOldLink",
+     {{kOldSettings, "-> dotfiles/ravune.ini"}, {"dotfiles/ravune.ini", kSound}},
+     {},
+     0,
+     kMoved,
+     {{kSettings, "-> dotfiles/ravune.ini"}, {"dotfiles/ravune.ini", kSound}}},
+    // The run goes on with the old file, which stays whole where it is. The message had no
+    // reason.
+    {"TheNewFolderCannotBeMade",
+     {{kOldSettings, kSound}, {"config/ravune", "a file in the folder's place"}},
+     {},
+     0,
+     "ravune: cannot move the settings file \"{home}/" + kOldSettings + "\" to \"{home}/" +
+         kSettings + "\" (its folder cannot be created: Not a directory); it stays where it is\n",
+     {{kOldSettings, kSound}, {"config/ravune", "a file in the folder's place"}}},
+    // A run that does not use the settings does not move them.
+    {"VersionMovesNothing",
+     {{kOldSettings, kSound}},
+     {"--version"},
+     0,
+     "",
+     {{kOldSettings, kSound}}},
+    {"UnregisterRemovesBothPlaces",
+     {{kOldSettings, kSound}, {kSettings, kSound}},
+     {"--unregister"},
+     0,
+     "",
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Move, PlantedFilesTest, testing::ValuesIn(kMoveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FilesTest, TheOldSettingsAreMovedOnceWithTheirModeAndTheirEmptyFolderRemoved) {
+    Plant({{kOldSettings, kSound}});
+    chmod(At(kOldSettings).c_str(), 0640);
+    const ProgramRun first = Run({}, Headless());
+    EXPECT_EQ(first.err, Expand(kMoved));
+    EXPECT_FALSE(fs::exists(At(kOldSettings).parent_path()));
+    struct stat info {};
+    EXPECT_EQ(stat(At(kSettings).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    const ProgramRun second = Run({}, Headless());
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(second.err, "") << "nothing is left to move";
+    EXPECT_EQ(Found(), (Tree{{kSettings, kSound}}));
+
+    // Another program's file keeps the old folder.
+    Plant(
+        {{kOldSettings, kClean}, {"config/Local AppWizard-Generated Applications/other.ini", "x"}});
+    fs::remove(At(kSettings));
+    EXPECT_EQ(Run({}, Headless()).err, Expand(kMoved));
+    EXPECT_TRUE(fs::exists(At("config/Local AppWizard-Generated Applications/other.ini")));
+}
 
 TEST_F(FilesTest, ModesAreKeptAndAReadOnlyFileIsLeftAlone) {
     static const struct {
