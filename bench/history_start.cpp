@@ -12,6 +12,7 @@
 #include "gui/application.h"
 #include "gui/history_file.h"
 #include "gui/main_window.h"
+#include "gui/program_paths.h"
 #include "random_operands.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "gui/file_lock.h"
+#include "gui/file_opening.h"
 #include "gui/file_replacement.h"
 
 namespace ravune {
@@ -223,91 +223,21 @@ LineReading readEntryLine(std::string_view line, bool checkText) {
     return read;
 }
 
-// The history file as found, opened once without blocking, so that what is checked, read and
-// kept aside is the same file.
-struct FoundHistory {
-    enum Kind {
-        Absent,         // no file (something else in its place fails the write)
-        Readable,       // text holds it whole
-        TooLarge,       // more than kMaxHistoryBytes, not read
-        Unreadable,     // cannot be opened or read
-        NotRegular,     // a FIFO, a device, a socket, or a link to one
-        LinkToNothing,  // a symbolic link whose target does not exist
-    };
-    Kind kind = Absent;
-    std::string detail;
-    QFile file;
-    struct stat info {};
-    QByteArray text;
-
-    explicit FoundHistory(const QString& path);
-    bool isFile() const { return kind == Readable || kind == TooLarge; }
-};
-
-FoundHistory::FoundHistory(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat entry {};
-    if (::lstat(name.constData(), &entry) != 0) return;
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT && S_ISLNK(entry.st_mode)) {
-        kind = LinkToNothing;
-        detail = QFile::encodeName(QFileInfo(path).symLinkTarget()).toStdString();
-        return;
-    }
-    if (fd < 0 || fstat(fd, &info) != 0) {
-        kind = Unreadable;
-        detail = std::strerror(errno);
-        if (fd >= 0) ::close(fd);
-        return;
-    }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) ::close(fd);
-    if (S_ISDIR(info.st_mode)) {
-        kind = Absent;  // the write says "Is a directory"
-        return;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        kind = NotRegular;
-        return;
-    }
-    const auto limit = static_cast<qint64>(kMaxHistoryBytes);
-    // One more byte than is allowed tells a file that grew since its size was taken.
-    if (info.st_size <= limit) text = file.read(limit + 1);
-    if (file.error() != QFileDevice::NoError) {
-        kind = Unreadable;
-        detail = file.errorString().toStdString();
-    } else if (info.st_size > limit || text.size() > limit) {
-        kind = TooLarge;
-        detail = std::to_string(std::max<qint64>(info.st_size, text.size())) +
-                 " bytes, more than the 32 MiB a history file may have";
-    } else {
-        kind = Readable;
-    }
-}
-
-// Makes the folders of path that are missing, each readable by the user alone, as the base
-// directory rules ask of a state folder.
-bool makeFolders(const QString& path) {
-    const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
+// Makes the folders above path that are missing, each readable by the user alone, as the base
+// directory rules ask of a state folder; nullopt when they are there, else the system's reason.
+std::optional<std::string> makePrivateFolderOf(const QString& path) {
+    const QString folder = QDir::cleanPath(QFileInfo(path).absolutePath());
     QString made;
-    for (const QString& part : absolute.split('/', Qt::SkipEmptyParts)) {
+    for (const QString& part : folder.split('/', Qt::SkipEmptyParts)) {
         made += '/' + part;
         if (::mkdir(QFile::encodeName(made).constData(), 0700) != 0 && errno != EEXIST)
-            return false;
+            return std::strerror(errno);
     }
-    return QFileInfo(absolute).isDir();
-}
-
-std::string quoted(const QString& path) {
-    return '"' + QFile::encodeName(path).toStdString() + '"';
+    if (!QFileInfo(folder).isDir()) return std::strerror(ENOTDIR);
+    return std::nullopt;
 }
 
 }  // namespace
-
-QString historyFilePath() {
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (!QDir::isAbsolutePath(state)) state = QDir::homePath() + QStringLiteral("/.local/state");
-    return state + QStringLiteral("/ravune/history");
-}
 
 HistoryText readHistoryText(std::string_view text) {
     HistoryText read;
@@ -362,71 +292,91 @@ std::string writeHistoryText(const std::vector<HistoryEntry>& entries) {
 }
 
 std::vector<HistoryEntry> loadHistory(const QString& path) {
-    FoundHistory found(path);
-    if (found.kind != FoundHistory::Readable) return {};
-    HistoryText read = readHistoryText(std::string_view(found.text.constData(), found.text.size()));
+    const FoundFile found = findFile(path, static_cast<qint64>(kMaxHistoryBytes));
+    if (found.kind != FoundFile::Readable) return {};
+    HistoryText read = readHistoryText(found.text);
     return read.kind == HistoryText::Own ? std::move(read.entries) : std::vector<HistoryEntry>{};
 }
 
 HistorySave saveHistory(const QString& path, const std::vector<HistoryEntry>& added, bool clear) {
     HistorySave save;
-    const std::string file = quoted(path);
+    const std::string file = quotedName(path);
     const std::string leftAlone = "; it is left as it is";
-    const auto fail = [&save](std::string message) {
-        save.messages.push_back(std::move(message));
+    const std::string cannotWrite = "cannot write the history to " + file + ": ";
+    if (const std::optional<std::string> error = makePrivateFolderOf(path)) {
+        save.messages.push_back(cannotWrite + "its folder cannot be created (" + *error + ")");
         return save;
-    };
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!makeFolders(folder))
-        return fail("cannot write the history to " + file + ": its folder cannot be created");
-    const FileLock lock(path + QStringLiteral(".lock"));
-    if (!lock.isHeld())
-        return fail("cannot lock the history file " + file + " (" + lock.error() + ")" + leftAlone);
-
-    const FoundHistory found(path);
-    switch (found.kind) {
-        case FoundHistory::Unreadable:
-            return fail("cannot read the history file " + file + " (" + found.detail + ")" +
-                        leftAlone);
-        case FoundHistory::LinkToNothing:
-            return fail("the history file " + file + " is a link to \"" + found.detail +
-                        "\", which does not exist" + leftAlone);
-        case FoundHistory::NotRegular:
-            return fail("the history file " + file + " is not a regular file" + leftAlone);
-        default:
-            break;
     }
-    // Write permission is the user's word that the file is not to change, root's too.
-    if (found.isFile() && (found.info.st_mode & S_IWUSR) == 0)
-        return fail("the history file " + file + " is read-only" + leftAlone);
-    const HistoryText read =
-        readHistoryText(std::string_view(found.text.constData(), found.text.size()));
-    if (found.kind == FoundHistory::Readable && read.kind == HistoryText::Foreign)
-        return fail("the history file " + file + " was not written by ravune (its first line is " +
-                    "not \"" + std::string(kHistoryHeader) + "\")" + leftAlone);
-
-    const QString target = fileBehind(path);
-    const QString copyPath = path + QStringLiteral(".damaged");
-    const std::string copy = quoted(copyPath);
-    removeLeftovers(target);
-    removeLeftovers(copyPath);
-    const std::optional<std::string> damage =
-        found.kind == FoundHistory::TooLarge ? std::optional(found.detail) : read.damage;
-    std::string error;
-    if (damage && !replaceFile(copyPath, found.info.st_mode & 07777, found.file.handle(), error))
-        return fail("the history file " + file + " is damaged (" + *damage +
-                    ") and cannot be kept as " + copy + " (" + error + ")" + leftAlone);
-
-    std::vector<HistoryEntry> written = clear ? std::vector<HistoryEntry>{} : read.entries;
-    written.insert(written.end(), added.begin(), added.end());
-    save.written = replaceFile(target, found.isFile() ? found.info.st_mode & 07777 : kNewFileMode,
-                               writeHistoryText(written), error);
-    if (damage)
-        save.messages.push_back("the history file " + file + " was damaged (" + *damage +
-                                "); it is kept as " + copy +
-                                (save.written ? " and a clean one is written" : ""));
-    if (!save.written)
-        save.messages.push_back("cannot write the history to " + file + ": " + error);
+    // Why the file is left as it is, or that a copy of it was kept; of the last file read.
+    std::optional<std::string> refusal;
+    std::optional<std::string> keptAside;
+    const auto decide = [&](const FoundFile& found) -> std::optional<Replacement> {
+        refusal.reset();
+        keptAside.reset();
+        switch (found.kind) {
+            case FoundFile::Unreadable:
+                refusal = "cannot read the history file " + file + " (" + found.detail + ")";
+                return std::nullopt;
+            case FoundFile::LinkToNothing:
+                refusal = "the history file " + file + " is a link to " + found.linkTarget +
+                          ", which does not exist";
+                return std::nullopt;
+            case FoundFile::NotRegular:
+                refusal = "the history file " + file + " is " + found.notRegularName() +
+                          ", not a regular file";
+                return std::nullopt;
+            case FoundFile::Absent:
+            case FoundFile::Readable:
+            case FoundFile::TooLarge:
+                break;
+        }
+        const bool isFile = found.kind != FoundFile::Absent;
+        // Write permission is the user's word that the file is not to change, root's too.
+        if (isFile && (found.info.st_mode & S_IWUSR) == 0) {
+            refusal = "the history file " + file + " is read-only";
+            return std::nullopt;
+        }
+        const HistoryText read = readHistoryText(found.text);
+        if (found.kind == FoundFile::Readable && read.kind == HistoryText::Foreign) {
+            refusal = "the history file " + file + " was not written by ravune (its first line " +
+                      "is not \"" + std::string(kHistoryHeader) + "\")";
+            return std::nullopt;
+        }
+        const QString copyPath = path + QStringLiteral(".damaged");
+        const std::string copy = quotedName(copyPath);
+        const std::optional<std::string> damage =
+            found.kind == FoundFile::TooLarge
+                ? found.detail + " bytes, more than the 32 MiB a history file may have"
+                : read.damage;
+        std::string error;
+        if (damage && !replaceFile(copyPath, found.info.st_mode & 07777, found.fd.get(), error)) {
+            refusal = "the history file " + file + " is damaged (" + *damage +
+                      ") and cannot be kept as " + copy + " (" + error + ")";
+            return std::nullopt;
+        }
+        if (damage)
+            keptAside = "the history file " + file + " was damaged (" + *damage +
+                        "); it is kept as " + copy;
+        std::vector<HistoryEntry> written = clear ? std::vector<HistoryEntry>{} : read.entries;
+        written.insert(written.end(), added.begin(), added.end());
+        const QString target = fileBehind(path);
+        return Replacement{target,
+                           isFile ? found.info.st_mode & 07777 : kNewFileMode,
+                           writeHistoryText(written),
+                           {target, copyPath}};
+    };
+    // Read and merged again when another run (a second window) replaced the file meanwhile, so
+    // that both keep their entries.
+    const std::optional<std::string> error =
+        replaceMerged(path, static_cast<qint64>(kMaxHistoryBytes), decide);
+    if (refusal) {
+        save.messages.push_back(*refusal + leftAlone);
+        return save;
+    }
+    if (keptAside)
+        save.messages.push_back(*keptAside + (error ? "" : " and a clean one is written"));
+    if (error) save.messages.push_back(cannotWrite + *error);
+    save.written = !error;
     return save;
 }
 

@@ -1,4 +1,5 @@
-// The history file, <state>/ravune/history: the calculations of earlier runs, newest last.
+// The history file (historyFilePath in gui/program_paths.h): the calculations of earlier runs,
+// newest last.
 //
 // Its text: the line "# ravune history 1", then one line an entry, each ending in a line feed:
 // fields "name=value" separated by tabs, in this order: digits, radix, alphabet,
@@ -24,10 +25,6 @@ inline constexpr std::size_t kMaxHistoryEntries = 1000;
 // written by the program and is not read.
 inline constexpr std::size_t kMaxHistoryBytes = std::size_t{32} << 20;
 inline constexpr std::string_view kHistoryHeader = "# ravune history 1";
-
-// $XDG_STATE_HOME/ravune/history, with ~/.local/state when the variable is unset, empty or not
-// an absolute path.
-QString historyFilePath();
 
 struct HistoryText {
     enum Kind {

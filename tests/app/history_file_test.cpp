@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <sstream>
 
 #include "gui/history_file.h"
+#include "gui/program_paths.h"
 #include "program_process.h"
 
 namespace {
@@ -194,6 +196,7 @@ TEST(HistoryPath, FollowsXdgStateHome) {
         // A relative path is none, by the base directory rules.
         {"state", "/home/ann/.local/state/ravune/history"},
     };
+    QCoreApplication::setApplicationName(QStringLiteral("ravune"));
     const QByteArray home = qgetenv("HOME");
     const QByteArray state = qgetenv("XDG_STATE_HOME");
     qputenv("HOME", "/home/ann");
@@ -366,33 +369,38 @@ const SaveCase kSaveCases[] = {
      {{kHistory, "fifo"}},
      false,
      false,
-     {"the history file " + kHistoryFile + " is not a regular file; it is left as it is"},
+     {"the history file " + kHistoryFile + " is a FIFO, not a regular file; it is left as it is"},
      {}},
     {"ALinkToADevice",
      {{kHistory, "-> /dev/null"}},
      false,
      false,
-     {"the history file " + kHistoryFile + " is not a regular file; it is left as it is"},
+     {"the history file " + kHistoryFile +
+      " is a link to \"/dev/null\", a character device, not a regular file; it is left as it is"},
      {}},
     {"AFolderInItsPlace",
      {{kHistory + "/inside", "kept"}},
      false,
      false,
-     {"cannot write the history to " + kHistoryFile + ": Is a directory"},
+     {"the history file " + kHistoryFile + " is a folder, not a regular file; it is left as it is"},
      {}},
     {"AFileInPlaceOfItsFolder",
      {{"state/ravune", "not a folder"}},
      false,
      false,
-     {"cannot write the history to " + kHistoryFile + ": its folder cannot be created"},
+     {"cannot write the history to " + kHistoryFile +
+      ": its folder cannot be created (Not a directory)"},
      {}},
-    // An interrupted write's new file goes; the user's own file beside it stays.
+    // An interrupted write's new file goes; the user's own files beside it stay.
     {"WhatAnEarlierRunLeft",
-     {{kHistory, kOld}, {kHistory + ".AbCdEf", "digits"}, {kHistory + ".backup", "mine"}},
+     {{kHistory, kOld},
+      {kHistory + ".ravune-tmp-a1B2c3", "digits"},
+      {kHistory + ".AbCdEf", "mine"},
+      {kHistory + ".backup", "mine"}},
      false,
      true,
      {},
-     {{kHistory, kOld + kProductLine}, {kHistory + ".AbCdEf", "(removed)"}}},
+     {{kHistory, kOld + kProductLine}, {kHistory + ".ravune-tmp-a1B2c3", "(removed)"}}},
 };
 
 TEST_P(SaveHistoryTest, ReplacesOnlyWhatIsTheProgramsOwnAndSaysWhy) {
@@ -556,7 +564,7 @@ TEST_F(HistoryFileTest, AFullDiskLeavesTheOldFileAndSaysWhy) {
 }
 
 // Two programs that write at once each keep their entries: each write reads the file again
-// under the lock and adds to what the other wrote.
+// and renames its own into place under the lock only when the other has not replaced it since.
 TEST_F(HistoryFileTest, TwoProgramsWritingAtOnceKeepEveryEntry) {
     constexpr int kWrites = 40;
     const std::map<std::string, std::string> environment = {

@@ -172,6 +172,7 @@ void HistoryWindowTest::start(const std::vector<std::string>& arguments) {
 }
 
 void HistoryWindowTest::end() {
+    QVERIFY(application);
     QCOMPARE(application->finish(), 0);
     application.reset();
 }
@@ -419,8 +420,7 @@ void HistoryWindowTest::noHistoryReadsAndWritesNothing() {
     QFETCH(QString, argument);
     QFETCH(QByteArray, settings);
     end();
-    const QString settingsPath =
-        config_.filePath("Local AppWizard-Generated Applications/ravune.ini");
+    const QString settingsPath = config_.filePath("ravune/ravune.ini");
     QDir().mkpath(QFileInfo(settingsPath).absolutePath());
     QFile::remove(settingsPath);
     if (!settings.isEmpty()) {
