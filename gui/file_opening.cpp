@@ -80,6 +80,24 @@ std::string FoundFile::notRegularName() const {
     return linkTarget.empty() ? detail : "a link to " + linkTarget + ", " + detail;
 }
 
+std::optional<std::string> whyLeftAlone(const FoundFile& found, const std::string& subject) {
+    switch (found.kind) {
+        case FoundFile::Unreadable:
+            return "cannot read " + subject + " (" + found.detail + ")";
+        case FoundFile::LinkToNothing:
+            return subject + " is a link to " + found.linkTarget + ", which does not exist";
+        case FoundFile::NotRegular:
+            return subject + " is " + found.notRegularName() + ", not a regular file";
+        case FoundFile::Readable:
+        case FoundFile::TooLarge:
+            if ((found.info.st_mode & S_IWUSR) == 0) return subject + " is read-only";
+            break;
+        case FoundFile::Absent:
+            break;
+    }
+    return std::nullopt;
+}
+
 FoundFile findFile(const QString& path, qint64 maxBytes) {
     FoundFile found;
     const QByteArray name = QFile::encodeName(path);

@@ -61,6 +61,13 @@ struct FoundFile {
     std::string notRegularName() const;
 };
 
+// Why the program leaves a file it found alone rather than replace it, in its messages' words,
+// subject naming it ("the settings file \"...\""): "cannot read <subject> (<why>)", "<subject> is
+// a link to ..., which does not exist", "<subject> is a FIFO, not a regular file" or "<subject>
+// is read-only" (write permission is the user's word that it is not to change, root's too);
+// nullopt for no file, or a regular one that may be replaced.
+std::optional<std::string> whyLeftAlone(const FoundFile& found, const std::string& subject);
+
 // Opens path without blocking (a FIFO or a device there must not hold the run), checks with
 // fstat that it is a regular file and no larger than maxBytes before the first byte is read,
 // then reads it whole. Never throws; every failure is a kind of the result.

@@ -311,31 +311,10 @@ HistorySave saveHistory(const QString& path, const std::vector<HistoryEntry>& ad
     std::optional<std::string> refusal;
     std::optional<std::string> keptAside;
     const auto decide = [&](const FoundFile& found) -> std::optional<Replacement> {
-        refusal.reset();
         keptAside.reset();
-        switch (found.kind) {
-            case FoundFile::Unreadable:
-                refusal = "cannot read the history file " + file + " (" + found.detail + ")";
-                return std::nullopt;
-            case FoundFile::LinkToNothing:
-                refusal = "the history file " + file + " is a link to " + found.linkTarget +
-                          ", which does not exist";
-                return std::nullopt;
-            case FoundFile::NotRegular:
-                refusal = "the history file " + file + " is " + found.notRegularName() +
-                          ", not a regular file";
-                return std::nullopt;
-            case FoundFile::Absent:
-            case FoundFile::Readable:
-            case FoundFile::TooLarge:
-                break;
-        }
+        refusal = whyLeftAlone(found, "the history file " + file);
+        if (refusal) return std::nullopt;
         const bool isFile = found.kind != FoundFile::Absent;
-        // Write permission is the user's word that the file is not to change, root's too.
-        if (isFile && (found.info.st_mode & S_IWUSR) == 0) {
-            refusal = "the history file " + file + " is read-only";
-            return std::nullopt;
-        }
         const HistoryText read = readHistoryText(found.text);
         if (found.kind == FoundFile::Readable && read.kind == HistoryText::Foreign) {
             refusal = "the history file " + file + " was not written by ravune (its first line " +

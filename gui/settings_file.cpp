@@ -198,31 +198,10 @@ void saveSettings(const QString& path, const QStringList& takenThisRun, unsigned
     std::optional<std::string> refusal;
     std::optional<std::string> keptAside;
     const auto decide = [&](const FoundFile& found) -> std::optional<Replacement> {
-        refusal.reset();
         keptAside.reset();
-        switch (found.kind) {
-            case FoundFile::Unreadable:
-                refusal = "cannot read the settings file " + file + " (" + found.detail + ")";
-                return std::nullopt;
-            case FoundFile::LinkToNothing:
-                refusal = "the settings file " + file + " is a link to " + found.linkTarget +
-                          ", which does not exist";
-                return std::nullopt;
-            case FoundFile::NotRegular:
-                refusal = "the settings file " + file + " is " + found.notRegularName() +
-                          ", not a regular file";
-                return std::nullopt;
-            case FoundFile::Absent:
-            case FoundFile::Readable:
-            case FoundFile::TooLarge:
-                break;
-        }
+        refusal = whyLeftAlone(found, "the settings file " + file);
+        if (refusal) return std::nullopt;
         const bool isFile = found.kind != FoundFile::Absent;
-        // Write permission is the user's word that the file is not to change, root's too.
-        if (isFile && (found.info.st_mode & S_IWUSR) == 0) {
-            refusal = "the settings file " + file + " is read-only";
-            return std::nullopt;
-        }
         const SettingsText read = readSettingsText(found.text);
         ProgramSettings written = read.settings;
         for (auto taken = takenThisRun.crbegin(); taken != takenThisRun.crend(); ++taken)
