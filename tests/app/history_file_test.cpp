@@ -19,6 +19,7 @@
 #include <random>
 #include <sstream>
 
+#include "file_tree.h"
 #include "gui/history_file.h"
 #include "gui/program_paths.h"
 #include "program_process.h"
@@ -40,13 +41,6 @@ HistoryEntry Entry(std::string a, std::string b, std::vector<ravune::HistoryResu
 const HistoryEntry kSum = Entry("12.0", "3.0", {{"A+B", "+15.0", ""}});
 const std::string kHeader = "# ravune history 1\n";
 const std::string kSumLine = "digits=64\tradix=10\talphabet=table\tA=12.0\tB=3.0\tA+B=+15.0\n";
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 TEST(HistoryText, EntriesAreWrittenOneALineAndReadBackTheSame) {
     HistoryEntry full = Entry("-1:23.0", "0.5",
@@ -217,11 +211,6 @@ TEST(HistoryPath, FollowsXdgStateHome) {
 
 const std::string kHistory = "state/ravune/history";
 
-// Files and links by their path under the scratch folder: a file by its bytes, a link as "-> "
-// and its target (under the folder unless absolute), a FIFO as "fifo". Folders are not listed,
-// nor the lock file, which stays beside the history.
-using Tree = std::map<std::string, std::string>;
-
 class HistoryFileTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -237,38 +226,9 @@ protected:
     fs::path At(const std::string& relative) const { return root_ / relative; }
     QString History() const { return QString::fromStdString(At(kHistory).string()); }
 
-    void Plant(const Tree& tree) const {
-        for (const auto& [path, content] : tree) {
-            fs::create_directories(At(path).parent_path());
-            if (content.starts_with("-> "))
-                fs::create_symlink(
-                    content[3] == '/' ? fs::path(content.substr(3)) : At(content.substr(3)),
-                    At(path));
-            else if (content == "fifo")
-                mkfifo(At(path).c_str(), 0600);
-            else
-                std::ofstream(At(path), std::ios::binary) << content;
-        }
-    }
-    Tree Found() const {
-        Tree tree;
-        const std::string prefix = root_.string() + '/';
-        for (auto entry = fs::recursive_directory_iterator(root_);
-             entry != fs::recursive_directory_iterator(); ++entry) {
-            const std::string path = entry->path().string().substr(prefix.size());
-            if (path.ends_with(".lock") || path == "state/filler") continue;
-            if (entry->is_symlink()) {
-                std::string target = fs::read_symlink(entry->path()).string();
-                if (target.starts_with(prefix)) target.erase(0, prefix.size());
-                tree[path] = "-> " + target;
-            } else if (entry->is_fifo()) {
-                tree[path] = "fifo";
-            } else if (entry->is_regular_file()) {
-                tree[path] = ReadText(entry->path());
-            }
-        }
-        return tree;
-    }
+    void Plant(const Tree& tree) const { PlantTree(root_, tree); }
+    // The lock file is the replacement's; the filler takes a full disk's space.
+    Tree Found() const { return FoundTree(root_, {"state/filler", "state/ravune/history.lock"}); }
     std::string Expand(std::string text, const std::string& reason = {}) const {
         for (std::size_t at; (at = text.find("{root}")) != std::string::npos;)
             text.replace(at, 6, root_.string());
@@ -366,7 +326,7 @@ const SaveCase kSaveCases[] = {
      {{kHistory, kHeader + kProductLine}, {kHistory + ".damaged", kDamaged}}},
     // A FIFO is neither waited on nor replaced.
     {"AFifo",
-     {{kHistory, "fifo"}},
+     {{kHistory, kFifo}},
      false,
      false,
      {"the history file " + kHistoryFile + " is a FIFO, not a regular file; it is left as it is"},
@@ -499,7 +459,7 @@ TEST_F(HistoryFileTest, WhatIsReadAtTheStart) {
         {"ADamagedFile", {{kHistory, kDamaged}}, 0},
         {"AFileOfAnotherProgram", {{kHistory, "my notes\n"}}, 0},
         {"AnOversizedFile", {{kHistory, Sparse(ravune::kMaxHistoryBytes + 1)}}, 0},
-        {"AFifo", {{kHistory, "fifo"}}, 0},
+        {"AFifo", {{kHistory, kFifo}}, 0},
         {"ALinkToTheProgramsOwn", {{kHistory, "-> kept"}, {"kept", kOld}}, 1},
     };
     for (const auto& c : cases) {

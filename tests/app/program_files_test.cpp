@@ -44,10 +44,6 @@ const char kOtherKeyRegistered[] =
     "@=\"Ravune\"\n"
     "[Other]\n@=\"kept\"\n";
 
-// Files and links by their path under the home: a file by its bytes, a link as "-> " and its
-// target (under the home unless absolute), a FIFO as kFifo. Folders are not listed.
-using Tree = std::map<std::string, std::string>;
-const char kFifo[] = "(a FIFO)";
 // What a row's files after the run are when they are all as they were before it.
 const Tree kUnchanged = {{"(every file as it was before)", ""}};
 
@@ -59,38 +55,8 @@ class FilesTest : public ProgramTest {
 protected:
     fs::path At(const std::string& relative) const { return home_ / relative; }
 
-    void Plant(const Tree& tree) const {
-        for (const auto& [path, content] : tree) {
-            fs::create_directories(At(path).parent_path());
-            if (content.starts_with("-> "))
-                fs::create_symlink(
-                    content[3] == '/' ? fs::path(content.substr(3)) : At(content.substr(3)),
-                    At(path));
-            else if (content == kFifo)
-                mkfifo(At(path).c_str(), 0600);
-            else
-                std::ofstream(At(path), std::ios::binary) << content;
-        }
-    }
-    Tree Found() const {
-        Tree tree;
-        const std::string prefix = home_.string() + '/';
-        for (auto entry = fs::recursive_directory_iterator(home_);
-             entry != fs::recursive_directory_iterator(); ++entry) {
-            const std::string path = entry->path().string().substr(prefix.size());
-            if (path == "runtime" || path == "config/filler") continue;
-            if (entry->is_symlink()) {
-                std::string target = fs::read_symlink(entry->path()).string();
-                if (target.starts_with(prefix)) target.erase(0, prefix.size());
-                tree[path] = "-> " + target;
-            } else if (entry->is_regular_file()) {
-                tree[path] = ReadText(entry->path());
-            } else if (entry->is_fifo()) {
-                tree[path] = kFifo;
-            }
-        }
-        return tree;
-    }
+    void Plant(const Tree& tree) const { PlantTree(home_, tree); }
+    Tree Found() const { return FoundTree(home_, {"runtime", "config/filler"}); }
     // "{home}" stands for the scratch home, "{reason}" for reason.
     std::string Expand(std::string text, const std::string& reason = {}) const {
         for (std::size_t at; (at = text.find("{home}")) != std::string::npos;)

@@ -13,18 +13,12 @@
 #include <sstream>
 #include <string>
 
+#include "file_tree.h"
 #include "program_process.h"
 
 namespace fs = std::filesystem;
 
 inline const std::string kProgram = RAVUNE_PROGRAM;
-
-inline std::string ReadText(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 class ProgramTest : public testing::Test {
 protected:
