@@ -5,22 +5,16 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
-#include <cmath>
 #include <cstring>
-#include <limits>
 
 #include "engine/internal/divide_magnitude.h"
 #include "engine/internal/limbs.h"
+#include "engine/internal/quotient_estimate.h"
 #include "engine/radix_number.h"
 
 namespace ravune {
 
 namespace {
-
-__extension__ typedef __int128 SignedWide;
-
-static_assert(std::numeric_limits<long double>::digits >= 64,
-              "the quotient estimates need a 64-bit mantissa");
 
 // A dividend holds the divisor's digits and the quotient's.
 constexpr int kMaxDividendLimbs = (kMagnitudeCapacity + kMaxDigitLimit) / 7 + 2;
@@ -44,25 +38,6 @@ FloorSplit SplitFloor(SignedWide x, const WordDivider& byBase, std::uint64_t bas
     // x = -(y + 1) with y >= 0: floor(x / base) = -floor(y / base) - 1.
     const Wide quotient = byBase.DivideWide(static_cast<Wide>(-(x + 1)), remainder);
     return {-static_cast<SignedWide>(quotient) - 1, base - 1 - remainder};
-}
-
-// The nearest integer to x, ties to even as std::llrint, without its library call: for |x| below
-// 2^61, x + 1.5 x 2^63 lies in [2^63, 2^64), where the 64-bit significand of a long double is
-// the rounded sum itself.
-std::int64_t RoundToInteger(long double x) {
-    static_assert(std::endian::native == std::endian::little,
-                  "the significand is the low word of a long double");
-    if (!(x > -0x1p61L && x < 0x1p61L)) return std::llrint(x);
-    const long double shifted = x + 0x1.8p63L;
-    std::uint64_t significand;
-    std::memcpy(&significand, &shifted, sizeof significand);
-    return static_cast<std::int64_t>(significand - 0xC000000000000000);
-}
-
-long double ToLongDouble(SignedWide x) {
-    const auto high = static_cast<std::int64_t>(x >> 64);
-    const auto low = static_cast<std::uint64_t>(x);
-    return static_cast<long double>(high) * 0x1p64L + static_cast<long double>(low);
 }
 
 // value += sign x D over limbs 0 .. n - 1 of a remainder in digits below the base, the carry or
@@ -160,7 +135,6 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
     const LimbKit& kit = DivisionLimbKit(static_cast<std::uint32_t>(radix));
     const LimbBase& base = kit.base;
     const WordDivider& byBase = kit.byBase;
-    const auto B = static_cast<long double>(base.base);
     // N's trailing zeros fill whole limbs, but for the few that bring its end to a limb's.
     const auto zeroLimbs = static_cast<int>(dividendZeros / base.digitsPerLimb);
     const auto zeroDigits = static_cast<int>(dividendZeros % base.digitsPerLimb);
@@ -198,14 +172,9 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
         return even + odd;
     };
     const auto digitOf = [&](int l) { return l >= 0 ? static_cast<std::int64_t>(d[l]) : 0; };
-    const long double divisorTop =
-        (static_cast<long double>(digitOf(n - 1)) * B + static_cast<long double>(digitOf(n - 2))) *
-            B +
-        static_cast<long double>(digitOf(n - 3));
-    // The estimate as three independent products, with no division waiting on the window.
-    const long double perUpper = B * (B / divisorTop);
-    const long double perBelow = B / divisorTop;
-    const long double perLowest = 1 / divisorTop;
+    const QuotientEstimator estimator(static_cast<std::uint64_t>(digitOf(n - 1)),
+                                      static_cast<std::uint64_t>(digitOf(n - 2)),
+                                      static_cast<std::uint64_t>(digitOf(n - 3)), base.base);
     for (int j = m - 1; j >= 0; --j) {
         const int t = j + n - 1;  // the column of D's top limb times B^j
         if (t >= 2) column[t - 2] -= productsInto(t - 2, j + 1, std::min(m - 1, t - 2));
@@ -218,9 +187,7 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
         below = split.remainder;
         const SignedWide lowest = t >= 2 ? column[t - 2] : 0;
         const std::int64_t digit =
-            RoundToInteger(ToLongDouble(upper) * perUpper +
-                           (static_cast<long double>(static_cast<std::int64_t>(below)) * perBelow +
-                            ToLongDouble(lowest) * perLowest));
+            estimator.Estimate(upper, static_cast<std::uint64_t>(below), lowest);
         q[j] = digit;
         top = upper - SignedWide{digit} * digitOf(n - 1);
         if (t >= 1) column[t - 1] = below - SignedWide{digit} * digitOf(n - 2);

@@ -1,0 +1,131 @@
+// The quotient-limb estimator's reciprocals of the divisor's top three limbs.
+#include "engine/internal/quotient_estimate.h"
+
+#include <bit>
+
+namespace ravune {
+
+namespace {
+
+// An unsigned number of four 64-bit words, the least significant first.
+struct Words {
+    std::uint64_t w[4] = {0, 0, 0, 0};
+};
+
+Words WordsOf(Wide x) {
+    return Words{{static_cast<std::uint64_t>(x), static_cast<std::uint64_t>(x >> 64), 0, 0}};
+}
+
+Words Product(Wide a, Wide b) {
+    const auto a0 = static_cast<std::uint64_t>(a);
+    const auto a1 = static_cast<std::uint64_t>(a >> 64);
+    const auto b0 = static_cast<std::uint64_t>(b);
+    const auto b1 = static_cast<std::uint64_t>(b >> 64);
+    const Wide p00 = Wide{a0} * b0;
+    const Wide p01 = Wide{a0} * b1;
+    const Wide p10 = Wide{a1} * b0;
+    const Wide p11 = Wide{a1} * b1;
+    const Wide middle =
+        (p00 >> 64) + static_cast<std::uint64_t>(p01) + static_cast<std::uint64_t>(p10);
+    const Wide upper = (middle >> 64) + (p01 >> 64) + (p10 >> 64) + static_cast<std::uint64_t>(p11);
+    return Words{{static_cast<std::uint64_t>(p00), static_cast<std::uint64_t>(middle),
+                  static_cast<std::uint64_t>(upper),
+                  static_cast<std::uint64_t>((upper >> 64) + (p11 >> 64))}};
+}
+
+// a + b for a sum below 2^256.
+Words Sum(const Words& a, const Words& b) {
+    Words sum;
+    Wide carry = 0;
+    for (int i = 0; i < 4; ++i) {
+        carry += Wide{a.w[i]} + b.w[i];
+        sum.w[i] = static_cast<std::uint64_t>(carry);
+        carry >>= 64;
+    }
+    return sum;
+}
+
+int BitWidth(const Words& x) {
+    for (int i = 3; i >= 0; --i) {
+        if (x.w[i] != 0) return 64 * i + std::bit_width(x.w[i]);
+    }
+    return 0;
+}
+
+// floor(x / 2^shift) modulo 2^128, for shift >= 0.
+Wide ShiftedDown(const Words& x, int shift) {
+    const int word = shift / 64;
+    const int bits = shift % 64;
+    const auto at = [&](int i) { return i < 4 ? x.w[i] : std::uint64_t{0}; };
+    std::uint64_t low = at(word);
+    std::uint64_t high = at(word + 1);
+    if (bits != 0) {
+        low = (low >> bits) | (high << (64 - bits));
+        high = (high >> bits) | (at(word + 2) << (64 - bits));
+    }
+    return (Wide{high} << 64) | low;
+}
+
+}  // namespace
+
+QuotientEstimator::QuotientEstimator(std::uint64_t d1, std::uint64_t d2, std::uint64_t d3,
+                                     std::uint64_t base)
+    : base_(base) {
+    assert(d1 >= 1 && d1 < base && d2 < base && d3 < base);
+    assert(base >= (std::uint64_t{1} << 52) && base < (std::uint64_t{1} << 61));
+    const Wide square = Wide{base} * base;
+    const Words top = Sum(Product(d1, square), WordsOf(Wide{d2} * base + d3));
+    const int bits = BitWidth(top);  // B^2 <= T < B^3: 105 .. 183
+
+    // Tn = T x 2^(128 - bits) cut to an integer, 2^127 <= Tn < 2^128.
+    const Wide tn =
+        bits <= 128 ? ShiftedDown(top, 0) << (128 - bits) : ShiftedDown(top, bits - 128);
+    // R within 2^-122 of 2^254 / Tn: x0 = 2^64 + v = floor((2^128 - 1) / th), within 2^-62 of
+    // 2^128 / Tn x 2^64, and one Newton step R = x0 2^62 + x0 F / 2^130, F = 2^192 - Tn x0.
+    const auto th = static_cast<std::uint64_t>(tn >> 64);
+    const auto tl = static_cast<std::uint64_t>(tn);
+    const auto v = static_cast<std::uint64_t>(~Wide{0} / th);
+    const Wide a = Wide{tl} * v;
+    const Wide b = Wide{th} * v;
+    // Tn x0 = Tn 2^64 + b 2^64 + a, modulo 2^192, as three words t0, t1, t2.
+    const auto t0 = static_cast<std::uint64_t>(a);
+    const Wide word1 = (a >> 64) + static_cast<std::uint64_t>(b) + tl;
+    const auto t1 = static_cast<std::uint64_t>(word1);
+    const auto t2 = static_cast<std::uint64_t>((word1 >> 64) + (b >> 64) + th);
+    // F = 2^192 - Tn x0, |F| < 2^130: the two's complement of t, whose words 1 and 2 are
+    // enough for F / 2^67.
+    const std::uint64_t borrow = t0 != 0 ? 1 : 0;
+    const std::uint64_t f1 = 0 - t1 - borrow;
+    const std::uint64_t f2 = 0 - t2 - (t1 != 0 || borrow != 0 ? 1 : 0);
+    const auto scaledF =
+        static_cast<std::int64_t>(static_cast<SignedWide>((Wide{f2} << 64) | f1) >> 3);
+    // x0 F / 2^130 = (F / 2^67) (2^64 + v) / 2^63.
+    const SignedWide correction =
+        2 * SignedWide{scaledF} + ((SignedWide{scaledF} * static_cast<SignedWide>(v)) >> 63);
+    const auto reciprocal =
+        static_cast<Wide>(static_cast<SignedWide>((Wide{1} << 126) + (Wide{v} << 62)) + correction);
+    // 1 / T = R x 2^-(126 + bits). Each term below is in units of 2^-63 of the estimate.
+
+    // upper x B^2 / T = upper x P x 2^-(64 + upperShift_), with P the top 128 bits of R B^2.
+    const Words rSquare = Product(reciprocal, square);
+    const int upperCut = BitWidth(rSquare) - 128;
+    const Wide p = ShiftedDown(rSquare, upperCut);
+    upperHigh_ = static_cast<std::uint64_t>(p >> 64);
+    upperLow_ = static_cast<std::uint64_t>(p);
+    upperShift_ = 63 + bits - upperCut - 64;
+    assert(upperShift_ >= 0 && upperShift_ <= 63);
+
+    // below x B / T = below x (top 64 bits of R B) x 2^-belowShift_.
+    const Words rBase = Product(reciprocal, base);
+    const int belowCut = BitWidth(rBase) - 64;
+    belowScale_ = static_cast<std::uint64_t>(ShiftedDown(rBase, belowCut));
+    belowShift_ = 63 + bits - belowCut;
+    assert(belowShift_ >= 0 && belowShift_ <= 127);
+
+    // lowest / T = (lowest / 2^64) x (R / 2^64) x 2^-lowestShift_.
+    lowestScale_ = static_cast<std::uint64_t>(reciprocal >> 64);
+    lowestShift_ = bits - 65;
+    assert(lowestShift_ >= 0 && lowestShift_ <= 127);
+}
+
+}  // namespace ravune
