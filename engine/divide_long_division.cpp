@@ -280,12 +280,13 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
 // Note on the division. The remainder is kept as one two-word column per limb of radix^k, each
 // the exact sum of the products that land there, so the products of the quotient limbs with the
 // divisor are summed column by column as in a product, with no carry running along a row and
-// no product split by the base. A quotient limb is estimated in 64-bit floating point from the
+// no product split by the base. A quotient limb is estimated in integer fixed point from the
 // columns at the divisor's top, the upper ones joined into one number and the next made a
-// digit, as three products with the reciprocal of the divisor's top three limbs made once, so
-// that no division waits on each window: the columns below move the estimate by less than
-// 2^-40, and the roundings, each below 2^-64 of the estimate, leave it, rounded to the nearest
-// integer, within a fraction of one of the exact quotient digit. The remainder then stays within
+// digit, as three products with reciprocals of the divisor's top three limbs made once
+// (QuotientEstimator), so that no division waits on each window: the columns below move the
+// estimate by less than 2^-40, and the estimator is the nearest integer to its window's ratio
+// but within 2^-39 of a half, which leaves it within a little more than one half of the exact
+// quotient digit. The remainder then stays within
 // about one divisor of the true partial remainder, every estimate within about one base of
 // 0 .. B - 1, and every column below 2 x (limbs + 2) x B^2 < 2^127, which the choice of k keeps.
 // The estimates need not be exact: the quotient and the remainder always satisfy N = Q x D + R.
