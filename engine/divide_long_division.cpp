@@ -24,7 +24,10 @@ struct FloorSplit {
     SignedWide quotient;
     std::uint64_t remainder;
 };
-FloorSplit SplitFloor(SignedWide x, const WordDivider& byBase, std::uint64_t base) {
+// Inlined, so that the split stays in registers: returned through memory, its words were
+// stored one by one and read back as one, a store the load cannot take from.
+[[gnu::always_inline]] inline FloorSplit SplitFloor(SignedWide x, const WordDivider& byBase,
+                                                    std::uint64_t base) {
     if (IsPowerOfTwo(base)) {
         // A base of whole bits: the arithmetic shift is the floor, the low bits the remainder.
         const int bits = std::countr_zero(base);
@@ -172,26 +175,33 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
         return even + odd;
     };
     const auto digitOf = [&](int l) { return l >= 0 ? static_cast<std::int64_t>(d[l]) : 0; };
-    const QuotientEstimator estimator(static_cast<std::uint64_t>(digitOf(n - 1)),
-                                      static_cast<std::uint64_t>(digitOf(n - 2)),
-                                      static_cast<std::uint64_t>(digitOf(n - 3)), base.base);
+    const std::int64_t d1 = digitOf(n - 1);
+    const std::int64_t d2 = digitOf(n - 2);
+    const std::int64_t d3 = digitOf(n - 3);
+    const QuotientEstimator estimator(static_cast<std::uint64_t>(d1),
+                                      static_cast<std::uint64_t>(d2),
+                                      static_cast<std::uint64_t>(d3), base.base);
     for (int j = m - 1; j >= 0; --j) {
         const int t = j + n - 1;  // the column of D's top limb times B^j
         if (t >= 2) column[t - 2] -= productsInto(t - 2, j + 1, std::min(m - 1, t - 2));
         // The columns from t up in one number, and column t - 1 as a digit with its carry in
         // it, so that no two terms of the estimate cancel.
         SignedWide upper = top * static_cast<std::int64_t>(base.base) + column[t];
-        SignedWide below = t >= 1 ? column[t - 1] : 0;
-        const FloorSplit split = SplitFloor(below, byBase, base.base);
-        upper += split.quotient;
-        below = split.remainder;
+        std::uint64_t below = 0;
+        if (t >= 1) {
+            const FloorSplit split = SplitFloor(column[t - 1], byBase, base.base);
+            upper += split.quotient;
+            below = split.remainder;
+            column[t - 1] = below;
+        }
         const SignedWide lowest = t >= 2 ? column[t - 2] : 0;
-        const std::int64_t digit =
-            estimator.Estimate(upper, static_cast<std::uint64_t>(below), lowest);
+        const std::int64_t digit = estimator.Estimate(upper, below, lowest);
         q[j] = digit;
-        top = upper - SignedWide{digit} * digitOf(n - 1);
-        if (t >= 1) column[t - 1] = below - SignedWide{digit} * digitOf(n - 2);
-        if (t >= 2) column[t - 2] = lowest - SignedWide{digit} * digitOf(n - 3);
+        // The columns take the digit's products where they stand: a column rebuilt from a
+        // spilled copy was read back whole straight after being written in halves.
+        top = upper - SignedWide{digit} * d1;
+        if (t >= 1) column[t - 1] -= SignedWide{digit} * d2;
+        if (t >= 2) column[t - 2] -= SignedWide{digit} * d3;
     }
     int adjustment = 0;
     if (m > 0 && n >= 4 &&

@@ -12,10 +12,6 @@ struct Words {
     std::uint64_t w[4] = {0, 0, 0, 0};
 };
 
-Words WordsOf(Wide x) {
-    return Words{{static_cast<std::uint64_t>(x), static_cast<std::uint64_t>(x >> 64), 0, 0}};
-}
-
 Words Product(Wide a, Wide b) {
     const auto a0 = static_cast<std::uint64_t>(a);
     const auto a1 = static_cast<std::uint64_t>(a >> 64);
@@ -31,18 +27,6 @@ Words Product(Wide a, Wide b) {
     return Words{{static_cast<std::uint64_t>(p00), static_cast<std::uint64_t>(middle),
                   static_cast<std::uint64_t>(upper),
                   static_cast<std::uint64_t>((upper >> 64) + (p11 >> 64))}};
-}
-
-// a + b for a sum below 2^256.
-Words Sum(const Words& a, const Words& b) {
-    Words sum;
-    Wide carry = 0;
-    for (int i = 0; i < 4; ++i) {
-        carry += Wide{a.w[i]} + b.w[i];
-        sum.w[i] = static_cast<std::uint64_t>(carry);
-        carry >>= 64;
-    }
-    return sum;
 }
 
 int BitWidth(const Words& x) {
@@ -74,12 +58,21 @@ QuotientEstimator::QuotientEstimator(std::uint64_t d1, std::uint64_t d2, std::ui
     assert(d1 >= 1 && d1 < base && d2 < base && d3 < base);
     assert(base >= (std::uint64_t{1} << 52) && base < (std::uint64_t{1} << 61));
     const Wide square = Wide{base} * base;
-    const Words top = Sum(Product(d1, square), WordsOf(Wide{d2} * base + d3));
-    const int bits = BitWidth(top);  // B^2 <= T < B^3: 105 .. 183
+    // T = high x 2^128 + low.
+    const Wide p0 = Wide{d1} * static_cast<std::uint64_t>(square);
+    const Wide p1 = Wide{d1} * static_cast<std::uint64_t>(square >> 64);
+    Wide low = p0 + (p1 << 64);
+    auto high = static_cast<std::uint64_t>(p1 >> 64) + (low < p0 ? 1 : 0);
+    const Wide lower = Wide{d2} * base + d3;
+    low += lower;
+    high += low < lower ? 1 : 0;
+    // B^2 <= T < B^3: 105 .. 183 bits.
+    const int bits = high != 0 ? 128 + std::bit_width(high)
+                               : 128 - std::countl_zero(static_cast<std::uint64_t>(low >> 64));
 
     // Tn = T x 2^(128 - bits) cut to an integer, 2^127 <= Tn < 2^128.
     const Wide tn =
-        bits <= 128 ? ShiftedDown(top, 0) << (128 - bits) : ShiftedDown(top, bits - 128);
+        bits <= 128 ? low << (128 - bits) : (Wide{high} << (256 - bits)) | (low >> (bits - 128));
     // R within 2^-122 of 2^254 / Tn: x0 = 2^64 + v = floor((2^128 - 1) / th), within 2^-62 of
     // 2^128 / Tn x 2^64, and one Newton step R = x0 2^62 + x0 F / 2^130, F = 2^192 - Tn x0.
     const auto th = static_cast<std::uint64_t>(tn >> 64);
