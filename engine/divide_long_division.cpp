@@ -195,7 +195,10 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
             column[t - 1] = below;
         }
         const SignedWide lowest = t >= 2 ? column[t - 2] : 0;
-        const std::int64_t digit = estimator.Estimate(upper, below, lowest);
+        // The last limb rounded down, so that the remainder is rarely below 0 and the quotient
+        // can stand without the lower columns' products.
+        const std::int64_t digit = j != 0 ? estimator.Estimate(upper, below, lowest)
+                                          : estimator.EstimateFloor(upper, below, lowest);
         q[j] = digit;
         // The columns take the digit's products where they stand: a column rebuilt from a
         // spilled copy was read back whole straight after being written in halves.
@@ -296,7 +299,9 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
 // (QuotientEstimator), so that no division waits on each window: the columns below move the
 // estimate by less than 2^-40, and the estimator is the nearest integer to its window's ratio
 // but within 2^-39 of a half, which leaves it within a little more than one half of the exact
-// quotient digit. The remainder then stays within
+// quotient digit. The last limb is rounded down instead, so that the remainder comes out in
+// 0 .. D - 1 but within 2^-32 D of either end, not below 0 for half the quotients, and the cut
+// below can take the quotient as it stands far more often. The remainder then stays within
 // about one divisor of the true partial remainder, every estimate within about one base of
 // 0 .. B - 1, and every column below 2 x (limbs + 2) x B^2 < 2^127, which the choice of k keeps.
 // The estimates need not be exact: the quotient and the remainder always satisfy N = Q x D + R.

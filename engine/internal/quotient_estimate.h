@@ -24,6 +24,21 @@ public:
     // The nearest integer to x = (upper x B^2 + below x B + lowest) / T, or one next to it when
     // x lies within 2^-39 of a half. Expects 0 <= below < B, |lowest| < 2^127 and |x| < 2^62.
     std::int64_t Estimate(SignedWide upper, std::uint64_t below, SignedWide lowest) const {
+        return static_cast<std::int64_t>((Scaled(upper, below, lowest) + (SignedWide{1} << 62)) >>
+                                         63);
+    }
+
+    // floor(x + 2^-32) for the same x, or one next to it when x + 2^-32 lies within 2^-39 of an
+    // integer: the last quotient limb, which leaves the remainder in 0 .. D - 1 but where it is
+    // within 2^-32 D of 0 or D, where the nearest integer leaves half the remainders below 0.
+    std::int64_t EstimateFloor(SignedWide upper, std::uint64_t below, SignedWide lowest) const {
+        return static_cast<std::int64_t>((Scaled(upper, below, lowest) + (SignedWide{1} << 31)) >>
+                                         63);
+    }
+
+private:
+    // x x 2^63, within 2^24.
+    SignedWide Scaled(SignedWide upper, std::uint64_t below, SignedWide lowest) const {
         assert(below < base_);
         // |upper| x P from bit 64 up, without the low word of its lowest product: that word
         // moves the estimate by less than 2^-64.
@@ -45,11 +60,9 @@ public:
         // lowest's high word alone: its low word moves the estimate by less than 2^64 / B^2.
         const SignedWide lowestTerm =
             (SignedWide{static_cast<std::int64_t>(lowest >> 64)} * lowestScale_) >> lowestShift_;
-        const SignedWide sum = (negative ? -upperTerm : upperTerm) + belowTerm + lowestTerm;
-        return static_cast<std::int64_t>((sum + (SignedWide{1} << 62)) >> 63);
+        return (negative ? -upperTerm : upperTerm) + belowTerm + lowestTerm;
     }
 
-private:
     // Each term of the estimate is (its operand x its scale) / 2^shift in units of 2^-63.
     std::uint64_t base_;
     std::uint64_t upperHigh_;  // P = B^2 / T x 2^(127 + upperShift_), 2^127 <= P < 2^128

@@ -1,6 +1,7 @@
-// The quotient-limb estimator against GMP's exact ratio of the window: divisors with a top limb
-// of 1, of a power of two, of all top digits, lower limbs of 0 or B - 1, windows whose ratio sits
-// at a whole number, a half or a limb edge, negative windows, and lowest columns up to 2^126.
+// The quotient-limb estimates, nearest and floor, against GMP's exact ratio of the window: divisors
+// with a top limb of 1, of a power of two, of all top digits, lower limbs of 0 or B - 1, windows
+// whose ratio sits at a whole number, a half or a limb edge, negative windows, and lowest columns
+// up to 2^126.
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
@@ -32,7 +33,10 @@ SignedWide WideOf(const mpz_class& x) {
     return x < 0 ? -static_cast<SignedWide>(value) : static_cast<SignedWide>(value);
 }
 
-TEST(QuotientEstimate, IsTheNearestIntegerToTheWindowsExactRatio) {
+const mpz_class kTwo38 = mpz_class(1) << 38;
+const mpz_class kTwo31 = mpz_class(1) << 31;
+
+TEST(QuotientEstimate, IsTheNearestIntegerOrTheFloorOfTheWindowsExactRatio) {
     static const unsigned radixes[] = {2, 3, 7, 10, 16, 60, 100, 174, 254, 255};
     std::mt19937_64 random(29);
     gmp_randclass state(gmp_randinit_default);
@@ -82,10 +86,19 @@ TEST(QuotientEstimate, IsTheNearestIntegerToTheWindowsExactRatio) {
                     if (abs(lowest) >= (mpz_class(1) << 127)) continue;
                     const mpq_class exact(v, t);
                     if (abs(exact) >= mpq_class(mpz_class(1) << 62)) continue;
-                    const std::int64_t estimate = estimator.Estimate(
-                        WideOf(upper), static_cast<std::uint64_t>(below.get_ui()), WideOf(lowest));
-                    const mpq_class error = abs(mpq_class(Exact(SignedWide{estimate})) - exact);
-                    ASSERT_LE(error, mpq_class(1, 2) + mpq_class(1, mpz_class(1) << 38))
+                    const SignedWide upperWide = WideOf(upper);
+                    const auto belowWord = static_cast<std::uint64_t>(below.get_ui());
+                    const SignedWide lowestWide = WideOf(lowest);
+                    const mpq_class nearest(
+                        Exact(estimator.Estimate(upperWide, belowWord, lowestWide)));
+                    ASSERT_LE(abs(nearest - exact), mpq_class(1, 2) + mpq_class(1, kTwo38))
+                        << "window " << upper << " " << below << " " << lowest;
+                    // The floor, or the integer above where x is within 2^-31 below it.
+                    const mpq_class floor(
+                        Exact(estimator.EstimateFloor(upperWide, belowWord, lowestWide)));
+                    ASSERT_GT(floor - exact, -1)
+                        << "window " << upper << " " << below << " " << lowest;
+                    ASSERT_LE(floor - exact, mpq_class(1, kTwo31))
                         << "window " << upper << " " << below << " " << lowest;
                     ++checked;
                 }
