@@ -29,27 +29,6 @@ Words Product(Wide a, Wide b) {
                   static_cast<std::uint64_t>((upper >> 64) + (p11 >> 64))}};
 }
 
-int BitWidth(const Words& x) {
-    for (int i = 3; i >= 0; --i) {
-        if (x.w[i] != 0) return 64 * i + std::bit_width(x.w[i]);
-    }
-    return 0;
-}
-
-// floor(x / 2^shift) modulo 2^128, for shift >= 0.
-Wide ShiftedDown(const Words& x, int shift) {
-    const int word = shift / 64;
-    const int bits = shift % 64;
-    const auto at = [&](int i) { return i < 4 ? x.w[i] : std::uint64_t{0}; };
-    std::uint64_t low = at(word);
-    std::uint64_t high = at(word + 1);
-    if (bits != 0) {
-        low = (low >> bits) | (high << (64 - bits));
-        high = (high >> bits) | (at(word + 2) << (64 - bits));
-    }
-    return (Wide{high} << 64) | low;
-}
-
 }  // namespace
 
 QuotientEstimator::QuotientEstimator(std::uint64_t d1, std::uint64_t d2, std::uint64_t d3,
@@ -99,20 +78,27 @@ QuotientEstimator::QuotientEstimator(std::uint64_t d1, std::uint64_t d2, std::ui
         static_cast<Wide>(static_cast<SignedWide>((Wide{1} << 126) + (Wide{v} << 62)) + correction);
     // 1 / T = R x 2^-(126 + bits). Each term below is in units of 2^-63 of the estimate.
 
-    // upper x B^2 / T = upper x P x 2^-(64 + upperShift_), with P the top 128 bits of R B^2.
+    // upper x B^2 / T = upper x P x 2^-(64 + upperShift_), with P the top 128 bits of R B^2,
+    // which lies in (2^230, 2^248]: its top word holds 39 to 56 bits.
     const Words rSquare = Product(reciprocal, square);
-    const int upperCut = BitWidth(rSquare) - 128;
-    const Wide p = ShiftedDown(rSquare, upperCut);
-    upperHigh_ = static_cast<std::uint64_t>(p >> 64);
-    upperLow_ = static_cast<std::uint64_t>(p);
-    upperShift_ = 63 + bits - upperCut - 64;
+    const int upperTopBits = std::bit_width(rSquare.w[3]);
+    assert(upperTopBits >= 1 && upperTopBits < 64);
+    upperHigh_ = (rSquare.w[3] << (64 - upperTopBits)) | (rSquare.w[2] >> upperTopBits);
+    upperLow_ = (rSquare.w[2] << (64 - upperTopBits)) | (rSquare.w[1] >> upperTopBits);
+    upperShift_ = bits - upperTopBits - 65;
     assert(upperShift_ >= 0 && upperShift_ <= 63);
 
-    // below x B / T = below x (top 64 bits of R B) x 2^-belowShift_.
-    const Words rBase = Product(reciprocal, base);
-    const int belowCut = BitWidth(rBase) - 64;
-    belowScale_ = static_cast<std::uint64_t>(ShiftedDown(rBase, belowCut));
-    belowShift_ = 63 + bits - belowCut;
+    // below x B / T = below x (top 64 bits of R B) x 2^-belowShift_, R B in (2^178, 2^188].
+    const auto rLow = static_cast<std::uint64_t>(reciprocal);
+    const auto rHigh = static_cast<std::uint64_t>(reciprocal >> 64);
+    const Wide lowProduct = Wide{rLow} * base;
+    const Wide highProduct = Wide{rHigh} * base + (lowProduct >> 64);
+    const auto rBaseMiddle = static_cast<std::uint64_t>(highProduct);
+    const auto rBaseTop = static_cast<std::uint64_t>(highProduct >> 64);
+    const int belowTopBits = std::bit_width(rBaseTop);
+    assert(belowTopBits >= 1 && belowTopBits < 64);
+    belowScale_ = (rBaseTop << (64 - belowTopBits)) | (rBaseMiddle >> belowTopBits);
+    belowShift_ = bits - belowTopBits - 1;
     assert(belowShift_ >= 0 && belowShift_ <= 127);
 
     // lowest / T = (lowest / 2^64) x (R / 2^64) x 2^-lowestShift_.
