@@ -12,6 +12,7 @@ struct Words {
     std::uint64_t w[4] = {0, 0, 0, 0};
 };
 
+// a x b for a and b below 2^128.
 Words Product(Wide a, Wide b) {
     const auto a0 = static_cast<std::uint64_t>(a);
     const auto a1 = static_cast<std::uint64_t>(a >> 64);
