@@ -2,6 +2,7 @@
 #include "engine/internal/quotient_estimate.h"
 
 #include <bit>
+#include <cassert>
 
 namespace ravune {
 
@@ -33,8 +34,7 @@ Words Product(Wide a, Wide b) {
 }  // namespace
 
 QuotientEstimator::QuotientEstimator(std::uint64_t d1, std::uint64_t d2, std::uint64_t d3,
-                                     std::uint64_t base)
-    : base_(base) {
+                                     std::uint64_t base) {
     assert(d1 >= 1 && d1 < base && d2 < base && d3 < base);
     assert(base >= (std::uint64_t{1} << 52) && base < (std::uint64_t{1} << 61));
     const Wide square = Wide{base} * base;

@@ -2,7 +2,6 @@
 // reciprocals of the divisor's top three limbs made once per division.
 #pragma once
 
-#include <cassert>
 #include <cstdint>
 
 #include "engine/internal/limbs.h"
@@ -39,7 +38,6 @@ public:
 private:
     // x x 2^63, within 2^24.
     SignedWide Scaled(SignedWide upper, std::uint64_t below, SignedWide lowest) const {
-        assert(below < base_);
         // |upper| x P from bit 64 up, without the low word of its lowest product: that word
         // moves the estimate by less than 2^-64.
         const bool negative = upper < 0;
@@ -64,7 +62,6 @@ private:
     }
 
     // Each term of the estimate is (its operand x its scale) / 2^shift in units of 2^-63.
-    std::uint64_t base_;
     std::uint64_t upperHigh_;  // P = B^2 / T x 2^(127 + upperShift_), 2^127 <= P < 2^128
     std::uint64_t upperLow_;
     int upperShift_;             // 0 .. 63; the shift is 64 + upperShift_
