@@ -6,33 +6,6 @@
 
 namespace ravune {
 
-namespace {
-
-// An unsigned number of four 64-bit words, the least significant first.
-struct Words {
-    std::uint64_t w[4] = {0, 0, 0, 0};
-};
-
-// a x b for a and b below 2^128.
-Words Product(Wide a, Wide b) {
-    const auto a0 = static_cast<std::uint64_t>(a);
-    const auto a1 = static_cast<std::uint64_t>(a >> 64);
-    const auto b0 = static_cast<std::uint64_t>(b);
-    const auto b1 = static_cast<std::uint64_t>(b >> 64);
-    const Wide p00 = Wide{a0} * b0;
-    const Wide p01 = Wide{a0} * b1;
-    const Wide p10 = Wide{a1} * b0;
-    const Wide p11 = Wide{a1} * b1;
-    const Wide middle =
-        (p00 >> 64) + static_cast<std::uint64_t>(p01) + static_cast<std::uint64_t>(p10);
-    const Wide upper = (middle >> 64) + (p01 >> 64) + (p10 >> 64) + static_cast<std::uint64_t>(p11);
-    return Words{{static_cast<std::uint64_t>(p00), static_cast<std::uint64_t>(middle),
-                  static_cast<std::uint64_t>(upper),
-                  static_cast<std::uint64_t>((upper >> 64) + (p11 >> 64))}};
-}
-
-}  // namespace
-
 QuotientEstimator::QuotientEstimator(std::uint64_t d1, std::uint64_t d2, std::uint64_t d3,
                                      std::uint64_t base) {
     assert(d1 >= 1 && d1 < base && d2 < base && d3 < base);
@@ -81,7 +54,7 @@ QuotientEstimator::QuotientEstimator(std::uint64_t d1, std::uint64_t d2, std::ui
 
     // upper x B^2 / T = upper x P x 2^-(64 + upperShift_), with P the top 128 bits of R B^2,
     // which lies in (2^230, 2^248]: its top word holds 39 to 56 bits.
-    const Words rSquare = Product(reciprocal, square);
+    const FourWords rSquare = ProductOf(reciprocal, square);
     const int upperTopBits = std::bit_width(rSquare.w[3]);
     assert(upperTopBits >= 1 && upperTopBits < 64);
     upperHigh_ = (rSquare.w[3] << (64 - upperTopBits)) | (rSquare.w[2] >> upperTopBits);

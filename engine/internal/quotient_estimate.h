@@ -10,6 +10,29 @@ namespace ravune {
 
 __extension__ typedef __int128 SignedWide;
 
+// An unsigned number of four 64-bit words, the least significant first.
+struct FourWords {
+    std::uint64_t w[4];
+};
+
+// a x b for a and b below 2^128.
+inline FourWords ProductOf(Wide a, Wide b) {
+    const auto a0 = static_cast<std::uint64_t>(a);
+    const auto a1 = static_cast<std::uint64_t>(a >> 64);
+    const auto b0 = static_cast<std::uint64_t>(b);
+    const auto b1 = static_cast<std::uint64_t>(b >> 64);
+    const Wide p00 = Wide{a0} * b0;
+    const Wide p01 = Wide{a0} * b1;
+    const Wide p10 = Wide{a1} * b0;
+    const Wide p11 = Wide{a1} * b1;
+    const Wide middle =
+        (p00 >> 64) + static_cast<std::uint64_t>(p01) + static_cast<std::uint64_t>(p10);
+    const Wide upper = (middle >> 64) + (p01 >> 64) + (p10 >> 64) + static_cast<std::uint64_t>(p11);
+    return FourWords{{static_cast<std::uint64_t>(p00), static_cast<std::uint64_t>(middle),
+                      static_cast<std::uint64_t>(upper),
+                      static_cast<std::uint64_t>((upper >> 64) + (p11 >> 64))}};
+}
+
 // Estimates (upper x B^2 + below x B + lowest) / T for the divisor's top T = d1 x B^2 + d2 x B +
 // d3 as three fixed-point products, each with a reciprocal of T scaled to its full width: the
 // term of `upper` through 128 bits (the quotient limb may take 62), the two lower terms, which
@@ -38,22 +61,13 @@ public:
 private:
     // x x 2^63, within 2^24.
     SignedWide Scaled(SignedWide upper, std::uint64_t below, SignedWide lowest) const {
-        // |upper| x P from bit 64 up, without the low word of its lowest product: that word
-        // moves the estimate by less than 2^-64.
         const bool negative = upper < 0;
         const Wide u = negative ? Wide{0} - static_cast<Wide>(upper) : static_cast<Wide>(upper);
-        const auto uh = static_cast<std::uint64_t>(u >> 64);
-        const auto ul = static_cast<std::uint64_t>(u);
-        const Wide hh = Wide{uh} * upperHigh_;
-        const Wide hl = Wide{uh} * upperLow_;
-        const Wide lh = Wide{ul} * upperHigh_;
-        const Wide ll = Wide{ul} * upperLow_;
-        const Wide middle =
-            (ll >> 64) + static_cast<std::uint64_t>(hl) + static_cast<std::uint64_t>(lh);
-        const Wide high = hh + (hl >> 64) + (lh >> 64) + (middle >> 64);
+        const FourWords product = ProductOf(u, (Wide{upperHigh_} << 64) | upperLow_);
+        const Wide high = (Wide{product.w[3]} << 64) | product.w[2];
         // The product over 2^(64 + upperShift_): the term in units of 2^-63, as the others.
-        const auto upperTerm = static_cast<SignedWide>(
-            (high << (64 - upperShift_)) | (static_cast<std::uint64_t>(middle) >> upperShift_));
+        const auto upperTerm =
+            static_cast<SignedWide>((high << (64 - upperShift_)) | (product.w[1] >> upperShift_));
         const auto belowTerm = static_cast<SignedWide>((Wide{below} * belowScale_) >> belowShift_);
         // lowest's high word alone: its low word moves the estimate by less than 2^64 / B^2.
         const SignedWide lowestTerm =
