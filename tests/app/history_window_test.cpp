@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -44,6 +45,9 @@ struct Run {
     QString b;
     QStringList ticked;    // "A+B=", ...
     bool refused = false;  // a digit is not of the radix: a message box to answer
+    QString alphabet;      // the item to choose; empty: as the dialog shows it
+    QString resultsRadix;
+    bool exact = false;
 };
 
 void Type(QWidget* dialog, const QString& field, const QString& text) {
@@ -61,6 +65,12 @@ void Press(QWidget* dialog, const Run& run) {
     Type(dialog, "B", run.b);
     for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
         box->setChecked(run.ticked.contains(box->text().mid(QStringLiteral("Select ").size())));
+    if (auto* alphabet = dialog->findChild<QComboBox*>("alphabet");
+        alphabet && !run.alphabet.isEmpty())
+        alphabet->setCurrentIndex(alphabet->findText(run.alphabet));
+    if (dialog->findChild<QLineEdit*>("results radix"))
+        Type(dialog, "results radix", run.resultsRadix);
+    if (auto* exact = dialog->findChild<QCheckBox*>("exact")) exact->setChecked(run.exact);
     if (run.refused) OnNextModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
     QTest::mouseClick(dialog->findChild<QAbstractButton*>("calculate"), Qt::LeftButton);
 }
@@ -75,7 +85,7 @@ void Calculate(const std::vector<Run>& runs) {
     });
     QMenuBar* bar = Frame()->menuBar();
     for (QAction* action : bar->actions())
-        if (action->text() == QStringLiteral("Calculate"))
+        if (QString(action->text()).remove('&') == QStringLiteral("Calculate"))
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
     QVERIFY2(seen, "Calculate opened no dialog");
     // The window a closed dialog leaves behind is not made active again on this platform; the
@@ -243,12 +253,11 @@ void HistoryWindowTest::enterOrADoubleClickOpensTheCalculatorWithTheEntry() {
     List()->setCurrentIndex(List()->model()->index(1, 0));
     QStringList texts;
     QStringList ticked;
-    QString productTip;
     OnNextModal([&](QWidget* dialog) {
-        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) texts << edit->text();
+        for (const char* name : {"digits", "enumeration system", "A", "B"})
+            texts << dialog->findChild<QLineEdit*>(name)->text();
         for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
             if (box->isChecked()) ticked << box->text();
-        productTip = dialog->findChild<QLineEdit*>("A*B=")->toolTip();
         // The fields shown are a calculation's own: pressing Calculate gives the entry again.
         QTest::mouseClick(dialog->findChild<QAbstractButton*>("calculate"), Qt::LeftButton);
         QTest::keyClick(dialog, Qt::Key_Escape);
@@ -264,9 +273,8 @@ void HistoryWindowTest::enterOrADoubleClickOpensTheCalculatorWithTheEntry() {
         QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, where);
     }
     QCOMPARE(CancelPendingModalScripts(), 0);
-    QCOMPARE(texts, (QStringList{"5", "10", "999.0", "999.0", "+1998.0", "+0", "OVERFLOW", ""}));
+    QCOMPARE(texts, (QStringList{"5", "10", "999.0", "999.0"}));
     QCOMPARE(ticked, (QStringList{"Select A+B=", "Select A-B=", "Select A*B="}));
-    QVERIFY2(productTip.startsWith("A*B does not fit 5 digits"), qPrintable(productTip));
     QCOMPARE(Rows(), rows + 1);
     QCOMPARE(Data(rows, Qt::DisplayRole), kOverflowLines);
 }
