@@ -43,10 +43,10 @@ struct Run {
     QString radix;
     QString a;
     QString b;
-    QStringList ticked;    // "A+B=", ...
-    bool refused = false;  // a digit is not of the radix: a message box to answer
-    QString alphabet;      // the item to choose; empty: as the dialog shows it
-    QString resultsRadix;
+    QStringList ticked;     // "A+B=", ...
+    bool refused = false;   // a digit is not of the radix: a message box to answer
+    QString alphabet = {};  // the item to choose; empty: as the dialog shows it
+    QString resultsRadix = {};
     bool exact = false;
 };
 
