@@ -43,9 +43,9 @@ struct Run {
     QString radix;
     QString a;
     QString b;
-    QStringList ticked;     // "A+B=", ...
-    bool refused = false;   // a digit is not of the radix: a message box to answer
-    QString alphabet = {};  // the item to choose; empty: as the dialog shows it
+    QStringList ticked;                // "A+B=", ...
+    bool refused = false;              // a digit is not of the radix: a message box to answer
+    QString alphabet = "digit table";  // the item to choose
     QString resultsRadix = {};
     bool exact = false;
 };
@@ -65,8 +65,7 @@ void Press(QWidget* dialog, const Run& run) {
     Type(dialog, "B", run.b);
     for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
         box->setChecked(run.ticked.contains(box->text().mid(QStringLiteral("Select ").size())));
-    if (auto* alphabet = dialog->findChild<QComboBox*>("alphabet");
-        alphabet && !run.alphabet.isEmpty())
+    if (auto* alphabet = dialog->findChild<QComboBox*>("alphabet"))
         alphabet->setCurrentIndex(alphabet->findText(run.alphabet));
     if (dialog->findChild<QLineEdit*>("results radix"))
         Type(dialog, "results radix", run.resultsRadix);
