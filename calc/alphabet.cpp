@@ -10,7 +10,6 @@
 
 #include "calc/character_name.h"
 #include "calc/digit_table.h"
-#include "calc/operand_text.h"
 #include "calc/utf8_text.h"
 
 namespace ravune {
@@ -281,12 +280,6 @@ std::string_view NameOf(Alphabet alphabet) {
 
 int LargestRadixOf(Alphabet alphabet) {
     return alphabet == Alphabet::kLetters ? kLettersRadix : 255;
-}
-
-std::string NumberProblem::Describe(std::string_view where) const {
-    std::string text = subject + " at " + std::string(where);
-    if (!complaint.empty()) text += " " + complaint;
-    return text + ".";
 }
 
 void ReadAlphabetNumberInto(std::string_view text, Alphabet alphabet, std::uint8_t radix,

@@ -29,9 +29,6 @@ struct NumberProblem {
     std::size_t column;     // where, in characters from 1
     std::string subject;    // "The character Z", "The digit value 60", "Malformed UTF-8", ...
     std::string complaint;  // "is not a digit of radix 16", or empty
-
-    // "<subject> at <where> <complaint>.", with where as "position 3 of A" or "column 7".
-    std::string Describe(std::string_view where) const;
 };
 
 struct NumberReading {

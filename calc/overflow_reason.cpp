@@ -3,7 +3,10 @@
 
 #include <algorithm>
 
+#include "calc/operand_record.h"
+#include "calc/operation_compute.h"
 #include "calc/radix_range.h"
+#include "engine/radix_arithmetic.h"
 
 namespace ravune {
 
@@ -111,7 +114,7 @@ std::optional<std::int32_t> EnoughDigits(Operation operation, std::int32_t digit
          count <= kMaxDigitLimit; ++count) {
         const RadixArithmetic engine(count, radix);
         const auto [a, b] = recordsAt(count);
-        if (EntryOf(operation).compute(engine, a, b).value.overflow == kNoOverflow) return count;
+        if (ComputeOperation(engine, operation, a, b).value.overflow == kNoOverflow) return count;
     }
     return std::nullopt;
 }
@@ -142,7 +145,7 @@ struct RecordPair {
 OverflowReason ReasonWithoutCount(Operation operation, const RadixNumber& a, const RadixNumber& b,
                                   const RadixArithmetic& engine) {
     OverflowReason reason{operation, engine.digitLimit, false, false, {}, std::nullopt};
-    const std::int32_t code = EntryOf(operation).compute(engine, a, b).value.overflow;
+    const std::int32_t code = ComputeOperation(engine, operation, a, b).value.overflow;
     reason.zeroDivisor = code == kZeroDivisor;
     reason.settingsRefused = code == kEngineUnusable;
     if (!reason.zeroDivisor) reason.rule = RuleOf(code, engine, a, b);
@@ -150,26 +153,6 @@ OverflowReason ReasonWithoutCount(Operation operation, const RadixNumber& a, con
 }
 
 }  // namespace
-
-std::string OverflowReason::Sentence(std::string_view subject, std::string_view countName) const {
-    std::string sentence(subject);
-    if (settingsRefused) return sentence + ": " + rule;
-    if (zeroDivisor) {
-        sentence += ": division by zero";
-        if (rule.empty()) return sentence;
-        sentence += " (" + rule + ")";
-    } else {
-        sentence += " does not fit " + Count(digitLimit, "digit", "digits") + ": " + rule;
-    }
-    if (enoughDigits)
-        return sentence + "; " + std::string(countName) + std::to_string(*enoughDigits) +
-               " or more";
-    return sentence + "; no digit count up to " + std::to_string(kMaxDigitLimit) + " is enough";
-}
-
-std::string OverflowReason::Sentence(std::string_view countName) const {
-    return Sentence(EntryOf(operation).label, countName);
-}
 
 OverflowReason ExplainOverflow(Operation operation, const RadixNumber& a, const RadixNumber& b,
                                const RadixArithmetic& engine) {

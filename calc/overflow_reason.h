@@ -1,17 +1,19 @@
 // Why a result is OVERFLOW: which capacity rule of the engine refused it, with its numbers, and
-// the smallest digit count that gives the result a value. Both front ends say it in these words.
+// the smallest digit count that gives the result a value. OverflowSentence (calc/sentences.h)
+// says it for both front ends.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "calc/operation.h"
 #include "calc/written_number.h"
-#include "engine/radix_arithmetic.h"
 
 namespace ravune {
+
+struct RadixNumber;
+class RadixArithmetic;
 
 struct OverflowReason {
     Operation operation;
@@ -22,14 +24,6 @@ struct OverflowReason {
     // digit)"; for a zero divisor empty, or what made it zero ("B is read as 0 at 3 digits").
     std::string rule;
     std::optional<std::int32_t> enoughDigits;  // the smallest count up to 1024 that would do
-
-    // "<subject> does not fit 4 digits: <rule>; <countName>5 or more", "<subject>: division by
-    // zero", or for refused settings "<subject>: <rule>". countName names the count as the reader
-    // sets it: "--digits ", "a digit count of ". Without a count that would do: "; no digit count
-    // up to 1024 is enough".
-    std::string Sentence(std::string_view subject, std::string_view countName) const;
-    // The sentence about the operation under its label ("A+B does not fit ...").
-    std::string Sentence(std::string_view countName) const;
 };
 
 // Why the engine refuses `operation` on the records a and b as it took them (a refused result

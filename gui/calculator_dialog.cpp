@@ -23,6 +23,7 @@
 #include "calc/alphabet.h"
 #include "calc/calculation.h"
 #include "calc/digit_table.h"
+#include "calc/sentences.h"
 #include "gui/calculator_geometry.h"
 #include "gui/dialog_units.h"
 #include "gui/field_checks.h"
@@ -35,7 +36,7 @@ namespace {
 namespace geometry = calculator_geometry;
 
 // As many characters as the largest digit count may be typed into A and B.
-constexpr int kTypingLimit = kMaxDigitLimit;
+constexpr int kTypingLimit = kLargestDigitCount;
 
 QString shown(const std::string& bytes) { return QString::fromStdString(ToVisibleText(bytes)); }
 
@@ -188,31 +189,35 @@ void CalculatorDialog::calculate() {
     // The run keeps the event loop from painting, so the status is painted here or not at all.
     showStatus(QString::fromLatin1(kStatusWorking));
     status_->repaint();
-    CalculationRequest request{fields->a, fields->b, static_cast<std::int32_t>(fields->digits),
-                               fields->radix};
-    for (std::size_t i = 0; i < results_.size(); ++i)
-        request.ticked[i] = results_[i].select->isChecked();
-    const CalculationOutcome outcome = RunCalculation(request);
+    // The window's settings: its fields' bytes, read as the table shows them, an empty field
+    // read as zero, results cut to the digit count in the radix the operands are in.
+    CalculationSettings settings{static_cast<std::int32_t>(fields->digits), fields->radix};
+    settings.raw = true;
+    settings.emptyIsZero = true;
+    const OperationChoice ticked{results_[0].select->isChecked(), results_[1].select->isChecked(),
+                                 results_[2].select->isChecked(), results_[3].select->isChecked()};
+    Calculator calculator(settings);
+    const CalculationOutcome& outcome = calculator.Calculate(fields->a, fields->b, ticked);
     showStatus(cutStatus(outcome.aCut.has_value(), outcome.bCut.has_value(), fields->digits));
-    if (outcome.invalidDigit) {
-        refuse(outcome.invalidDigit->operand == 'A' ? a_ : b_,
-               QString::fromStdString(DescribeInvalidDigit(*outcome.invalidDigit, fields->radix)));
+    if (outcome.problem) {
+        refuse(outcome.problem->operand == "A" ? a_ : b_,
+               QString::fromStdString(OperandProblemSentence(*outcome.problem)));
         return;
     }
 
-    writeField(a_, outcome.a);
-    writeField(b_, outcome.b);
+    writeField(a_, TextFormOf(outcome.a));
+    writeField(b_, TextFormOf(outcome.b));
     for (std::size_t i = 0; i < results_.size(); ++i) {
-        const std::optional<CalculationResult>& result = outcome.results[i];
-        if (!result) continue;  // an unticked operation leaves its field as it was
+        const CalculationResult* result = outcome.Result(kOperations[i].operation);
+        if (result == nullptr) continue;  // an unticked operation leaves its field as it was
         ResultRow& row = results_[i];
         writeField(row.field, result->text);
         row.number = result->number;
         row.radix = fields->radix;
         // An OVERFLOW says why; a result too wide for its field shows whole.
         if (result->overflow) {
-            row.field->setToolTip(
-                QString::fromStdString(result->overflow->Sentence("a digit count of ")));
+            row.field->setToolTip(QString::fromStdString(
+                OverflowSentence(*result->overflow, kDigitCountWords)));
         } else {
             row.field->setToolTip(isTextCut(*row.field) ? wholeTextToolTip(row.field->text())
                                                         : QString());
@@ -239,8 +244,8 @@ std::optional<CalculatorDialog::CheckedFields> CalculatorDialog::checkFields(boo
         refuse(digits_, digits.prompt);
         // The one refusal a run goes on after: it takes the largest count, in its field too.
         if (!forRun || !digits.aboveRange) return std::nullopt;
-        digits.value = kMaxDigitLimit;
-        digits_->setText(QString::number(kMaxDigitLimit));
+        digits.value = kLargestDigitCount;
+        digits_->setText(QString::number(kLargestDigitCount));
     }
     const NumberEntry radix = checkRadix(radix_->text());
     if (!radix.value) return refuse(radix_, radix.prompt), std::nullopt;

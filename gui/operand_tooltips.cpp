@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc/digit_table.h"
-#include "calc/operand_text.h"
+#include "calc/written_number.h"
 
 namespace ravune {
 

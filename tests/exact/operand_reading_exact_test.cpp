@@ -8,7 +8,7 @@
 #include <string>
 
 #include "calc/alphabet.h"
-#include "calc/written_number.h"
+#include "calc/operand_record.h"
 #include "exact/exact_reference.h"
 #include "support/records.h"
 

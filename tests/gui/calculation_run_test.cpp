@@ -57,8 +57,8 @@ class CalculationRunTest : public DialogTestCase {
 private slots:
     void sumOnlyCompletesOperandsAndLeavesOtherResults();
     void statusIsPaintedWhileTheRunWorks();
-    void aRunShowsTheTextsOfRunCalculation_data();
-    void aRunShowsTheTextsOfRunCalculation();
+    void aRunShowsTheTextsOfTheCalculation_data();
+    void aRunShowsTheTextsOfTheCalculation();
     void refusedFieldEndsTheRun_data();
     void refusedFieldEndsTheRun();
     void digitCountAboveTheLimitBecomesTheLimit();
@@ -111,7 +111,7 @@ void CalculationRunTest::statusIsPaintedWhileTheRunWorks() {
     });
 }
 
-void CalculationRunTest::aRunShowsTheTextsOfRunCalculation_data() {
+void CalculationRunTest::aRunShowsTheTextsOfTheCalculation_data() {
     QTest::addColumn<QString>("digits");
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
@@ -148,20 +148,28 @@ void CalculationRunTest::aRunShowsTheTextsOfRunCalculation_data() {
         << "+/" << QStringList{"6.0", "0.0", "+6.0", "", "", overflow};
 }
 
-// The dialog shows exactly the texts of RunCalculation, which the command-line tool prints too;
+// The dialog shows exactly the texts of the calculation, which the command-line tool prints too;
 // a result wider than its field shows from its sign on.
-void CalculationRunTest::aRunShowsTheTextsOfRunCalculation() {
+void CalculationRunTest::aRunShowsTheTextsOfTheCalculation() {
     QFETCH(QString, digits);
     QFETCH(QString, a);
     QFETCH(QString, b);
     QFETCH(QString, ticks);
     QFETCH(QStringList, shown);
-    CalculationRequest request{a.toStdString(), b.toStdString(), digits.toInt(), 10};
-    for (std::size_t i = 0; i < kOperations.size(); ++i)
-        request.ticked[i] = ticks.contains(QLatin1Char(kOperations[i].symbol));
-    const CalculationOutcome outcome = RunCalculation(request);
-    QStringList wanted = {Shown(outcome.a), Shown(outcome.b)};
-    for (const auto& result : outcome.results) wanted << (result ? Shown(result->text) : QString());
+    CalculationSettings settings{digits.toInt(), 10};
+    settings.raw = true;
+    settings.emptyIsZero = true;
+    OperationChoice ticked;
+    for (const OperationEntry& entry : kOperations)
+        ChosenFlag(ticked, entry.operation) = ticks.contains(QLatin1Char(entry.symbol));
+    Calculator calculator(settings);
+    const CalculationOutcome& outcome =
+        calculator.Calculate(a.toStdString(), b.toStdString(), ticked);
+    QStringList wanted = {Shown(TextFormOf(outcome.a)), Shown(TextFormOf(outcome.b))};
+    for (const OperationEntry& entry : kOperations) {
+        const CalculationResult* result = outcome.Result(entry.operation);
+        wanted << (result ? Shown(result->text) : QString());
+    }
     QCOMPARE(wanted, shown);
 
     ravune::CalculatorDialog dlg;
