@@ -49,7 +49,8 @@ void BM_Calculation(benchmark::State& state) {
     std::size_t next = 0;
     for (auto _ : state) {
         Calculator run(settings);
-        const CalculationOutcome& outcome = run.Calculate(pairs[next].first, pairs[next].second, all);
+        const CalculationOutcome& outcome =
+            run.Calculate(pairs[next].first, pairs[next].second, all);
         next = (next + 1) % pairs.size();
         benchmark::DoNotOptimize(&outcome);
     }

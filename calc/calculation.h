@@ -25,11 +25,11 @@ struct CalculationSettings {
     // 2 to 255. The window's field also takes 1, which no engine computes in: every chosen
     // result is then OVERFLOW, for that reason.
     std::uint8_t radix;
-    Alphabet alphabet = Alphabet::kTable;  // no radix above LargestRadixOf(alphabet)
+    Alphabet alphabet = Alphabet::kTable;      // no radix above LargestRadixOf(alphabet)
     std::optional<std::uint8_t> toRadix = {};  // results written in this radix (2 to 255)
-    bool exact = false;  // rationals, numbers read whole with repeating parts, results exact
-    bool raw = false;    // texts in and out are the single bytes of the text form, not UTF-8
-    bool emptyIsZero = false;      // an empty operand reads as zero instead of being refused
+    bool exact = false;        // rationals, numbers read whole with repeating parts, results exact
+    bool raw = false;          // texts in and out are the single bytes of the text form, not UTF-8
+    bool emptyIsZero = false;  // an empty operand reads as zero instead of being refused
     bool explainOverflows = true;  // each OVERFLOW with its reason (which may take 1024 runs)
 };
 

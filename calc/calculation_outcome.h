@@ -44,14 +44,15 @@ struct OperandProblem {
     Kind kind;
     std::string_view operand;  // "A", "B" or "the number"
     NumberProblem reading = {};
-    std::uint8_t radix = 0;               // the radix read in (written in, for a result)
+    std::uint8_t radix = 0;                     // the radix read in (written in, for a result)
     Alphabet digitsShownIn = Alphabet::kTable;  // how a list of the radix's digits writes them
     std::size_t count = 0;
     std::size_t most = 0;
 
     // A character that is no digit of the radix (the sentence lists the digits it has).
     bool NotADigit() const {
-        return kind == Kind::kUnreadable && reading.complaint.starts_with("is not a digit of radix");
+        return kind == Kind::kUnreadable &&
+               reading.complaint.starts_with("is not a digit of radix");
     }
 };
 

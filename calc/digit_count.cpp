@@ -6,14 +6,16 @@
 
 namespace ravune {
 
-static_assert(kLargestDigitCount == kMaxDigitLimit, "the count the front ends take is the engine's");
+static_assert(kLargestDigitCount == kMaxDigitLimit,
+              "the count the front ends take is the engine's");
 
 Result<std::int32_t, DigitCountProblem> ReadDigitCount(std::string_view text,
-                                                        std::int32_t largest) {
+                                                       std::int32_t largest) {
     const std::optional<std::uint32_t> number = ReadUnsignedDecimal(text);
     if (!number) return Failure{DigitCountProblem::kNoNumber};
     if (*number < 1) return Failure{DigitCountProblem::kBelowOne};
-    if (*number > static_cast<std::uint32_t>(largest)) return Failure{DigitCountProblem::kAboveLargest};
+    if (*number > static_cast<std::uint32_t>(largest))
+        return Failure{DigitCountProblem::kAboveLargest};
     return static_cast<std::int32_t>(*number);
 }
 

@@ -25,6 +25,6 @@ enum class DigitCountProblem {
 // The count a text holds, read as an edit field reads it (ReadUnsignedDecimal: blanks around
 // it and a '+' allowed), from 1 to `largest`; otherwise why not.
 Result<std::int32_t, DigitCountProblem> ReadDigitCount(std::string_view text,
-                                                        std::int32_t largest = kLargestDigitCount);
+                                                       std::int32_t largest = kLargestDigitCount);
 
 }  // namespace ravune

@@ -12,8 +12,7 @@ namespace {
 
 // A number named `name` ("A", "B", "the number"), or why it cannot be used: a reading problem,
 // or more digits than exact mode reads.
-Result<BigRational, OperandProblem> ReadExactOperand(std::string_view given,
-                                                     std::string_view name,
+Result<BigRational, OperandProblem> ReadExactOperand(std::string_view given, std::string_view name,
                                                      const CalculationSettings& settings) {
     RepeatingReading reading = ReadRepeatingNumber(given, settings.alphabet, settings.radix);
     if (reading.problem) {
@@ -91,8 +90,8 @@ void CalculateExactly(std::string_view a, std::string_view b, const OperationCho
         if (mpq_sgn(y) == 0) {
             quotient.text = kOverflowText;
             // Zero at every count: no rule and no count to name.
-            quotient.overflow = OverflowReason{Operation::kQuotient, settings.digitLimit, true,
-                                               false, {}, std::nullopt};
+            quotient.overflow = OverflowReason{
+                Operation::kQuotient, settings.digitLimit, true, false, {}, std::nullopt};
         } else {
             // Written straight from (a/b) / (c/d) = ad/bc: the expansion needs no lowest terms.
             mpz_mul(mpq_numref(result.get()), mpq_numref(x), mpq_denref(y));

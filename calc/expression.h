@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "calc/alphabet.h"
-#include "calc/expression_problem.h"
 #include "calc/calculation_outcome.h"
+#include "calc/expression_problem.h"
 #include "calc/operation.h"
 #include "calc/written_number.h"
 #include "engine/radix_number.h"
@@ -39,7 +39,7 @@ struct RefusedOperation {
 struct ExpressionOutcome {
     std::optional<WrittenNumber> value;  // the result as shown, when there is one
     std::optional<ExpressionProblem> problem;
-    std::vector<ExpressionNumberCut> cuts = {};  // the numbers read, in order, that lost a digit
+    std::vector<ExpressionNumberCut> cuts = {};    // the numbers read, in order, that lost a digit
     std::optional<RefusedOperation> refused = {};  // a refused operation, not a number
     bool Overflow() const { return problem && problem->kind == ExpressionProblem::Kind::kRefused; }
 };

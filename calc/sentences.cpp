@@ -18,7 +18,8 @@ std::string Count(std::int64_t n, std::string_view one, std::string_view many) {
 // A name to begin a sentence with: "A", "The number".
 std::string Capitalized(std::string_view name) {
     std::string text(name);
-    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    if (!text.empty())
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
     return text;
 }
 
@@ -60,9 +61,8 @@ std::string OperandProblemSentence(const OperandProblem& problem) {
                    " digits; exact mode reads at most " + std::to_string(problem.most) + ".";
         }
         case OperandProblem::Kind::kExactResultTooLong:
-            return Capitalized(problem.operand) + " has more than " +
-                   std::to_string(problem.most) + " digits in radix " +
-                   std::to_string(problem.radix) + ".";
+            return Capitalized(problem.operand) + " has more than " + std::to_string(problem.most) +
+                   " digits in radix " + std::to_string(problem.radix) + ".";
     }
     return {};
 }
@@ -83,14 +83,13 @@ std::string OverflowSentence(const OverflowReason& reason, std::string_view subj
         if (reason.rule.empty()) return sentence;
         sentence += " (" + reason.rule + ")";
     } else {
-        sentence += " does not fit " + Count(reason.digitLimit, "digit", "digits") + ": " +
-                    reason.rule;
+        sentence +=
+            " does not fit " + Count(reason.digitLimit, "digit", "digits") + ": " + reason.rule;
     }
     if (reason.enoughDigits)
         return sentence + "; " + std::string(countName) + std::to_string(*reason.enoughDigits) +
                " or more";
-    return sentence + "; no digit count up to " + std::to_string(kLargestDigitCount) +
-           " is enough";
+    return sentence + "; no digit count up to " + std::to_string(kLargestDigitCount) + " is enough";
 }
 
 std::string OverflowSentence(const OverflowReason& reason, std::string_view countName) {
@@ -99,10 +98,10 @@ std::string OverflowSentence(const OverflowReason& reason, std::string_view coun
 
 std::string ExpressionOverflowSentence(const OverflowReason& reason, std::size_t column,
                                        std::string_view countName) {
-    return OverflowSentence(reason,
-                            std::string(EntryOf(reason.operation).noun) + " at column " +
-                                std::to_string(column),
-                            countName);
+    return OverflowSentence(
+        reason,
+        std::string(EntryOf(reason.operation).noun) + " at column " + std::to_string(column),
+        countName);
 }
 
 std::string ExpressionCutSentence(std::string_view expression, const ExpressionNumberCut& cut,
@@ -112,8 +111,7 @@ std::string ExpressionCutSentence(std::string_view expression, const ExpressionN
                        alphabet, false);
 }
 
-std::string ExpressionProblemSentence(std::string_view expression,
-                                      const ExpressionProblem& problem,
+std::string ExpressionProblemSentence(std::string_view expression, const ExpressionProblem& problem,
                                       std::optional<std::string_view> caretAfterPrefix,
                                       const std::optional<std::string>& overflow) {
     const QuotedText quoted = QuoteAround(expression, problem.column);

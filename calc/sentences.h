@@ -56,8 +56,7 @@ std::string ExpressionCutSentence(std::string_view expression, const ExpressionN
 // first line is written after `caretAfterPrefix` ("ravune-calc: "), or otherwise as "EXPR: what
 // at column N". EXPR is the expression as QuoteAround shows it around the column: printable,
 // and cut to about 60 characters with "…" where it is longer.
-std::string ExpressionProblemSentence(std::string_view expression,
-                                      const ExpressionProblem& problem,
+std::string ExpressionProblemSentence(std::string_view expression, const ExpressionProblem& problem,
                                       std::optional<std::string_view> caretAfterPrefix,
                                       const std::optional<std::string>& overflow = std::nullopt);
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/descriptor_streams.h"
-#include "cli/help_text.h"
 #include "calc/sentences.h"
 #include "cli/calculation_messages.h"
+#include "cli/descriptor_streams.h"
+#include "cli/help_text.h"
 #include "cli/line_reader.h"
 
 namespace ravune {

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "calc/sentences.h"
 #include "cli/batch.h"
+#include "cli/calculation_messages.h"
 #include "cli/descriptor_streams.h"
 #include "cli/help_text.h"
 #include "cli/options.h"
-#include "calc/sentences.h"
-#include "cli/calculation_messages.h"
 #include "cli/settings_check.h"
 
 namespace ravune {
@@ -134,9 +134,10 @@ int EvaluateEach(const CalcToolOptions& options, const CalculationSettings& sett
         for (const std::string& cut : cuts) err << prefix << cut << '\n';
         if (result.problem) {
             err << prefix << ExpressionProblemMessage(expression, result, prefix) << '\n';
-            status = WorseExitStatus(
-                status, result.problem->kind == ExpressionProblem::Kind::kRefused ? kExitOverflow
-                                                                                  : kExitBadOperand);
+            status =
+                WorseExitStatus(status, result.problem->kind == ExpressionProblem::Kind::kRefused
+                                            ? kExitOverflow
+                                            : kExitBadOperand);
         }
     }
     return status;

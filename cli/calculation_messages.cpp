@@ -8,12 +8,12 @@ namespace ravune {
 void AddCutMessages(const CalculationOutcome& outcome, const CalculationSettings& settings,
                     std::vector<std::string>& messages) {
     if (outcome.aCut) {
-        messages.push_back(CutSentence("A", *outcome.aCut, settings.digitLimit, settings.alphabet,
-                                       settings.raw));
+        messages.push_back(
+            CutSentence("A", *outcome.aCut, settings.digitLimit, settings.alphabet, settings.raw));
     }
     if (outcome.bCut) {
-        messages.push_back(CutSentence("B", *outcome.bCut, settings.digitLimit, settings.alphabet,
-                                       settings.raw));
+        messages.push_back(
+            CutSentence("B", *outcome.bCut, settings.digitLimit, settings.alphabet, settings.raw));
     }
 }
 
@@ -33,8 +33,8 @@ std::string ExpressionProblemMessage(std::string_view expression, const Expressi
                                      std::optional<std::string_view> caretAfterPrefix) {
     std::optional<std::string> overflow;
     if (result.overflow) {
-        overflow = ExpressionOverflowSentence(*result.overflow, result.problem->column,
-                                              kDigitCountOption);
+        overflow =
+            ExpressionOverflowSentence(*result.overflow, result.problem->column, kDigitCountOption);
     }
     return ExpressionProblemSentence(expression, *result.problem, caretAfterPrefix, overflow);
 }

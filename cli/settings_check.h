@@ -20,8 +20,8 @@ struct SettingsCheck {
 // Reads the digit count, the radix, the output radix and the alphabet. A count that is no
 // number or below 1 is refused, one above 1024 is told and taken as 1024; a radix (and an output
 // radix) must be 2 to 255, and the letters alphabet writes none above 36. With --exact the
-// count goes up to kLargestExactDigitCount and the table alphabet stops at radix 248. Numbers are read as
-// the calculator reads its fields (blanks around them and a '+' allowed). The first refusal
+// count goes up to kLargestExactDigitCount and the table alphabet stops at radix 248. Numbers are
+// read as the calculator reads its fields (blanks around them and a '+' allowed). The first refusal
 // ends the check; its message names the option and the value as given. The settings explain
 // every OVERFLOW; the batch says whether it wants them explained.
 SettingsCheck CheckSettings(const CalcToolOptions& options);

@@ -19,6 +19,7 @@
 #include <QStyleOptionFrame>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "calc/alphabet.h"
 #include "calc/calculation.h"
@@ -87,6 +88,18 @@ QString cutStatus(bool aCut, bool bCut, std::uint32_t digits) {
     if (!aCut && !bCut) return QString::fromLatin1(kStatusReady);
     const QString cut = aCut && bCut ? QStringLiteral("A and B") : QString(aCut ? 'A' : 'B');
     return QStringLiteral("%1 cut to %2 digits").arg(cut).arg(digits);
+}
+
+// What the digit count cut, one sentence an operand: "B has 6 digits; the digit count is 4, so
+// it is read as 1.234", the number as the fields show it.
+QStringList cutNotes(const CalculationOutcome& outcome, std::uint32_t digits) {
+    QStringList notes;
+    for (const auto& [name, cut] : {std::pair{"A", &outcome.aCut}, std::pair{"B", &outcome.bCut}}) {
+        if (!*cut) continue;
+        notes << QString::fromStdString(
+            CutSentence(name, **cut, static_cast<std::int32_t>(digits), Alphabet::kTable, false));
+    }
+    return notes;
 }
 
 }  // namespace
@@ -199,6 +212,7 @@ void CalculatorDialog::calculate() {
     Calculator calculator(settings);
     const CalculationOutcome& outcome = calculator.Calculate(fields->a, fields->b, ticked);
     showStatus(cutStatus(outcome.aCut.has_value(), outcome.bCut.has_value(), fields->digits));
+    status_->setToolTip(linesToolTip(cutNotes(outcome, fields->digits)));
     if (outcome.problem) {
         refuse(outcome.problem->operand == "A" ? a_ : b_,
                QString::fromStdString(OperandProblemSentence(*outcome.problem)));
@@ -216,8 +230,8 @@ void CalculatorDialog::calculate() {
         row.radix = fields->radix;
         // An OVERFLOW says why; a result too wide for its field shows whole.
         if (result->overflow) {
-            row.field->setToolTip(QString::fromStdString(
-                OverflowSentence(*result->overflow, kDigitCountWords)));
+            row.field->setToolTip(
+                QString::fromStdString(OverflowSentence(*result->overflow, kDigitCountWords)));
         } else {
             row.field->setToolTip(isTextCut(*row.field) ? wholeTextToolTip(row.field->text())
                                                         : QString());

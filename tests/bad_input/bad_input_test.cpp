@@ -138,7 +138,8 @@ Told ToldOf(const CalculationOutcome& run, std::int32_t digits, bool raw) {
                             ", so it is read as " + Shown(TextFormOf((*cut)->readAs), raw));
     }
     for (const CalculationResult& result : run.results) {
-        if (result.overflow) told.overflows.push_back(OverflowSentence(*result.overflow, "--digits "));
+        if (result.overflow)
+            told.overflows.push_back(OverflowSentence(*result.overflow, "--digits "));
     }
     return told;
 }
@@ -219,7 +220,8 @@ struct OperandRow {
 void CheckOperandRow(const OperandRow& row) {
     SCOPED_TRACE(row.name);
     const CalculationOutcome run = CheckRun(
-        MakeRequest(row.digits, static_cast<std::uint8_t>(row.radix), row.a, row.b, row.ops), row.want);
+        MakeRequest(row.digits, static_cast<std::uint8_t>(row.radix), row.a, row.b, row.ops),
+        row.want);
 
     // The command line takes radix 2 to 255 only.
     if (row.radix < 2) {
@@ -720,7 +722,8 @@ TEST(BadSettings, UncheckedSettingsGiveNoResult) {
     }
 }
 
-// UTF-8 texts, which only the program reads (the window's calculation takes the bytes they stand for).
+// UTF-8 texts, which only the program reads (the window's calculation takes the bytes they stand
+// for).
 struct Utf8Row {
     const char* name;
     int radix;

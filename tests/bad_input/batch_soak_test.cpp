@@ -19,7 +19,6 @@
 
 #include "calc/calculation.h"
 #include "calc/digit_table.h"
-#include "calc/calculation.h"
 #include "piped_child.h"
 #include "visible_text.h"
 

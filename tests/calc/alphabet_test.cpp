@@ -92,7 +92,8 @@ TEST(Alphabet, RefusesWithTheColumnOfWhatIsNoNumber) {
         const NumberReading reading =
             ReadAlphabetNumber(c.text, c.alphabet, static_cast<std::uint8_t>(c.radix));
         ASSERT_TRUE(reading.problem.has_value());
-        EXPECT_EQ(NumberProblemSentence(*reading.problem, "column " + std::to_string(reading.problem->column)),
+        EXPECT_EQ(NumberProblemSentence(*reading.problem,
+                                        "column " + std::to_string(reading.problem->column)),
                   c.problem);
     }
 }

@@ -16,7 +16,8 @@ namespace {
 OperationChoice Ops(std::string_view text) {
     OperationChoice choice{false, false, false, false};
     for (const OperationEntry& entry : kOperations) {
-        if (text.find(entry.symbol) != std::string_view::npos) ChosenFlag(choice, entry.operation) = true;
+        if (text.find(entry.symbol) != std::string_view::npos)
+            ChosenFlag(choice, entry.operation) = true;
     }
     return choice;
 }
@@ -74,7 +75,8 @@ TEST(Calculation, ShowsTheChosenResultsInTheFixedOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " " + c.ops + " " + c.b + " in radix " +
                      std::to_string(c.radix) + ", " + std::to_string(c.digits) + " digits");
-        const CalculationOutcome shown = Calculate(c.a, c.b, Settings(c.digits, c.radix), Ops(c.ops));
+        const CalculationOutcome shown =
+            Calculate(c.a, c.b, Settings(c.digits, c.radix), Ops(c.ops));
         ASSERT_FALSE(shown.problem.has_value()) << ProblemOf(shown);
         EXPECT_EQ(Lines(shown), c.lines);
     }
@@ -110,8 +112,8 @@ TEST(Calculation, EveryAlphabetShowsTheSameNumbers) {
                 return WriteNumber(ReadAlphabetNumber(operand, Alphabet::kTable, 255).number,
                                    alphabet);
             };
-            const CalculationOutcome shown = Calculate(inAlphabet(c.a), inAlphabet(c.b),
-                                                       Settings(64, c.radix, alphabet), Ops("+-*/"));
+            const CalculationOutcome shown = Calculate(
+                inAlphabet(c.a), inAlphabet(c.b), Settings(64, c.radix, alphabet), Ops("+-*/"));
             ASSERT_FALSE(shown.problem.has_value()) << ProblemOf(shown);
             ASSERT_EQ(shown.results.size(), table.results.size());
             for (std::size_t i = 0; i < shown.results.size(); ++i) {
@@ -158,8 +160,8 @@ TEST(Calculation, NamesTheFirstOperandItCannotUse) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.problem);
-        const CalculationOutcome shown = Calculate(
-            c.a, c.b, Settings(64, c.radix, Alphabet::kTable, std::nullopt, c.raw), {});
+        const CalculationOutcome shown =
+            Calculate(c.a, c.b, Settings(64, c.radix, Alphabet::kTable, std::nullopt, c.raw), {});
         ASSERT_TRUE(shown.problem.has_value()) << Lines(shown);
         EXPECT_EQ(ProblemOf(shown), c.problem);
         EXPECT_TRUE(shown.results.empty());

@@ -191,7 +191,8 @@ TEST(ReadRawNumber, FindsTheFirstCharacterOutsideTheRadix) {
         } else {
             ASSERT_TRUE(read.problem.has_value());
             EXPECT_EQ(read.problem->column, static_cast<std::size_t>(c.position) + 1);
-            EXPECT_EQ(read.problem->complaint, "is not a digit of radix " + std::to_string(c.radix));
+            EXPECT_EQ(read.problem->complaint,
+                      "is not a digit of radix " + std::to_string(c.radix));
         }
     }
 }

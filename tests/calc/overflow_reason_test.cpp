@@ -16,7 +16,7 @@ namespace {
 
 // One operation on operands given as text forms, as the window runs it.
 CalculationOutcome RunOne(std::int32_t digits, std::uint8_t radix, const std::string& a,
-                       const std::string& b, Operation operation) {
+                          const std::string& b, Operation operation) {
     CalculationSettings settings{digits, radix};
     settings.raw = true;
     settings.emptyIsZero = true;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/calculation.h"
 #include "cli/batch.h"
 #include "cli/descriptor_streams.h"
-#include "calc/calculation.h"
 
 namespace ravune {
 

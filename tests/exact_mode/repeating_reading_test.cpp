@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "calc/sentences.h"
 #include "calc/exact/exact_value.h"
+#include "calc/sentences.h"
 #include "rational_text.h"
 
 namespace ravune {
@@ -40,7 +40,8 @@ TEST(RepeatingReading, ReadsTheValuesTheTextsStandFor) {
         SCOPED_TRACE(c.text);
         const RepeatingReading reading =
             ReadRepeatingNumber(c.text, c.alphabet, static_cast<std::uint8_t>(c.radix));
-        ASSERT_FALSE(reading.problem.has_value()) << NumberProblemSentence(*reading.problem, "here");
+        ASSERT_FALSE(reading.problem.has_value())
+            << NumberProblemSentence(*reading.problem, "here");
         EXPECT_TRUE(ValueOf(reading.number, static_cast<unsigned>(c.radix)) == Rational(c.value));
     }
 }

@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
-#include "calc/sentences.h"
 #include "calc/exact/exact_value.h"
+#include "calc/sentences.h"
 
 namespace ravune {
 

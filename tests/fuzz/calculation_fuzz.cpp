@@ -95,9 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::size_t> badB = FirstNonDigit(request.b, request.radix);
     const bool refused = IsCalculatorRadix(request.radix) && (badA || badB);
     Require(outcome.problem.has_value() == refused &&
-                (!refused ||
-                 (outcome.problem->operand == (badA ? "A" : "B") &&
-                  outcome.problem->reading.column == *(badA ? badA : badB) + 1)),
+                (!refused || (outcome.problem->operand == (badA ? "A" : "B") &&
+                              outcome.problem->reading.column == *(badA ? badA : badB) + 1)),
             "an invalid digit of A, else of B, stops the run", describe);
     if (refused) {
         Require(outcome.results.empty(), "a stopped run computes nothing", describe);

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "calc/digit_table.h"
 #include "calc/alphabet.h"
+#include "calc/digit_table.h"
 #include "calc/operand_record.h"
 #include "engine/internal/record_checks.h"
 #include "engine/radix_arithmetic.h"

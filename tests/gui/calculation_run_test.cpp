@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QStringList>
 #include <QTest>
+#include <QTextDocument>
 
 #include "calc/calculation.h"
 #include "calc_dialog_driver.h"
@@ -70,6 +71,8 @@ private slots:
     void tableCharacterReadsAsItsCode();
     void aCutOperandIsNamedInTheStatus_data();
     void aCutOperandIsNamedInTheStatus();
+    void eachCutIsToldWithItsOwnSign_data();
+    void eachCutIsToldWithItsOwnSign();
 };
 
 void CalculationRunTest::sumOnlyCompletesOperandsAndLeavesOtherResults() {
@@ -471,4 +474,59 @@ void CalculationRunTest::aCutOperandIsNamedInTheStatus() {
 }
 
 QTEST_MAIN(CalculationRunTest)
+// The status line's tooltip says as what each cut operand is read, with that operand's own sign:
+// B's note was once built with A's sign, so that B = 1.23456 was "read as -1.234".
+void CalculationRunTest::eachCutIsToldWithItsOwnSign_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QString>("product");
+    const QString aNote = QStringLiteral("A has 6 digits; the digit count is 4, so it is read as ");
+    const QString bNote = QStringLiteral("B has 6 digits; the digit count is 4, so it is read as ");
+
+    QTest::newRow("B cut, A negative and B positive") << "-1"
+                                                      << "1.23456"
+                                                      << "B cut to 4 digits" << bNote + "1.234"
+                                                      << "-1.234";
+    QTest::newRow("B cut, A positive and B negative") << "1"
+                                                      << "-1.23456"
+                                                      << "B cut to 4 digits" << bNote + "-1.234"
+                                                      << "-1.234";
+    QTest::newRow("A and B cut, A negative")
+        << "-9.87654"
+        << "1.23456"
+        << "A and B cut to 4 digits" << aNote + "-9.876\n" + bNote + "1.234"
+        << "-12.18";
+    QTest::newRow("A and B cut, B negative")
+        << "9.87654"
+        << "-1.23456"
+        << "A and B cut to 4 digits" << aNote + "9.876\n" + bNote + "-1.234"
+        << "-12.18";
+    QTest::newRow("nothing cut, no note") << "-1"
+                                          << "1.234" << kReady << QString() << "-1.234";
+}
+
+void CalculationRunTest::eachCutIsToldWithItsOwnSign() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, status);
+    QFETCH(QString, notes);
+    QFETCH(QString, product);
+    ravune::CalculatorDialog dlg;
+    RunModal(dlg, [&] {
+        TypeInto(dlg, kDigits, QStringLiteral("4"));
+        TypeInto(dlg, kA, a);
+        TypeInto(dlg, kB, b);
+        Click(dlg, kSelectProduct);
+        Click(dlg, kCalculate);
+        QCOMPARE(FieldText(dlg, kProduct), product);
+        QCOMPARE(FieldText(dlg, kStatus), status);
+        // The tooltip as its reader sees it: rich text shown as plain lines.
+        QTextDocument shown;
+        shown.setHtml(LabelOf(dlg, kStatus)->toolTip());
+        QCOMPARE(shown.toPlainText(), notes);
+    });
+}
+
 #include "calculation_run_test.moc"
