@@ -47,53 +47,44 @@ std::optional<std::size_t> FirstNonDigit(std::string_view text, std::uint8_t rad
     return std::nullopt;
 }
 
-// Runs the calculation as the window does: text-form operands, an empty one read as zero.
-struct Request {
-    std::string a;
-    std::string b;
-    std::int32_t digitLimit;
-    std::uint8_t radix;
-    OperationChoice ticked;
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput input(data, size);
-    Request request;
-    request.radix = input.Byte();
-    request.digitLimit = input.Word() % 1101;
-    const std::uint8_t ticked = input.Byte();
-    for (const OperationEntry& entry : kOperations) {
-        ChosenFlag(request.ticked, entry.operation) =
-            (ticked >> static_cast<int>(entry.operation) & 1) != 0;
-    }
-    const std::size_t lengthA = input.Word() % (input.Remaining() + 1);
-    request.a = std::string(input.Text(lengthA));
-    request.b = std::string(input.Rest());
-
-    CalculationSettings settings{request.digitLimit, request.radix};
+    // The calculation as the window runs it: text-form operands, an empty one read as zero.
+    CalculationSettings settings{0, input.Byte()};
+    settings.digitLimit = input.Word() % 1101;
     settings.raw = true;
     settings.emptyIsZero = true;
+    const std::uint8_t tickedBits = input.Byte();
+    OperationChoice ticked;
+    for (const OperationEntry& entry : kOperations) {
+        ChosenFlag(ticked, entry.operation) =
+            (tickedBits >> static_cast<int>(entry.operation) & 1) != 0;
+    }
+    const std::size_t lengthA = input.Word() % (input.Remaining() + 1);
+    const std::string textA(input.Text(lengthA));
+    const std::string textB(input.Rest());
+
     Calculator calculator(settings);
-    const CalculationOutcome& outcome = calculator.Calculate(request.a, request.b, request.ticked);
+    const CalculationOutcome& outcome = calculator.Calculate(textA, textB, ticked);
     const auto describe = [&] {
-        return "A " + Quoted(request.a) + " B " + Quoted(request.b) + " digit count " +
-               std::to_string(request.digitLimit) + " radix " + std::to_string(request.radix);
+        return "A " + Quoted(textA) + " B " + Quoted(textB) + " digit count " +
+               std::to_string(settings.digitLimit) + " radix " + std::to_string(settings.radix);
     };
     const auto tickedResultsCame = [&] {
         std::size_t count = 0;
         for (const OperationEntry& entry : kOperations) {
-            const bool chosen = IsChosen(request.ticked, entry.operation);
+            const bool chosen = IsChosen(ticked, entry.operation);
             if (chosen != (outcome.Result(entry.operation) != nullptr)) return false;
             count += chosen;
         }
         return count == outcome.results.size();
     };
 
-    const std::optional<std::size_t> badA = FirstNonDigit(request.a, request.radix);
-    const std::optional<std::size_t> badB = FirstNonDigit(request.b, request.radix);
-    const bool refused = IsCalculatorRadix(request.radix) && (badA || badB);
+    const std::optional<std::size_t> badA = FirstNonDigit(textA, settings.radix);
+    const std::optional<std::size_t> badB = FirstNonDigit(textB, settings.radix);
+    const bool refused = IsCalculatorRadix(settings.radix) && (badA || badB);
     Require(outcome.problem.has_value() == refused &&
                 (!refused || (outcome.problem->operand == (badA ? "A" : "B") &&
                               outcome.problem->reading.column == *(badA ? badA : badB) + 1)),
@@ -104,11 +95,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 describe);
         return 0;
     }
-    Require(TextFormOf(outcome.a) == Completed(request.a) &&
-                TextFormOf(outcome.b) == Completed(request.b),
+    Require(TextFormOf(outcome.a) == Completed(textA) && TextFormOf(outcome.b) == Completed(textB),
             "the outcome holds the completed operands", describe);
     Require(tickedResultsCame(), "exactly the ticked operations give a text", describe);
-    if (!IsCalculatorRadix(request.radix)) {
+    if (!IsCalculatorRadix(settings.radix)) {
         for (const CalculationResult& result : outcome.results) {
             Require(result.text == kOverflowText, "a radix below 2 gives OVERFLOW", describe);
         }
@@ -119,11 +109,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return outcome.Result(operation)->text;
     };
 
-    const RadixArithmetic engine(request.digitLimit, request.radix);
-    const RadixNumber a = ReadToDigitCount(outcome.a, request.digitLimit).record;
-    const RadixNumber b = ReadToDigitCount(outcome.b, request.digitLimit).record;
+    const RadixArithmetic engine(settings.digitLimit, settings.radix);
+    const RadixNumber a = ReadToDigitCount(outcome.a, settings.digitLimit).record;
+    const RadixNumber b = ReadToDigitCount(outcome.b, settings.digitLimit).record;
     const bool usable =
-        request.radix != 0 && request.digitLimit >= 1 && request.digitLimit <= kMaxDigitLimit;
+        settings.radix != 0 && settings.digitLimit >= 1 && settings.digitLimit <= kMaxDigitLimit;
     const bool operandsFit = a.overflow == kNoOverflow && b.overflow == kNoOverflow;
     if (!usable || !operandsFit) {
         for (const CalculationResult& got : outcome.results) {

@@ -50,6 +50,15 @@ struct Results {
     }
 };
 
+// Types the digit count and the operands, ticks the product alone and presses Calculate.
+void CalculateProduct(QDialog& dlg, const QString& digits, const QString& a, const QString& b) {
+    TypeInto(dlg, kDigits, digits);
+    TypeInto(dlg, kA, a);
+    TypeInto(dlg, kB, b);
+    Click(dlg, kSelectProduct);
+    Click(dlg, kCalculate);
+}
+
 }  // namespace
 
 class CalculationRunTest : public DialogTestCase {
@@ -456,11 +465,7 @@ void CalculationRunTest::aCutOperandIsNamedInTheStatus() {
     QFETCH(QString, product);
     ravune::CalculatorDialog dlg;
     RunModal(dlg, [&] {
-        TypeInto(dlg, kDigits, QStringLiteral("8"));
-        TypeInto(dlg, kA, a);
-        TypeInto(dlg, kB, b);
-        Click(dlg, kSelectProduct);
-        Click(dlg, kCalculate);
+        CalculateProduct(dlg, QStringLiteral("8"), a, b);
         QCOMPARE(FieldText(dlg, kProduct), product);
         QCOMPARE(FieldText(dlg, kStatus), status);
         QVERIFY2(LabelOf(dlg, kStatus)->width() >= LabelOf(dlg, kStatus)->sizeHint().width(),
@@ -515,11 +520,7 @@ void CalculationRunTest::eachCutIsToldWithItsOwnSign() {
     QFETCH(QString, product);
     ravune::CalculatorDialog dlg;
     RunModal(dlg, [&] {
-        TypeInto(dlg, kDigits, QStringLiteral("4"));
-        TypeInto(dlg, kA, a);
-        TypeInto(dlg, kB, b);
-        Click(dlg, kSelectProduct);
-        Click(dlg, kCalculate);
+        CalculateProduct(dlg, QStringLiteral("4"), a, b);
         QCOMPARE(FieldText(dlg, kProduct), product);
         QCOMPARE(FieldText(dlg, kStatus), status);
         // The tooltip as its reader sees it: rich text shown as plain lines.
