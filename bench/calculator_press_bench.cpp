@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "calc/calculation.h"
-#include "calc/digit_table.h"
+#include "calc/visible_text.h"
 #include "gui/calculator_dialog.h"
 
 namespace ravune {

@@ -10,9 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "calc/alphabet.h"
 #include "calc/calculation_outcome.h"
 #include "calc/digit_count.h"
+#include "calc/number_reading.h"
+#include "calc/number_writing.h"
 #include "calc/operation.h"
 #include "calc/result.h"
 

@@ -10,8 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/alphabet.h"
 #include "calc/expression_problem.h"
+#include "calc/number_reading.h"
+#include "calc/number_writing.h"
 #include "calc/operation.h"
 #include "calc/overflow_reason.h"
 #include "calc/written_number.h"

@@ -6,11 +6,10 @@
 #include <cstring>
 #include <vector>
 
-#include "calc/character_name.h"
+#include "calc/character_names.h"
 #include "calc/expression_syntax.h"
 #include "calc/operand_record.h"
 #include "calc/operation_compute.h"
-#include "calc/printable_text.h"
 #include "engine/radix_arithmetic.h"
 
 namespace ravune {

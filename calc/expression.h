@@ -10,9 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/alphabet.h"
 #include "calc/calculation_outcome.h"
 #include "calc/expression_problem.h"
+#include "calc/number_reading.h"
+#include "calc/number_writing.h"
 #include "calc/operation.h"
 #include "calc/written_number.h"
 #include "engine/radix_number.h"

@@ -1,7 +1,7 @@
 // The problems that both expression evaluators word alike.
 #include "calc/expression_syntax.h"
 
-#include "calc/printable_text.h"
+#include "calc/character_names.h"
 #include "calc/sentences.h"
 
 namespace ravune {

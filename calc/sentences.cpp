@@ -3,9 +3,9 @@
 
 #include <cctype>
 
+#include "calc/character_names.h"
 #include "calc/digit_count.h"
-#include "calc/printable_text.h"
-#include "calc/utf8_text.h"
+#include "calc/visible_text.h"
 
 namespace ravune {
 

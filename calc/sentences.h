@@ -9,8 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "calc/alphabet.h"
 #include "calc/calculation_outcome.h"
+#include "calc/number_reading.h"
+#include "calc/number_writing.h"
 
 namespace ravune {
 

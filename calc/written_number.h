@@ -1,6 +1,12 @@
-// A number as it is written: an optional sign, digit values and the place of the point. Every
-// alphabet reads into it and writes from it, and operands and results pass through it. The text
-// form is its one-byte-a-digit spelling: a digit of value d is the byte (48 + d) mod 256.
+// A number as it is written: an optional sign, digit values and the place of the point; and the
+// alphabets that write its digits for a person. Every reading (calc/number_reading.h) gives one
+// and every writing (calc/number_writing.h) takes one. The text form is its one-byte-a-digit
+// spelling: a digit of value d is the byte (48 + d) mod 256.
+// The alphabets:
+//   table    one character per digit, the visible digit table (the calculator's own texts)
+//   letters  0-9 then A-Z for 10-35, as bc, Python and printf write them; read in either case
+//   values   each digit as its decimal value, digits separated by ':' (1:23:45.30 in radix 60)
+// The sign and the point are written as usual in every alphabet.
 #pragma once
 
 #include <cstddef>
@@ -26,19 +32,18 @@ struct WrittenNumber {
     std::optional<std::size_t> point;  // index of the first digit after the point, if written
 };
 
-// The text form's reading, the inverse of TextFormOf: a leading '+' or '-' is the sign, the
-// first '.' the point, every other byte the digit of value (code - 48) mod 256 (a later '.' is
-// the digit 254). Nothing is checked.
-WrittenNumber WrittenNumberOfTextForm(std::string_view text);
-// The same into `number`, whose digit storage is reused.
-void ReadTextFormInto(std::string_view text, WrittenNumber& number);
-
-// The text form of a written number: sign, digit characters, '.' at the point.
-std::string TextFormOf(const WrittenNumber& number);
-// The same into `text`, whose storage is reused.
-void WriteTextFormInto(const WrittenNumber& number, std::string& text);
-
 // The number with ".0" written after it when it has no point.
 WrittenNumber CompleteWrittenNumber(WrittenNumber number);
+
+enum class Alphabet { kTable, kLetters, kValues };
+
+// The alphabet a name stands for ("table", "letters", "values"), and the name of one.
+std::optional<Alphabet> AlphabetNamed(std::string_view name);
+std::string_view NameOf(Alphabet alphabet);
+
+// The largest radix whose every digit the alphabet can write: letters stop at 36.
+constexpr int LargestRadixOf(Alphabet alphabet) {
+    return alphabet == Alphabet::kLetters ? 36 : 255;
+}
 
 }  // namespace ravune

@@ -21,10 +21,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "calc/alphabet.h"
 #include "calc/calculation.h"
-#include "calc/digit_table.h"
+#include "calc/number_reading.h"
+#include "calc/number_writing.h"
 #include "calc/sentences.h"
+#include "calc/visible_text.h"
 #include "gui/calculator_geometry.h"
 #include "gui/dialog_units.h"
 #include "gui/field_checks.h"

@@ -1,8 +1,8 @@
 // The calculator's field checks.
 #include "gui/field_checks.h"
 
-#include "calc/digit_table.h"
 #include "calc/number_entry.h"
+#include "calc/visible_text.h"
 
 namespace ravune {
 

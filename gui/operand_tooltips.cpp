@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "calc/digit_table.h"
+#include "calc/visible_text.h"
 #include "calc/written_number.h"
 
 namespace ravune {

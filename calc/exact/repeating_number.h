@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/alphabet.h"
+#include "calc/number_reading.h"
+#include "calc/number_writing.h"
 #include "calc/radix_range.h"
 #include "calc/written_number.h"
 

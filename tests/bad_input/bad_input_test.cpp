@@ -14,10 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "calc/alphabet.h"
 #include "calc/calculation.h"
-#include "calc/digit_table.h"
+#include "calc/number_reading.h"
+#include "calc/number_writing.h"
 #include "calc/sentences.h"
+#include "calc/visible_text.h"
 #include "cli/settings_check.h"
 #include "piped_child.h"
 #include "visible_text.h"

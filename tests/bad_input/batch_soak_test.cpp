@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "calc/calculation.h"
-#include "calc/digit_table.h"
+#include "calc/visible_text.h"
 #include "piped_child.h"
 #include "visible_text.h"
 

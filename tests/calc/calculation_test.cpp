@@ -4,8 +4,9 @@
 
 #include <string>
 
-#include "calc/alphabet.h"
 #include "calc/calculation.h"
+#include "calc/number_reading.h"
+#include "calc/number_writing.h"
 #include "calc/sentences.h"
 
 namespace ravune {

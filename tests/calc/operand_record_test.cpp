@@ -2,7 +2,8 @@
 // digit check of a text form.
 #include <gtest/gtest.h>
 
-#include "calc/alphabet.h"
+#include "calc/number_reading.h"
+#include "calc/number_writing.h"
 #include "calc/operand_record.h"
 #include "calc/written_number.h"
 #include "support/records.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "calc/calculation.h"
-#include "calc/digit_table.h"
 #include "calc/operand_record.h"
 #include "calc/radix_range.h"
 #include "calc/sentences.h"
+#include "calc/visible_text.h"
 #include "engine/radix_arithmetic.h"
 #include "exact/exact_reference.h"
 #include "fuzz/fuzz_support.h"

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <string>
 
-#include "calc/alphabet.h"
-#include "calc/digit_table.h"
+#include "calc/number_reading.h"
+#include "calc/number_writing.h"
 #include "calc/operand_record.h"
+#include "calc/visible_text.h"
 #include "engine/internal/record_checks.h"
 #include "engine/radix_arithmetic.h"
 #include "exact/exact_reference.h"

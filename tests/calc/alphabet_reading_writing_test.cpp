@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "calc/alphabet.h"
+#include "calc/number_reading.h"
+#include "calc/number_writing.h"
 #include "calc/sentences.h"
 
 namespace ravune {

@@ -1,8 +1,5 @@
-// Alphabets: how the digits of a number are written in a text that a person reads or types.
-//   table    one character per digit, the visible digit table (the calculator's own texts)
-//   letters  0-9 then A-Z for 10-35, as bc, Python and printf write them; read in either case
-//   values   each digit as its decimal value, digits separated by ':' (1:23:45.30 in radix 60)
-// The sign and the point are written as usual in every alphabet.
+// Reading a number: a text form byte by byte, or a text (UTF-8) in an alphabet as a person
+// types it, with the first thing that is no part of a number of the radix named.
 #pragma once
 
 #include <cstddef>
@@ -15,14 +12,12 @@
 
 namespace ravune {
 
-enum class Alphabet { kTable, kLetters, kValues };
-
-// The alphabet a name stands for ("table", "letters", "values"), and the name of one.
-std::optional<Alphabet> AlphabetNamed(std::string_view name);
-std::string_view NameOf(Alphabet alphabet);
-
-// The largest radix whose every digit the alphabet can write: letters stop at 36.
-int LargestRadixOf(Alphabet alphabet);
+// The text form's reading, the inverse of TextFormOf: a leading '+' or '-' is the sign, the
+// first '.' the point, every other byte the digit of value (code - 48) mod 256 (a later '.' is
+// the digit 254). Nothing is checked.
+WrittenNumber WrittenNumberOfTextForm(std::string_view text);
+// The same into `number`, whose digit storage is reused.
+void ReadTextFormInto(std::string_view text, WrittenNumber& number);
 
 // Why a text is not a number of the radix in an alphabet.
 struct NumberProblem {
@@ -50,15 +45,5 @@ void ReadAlphabetNumberInto(std::string_view text, Alphabet alphabet, std::uint8
 NumberReading ReadRawNumber(std::string_view bytes, std::uint8_t radix);
 // The same into `reading`, whose digit storage is reused.
 void ReadRawNumberInto(std::string_view bytes, std::uint8_t radix, NumberReading& reading);
-
-// The UTF-8 text of a written number in the alphabet; for letters every digit must be below 36
-// (LargestRadixOf), which the caller makes sure of by the radix it works in.
-std::string WriteNumber(const WrittenNumber& number, Alphabet alphabet);
-// The same into `text`, whose storage is reused.
-void WriteNumberInto(const WrittenNumber& number, Alphabet alphabet, std::string& text);
-
-// The digits of the radix as the alphabet writes them, for messages: "0 1 2 ... ?" in the table
-// for radix 16; for a large radix the first sixteen and the last three with their values.
-std::string DigitsOfRadixText(std::uint8_t radix, Alphabet alphabet);
 
 }  // namespace ravune
