@@ -5,6 +5,7 @@
 
 #include "calc/character_names.h"
 #include "calc/digit_count.h"
+#include "calc/radix_range.h"
 #include "calc/visible_text.h"
 
 namespace ravune {
@@ -24,6 +25,49 @@ std::string Capitalized(std::string_view name) {
 }
 
 }  // namespace
+
+std::string RuleSentence(const OverflowRule& rule) {
+    using Kind = OverflowRule::Kind;
+    switch (rule.kind) {
+        case Kind::kNone:
+            return {};
+        case Kind::kSumNeeds: {
+            std::string text = "it needs " + std::to_string(rule.needed) + " (a carry position";
+            if (rule.fractionDigits > 0) {
+                text += ", " + Count(rule.integerDigits, "integer digit", "integer digits") +
+                        " and " + Count(rule.fractionDigits, "fraction digit", "fraction digits");
+            } else {
+                text += " and " + Count(rule.needed - 1, "integer digit", "integer digits");
+            }
+            return text + ")";
+        }
+        case Kind::kProductIntegerParts:
+            return "the integer parts of A and B have " + std::to_string(rule.aIntegerDigits) +
+                   " and " + std::to_string(rule.bIntegerDigits) + " digits, " +
+                   std::to_string(rule.aIntegerDigits + rule.bIntegerDigits) +
+                   " together, and a product needs fewer than the digit count";
+        case Kind::kQuotientIntegerPositions:
+            return "the quotient has " +
+                   Count(rule.integerDigits, "integer position", "integer positions") +
+                   ", and a quotient needs fewer than the digit count";
+        case Kind::kOperandTooLong:
+            return "an operand's integer part is longer than the digit count";
+        case Kind::kOperandIntegerDigits:
+            return std::string(1, rule.operand) + " has " +
+                   Count(rule.integerDigits, "integer digit", "integer digits");
+        case Kind::kDivisorReadAsZero:
+            return "B is read as 0 at " + std::to_string(rule.value) + " digits";
+        case Kind::kRadixUnusable:
+            return "radix " + std::to_string(rule.value) + " is none the calculator computes in (" +
+                   std::to_string(kSmallestRadix) + " to " + std::to_string(kLargestRadix) + ")";
+        case Kind::kDigitCountUnusable:
+            return "the digit count " + std::to_string(rule.value) + " is not 1 to " +
+                   std::to_string(kLargestDigitCount);
+        case Kind::kEngineCode:
+            return "the engine refused it (code " + std::to_string(rule.value) + ")";
+    }
+    return {};
+}
 
 std::string NumberProblemSentence(const NumberProblem& problem, std::string_view where) {
     std::string text = problem.subject + " at " + std::string(where);
@@ -77,14 +121,14 @@ std::string CutSentence(std::string_view name, const OperandCut& cut, std::int32
 std::string OverflowSentence(const OverflowReason& reason, std::string_view subject,
                              std::string_view countName) {
     std::string sentence(subject);
-    if (reason.settingsRefused) return sentence + ": " + reason.rule;
+    const std::string rule = RuleSentence(reason.rule);
+    if (reason.settingsRefused) return sentence + ": " + rule;
     if (reason.zeroDivisor) {
         sentence += ": division by zero";
-        if (reason.rule.empty()) return sentence;
-        sentence += " (" + reason.rule + ")";
+        if (rule.empty()) return sentence;
+        sentence += " (" + rule + ")";
     } else {
-        sentence +=
-            " does not fit " + Count(reason.digitLimit, "digit", "digits") + ": " + reason.rule;
+        sentence += " does not fit " + Count(reason.digitLimit, "digit", "digits") + ": " + rule;
     }
     if (reason.enoughDigits)
         return sentence + "; " + std::string(countName) + std::to_string(*reason.enoughDigits) +

@@ -32,6 +32,10 @@ std::string OperandProblemSentence(const OperandProblem& problem);
 std::string CutSentence(std::string_view name, const OperandCut& cut, std::int32_t digitLimit,
                         Alphabet alphabet, bool raw);
 
+// The rule that refused a result, with its numbers: "it needs 5 (a carry position, 3 integer
+// digits and 1 fraction digit)", "A has 5 integer digits"; empty for none.
+std::string RuleSentence(const OverflowRule& rule);
+
 // "<subject> does not fit 4 digits: <rule>; <countName>5 or more", "<subject>: division by
 // zero", or for refused settings "<subject>: <rule>". countName names the count as the reader
 // sets it: "--digits ", "a digit count of ". Without a count that would do: "; no digit count
