@@ -111,10 +111,8 @@ const CalculationOutcome& Calculator::Calculate(std::string_view a, std::string_
     // A radix below the smallest (the window's field takes 1) reaches no engine and has no
     // digits to check: every chosen result is OVERFLOW, for that reason.
     if (!IsCalculatorRadix(settings.radix)) {
-        ReadTextFormInto(a, outcome.a);
-        ReadTextFormInto(b, outcome.b);
-        Complete(outcome.a);
-        Complete(outcome.b);
+        outcome.a = CompleteWrittenNumber(WrittenNumberOfTextForm(a));
+        outcome.b = CompleteWrittenNumber(WrittenNumberOfTextForm(b));
         for (const OperationEntry& entry : kOperations) {
             if (!IsChosen(operations, entry.operation)) continue;
             CalculationResult& result = NextResult(outcome, count, entry.operation);

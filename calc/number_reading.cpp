@@ -10,7 +10,10 @@
 
 namespace ravune {
 
-// One plain loop on each side of the point, which the compiler vectorises.
+namespace {
+
+// The text form's reading into `number`, whose digit storage is reused: one plain loop on each
+// side of the point, which the compiler vectorises.
 void ReadTextFormInto(std::string_view text, WrittenNumber& number) {
     number.sign = 0;
     number.point.reset();
@@ -27,14 +30,6 @@ void ReadTextFormInto(std::string_view text, WrittenNumber& number) {
     for (std::size_t i = after; i < text.size(); ++i) *out++ = DigitValueOf(text[i]);
     if (point < text.size()) number.point = point;
 }
-
-WrittenNumber WrittenNumberOfTextForm(std::string_view text) {
-    WrittenNumber number;
-    ReadTextFormInto(text, number);
-    return number;
-}
-
-namespace {
 
 std::string Hex(char32_t character) {
     char name[16];
@@ -210,6 +205,12 @@ void ReadValues(std::string_view text, std::uint8_t radix, NumberReading& readin
 
 }  // namespace
 
+WrittenNumber WrittenNumberOfTextForm(std::string_view text) {
+    WrittenNumber number;
+    ReadTextFormInto(text, number);
+    return number;
+}
+
 void ReadRawNumberInto(std::string_view bytes, std::uint8_t radix, NumberReading& reading) {
     reading.problem.reset();
     ReadTextFormInto(bytes, reading.number);
@@ -230,12 +231,6 @@ void ReadRawNumberInto(std::string_view bytes, std::uint8_t radix, NumberReading
             column, CapitalNameOfCharacter(EncodeUtf8(VisibleCharacter(code))), NotADigit(radix)};
         break;
     }
-}
-
-NumberReading ReadRawNumber(std::string_view bytes, std::uint8_t radix) {
-    NumberReading reading;
-    ReadRawNumberInto(bytes, radix, reading);
-    return reading;
 }
 
 void ReadAlphabetNumberInto(std::string_view text, Alphabet alphabet, std::uint8_t radix,

@@ -16,8 +16,6 @@ namespace ravune {
 // first '.' the point, every other byte the digit of value (code - 48) mod 256 (a later '.' is
 // the digit 254). Nothing is checked.
 WrittenNumber WrittenNumberOfTextForm(std::string_view text);
-// The same into `number`, whose digit storage is reused.
-void ReadTextFormInto(std::string_view text, WrittenNumber& number);
 
 // Why a text is not a number of the radix in an alphabet.
 struct NumberProblem {
@@ -40,10 +38,8 @@ NumberReading ReadAlphabetNumber(std::string_view text, Alphabet alphabet, std::
 void ReadAlphabetNumberInto(std::string_view text, Alphabet alphabet, std::uint8_t radix,
                             NumberReading& reading);
 
-// Reads a text form (one byte per digit, as --raw gives it) as the table alphabet reads the
-// bytes its characters stand for.
-NumberReading ReadRawNumber(std::string_view bytes, std::uint8_t radix);
-// The same into `reading`, whose digit storage is reused.
+// Reads a text form (one byte per digit, as --raw gives it) into `reading`, whose digit storage
+// is reused, as the table alphabet reads the bytes its characters stand for.
 void ReadRawNumberInto(std::string_view bytes, std::uint8_t radix, NumberReading& reading);
 
 }  // namespace ravune

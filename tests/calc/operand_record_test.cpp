@@ -166,7 +166,7 @@ TEST(WrittenQuotient, HidesACutOrZeroLastDigit) {
     }
 }
 
-TEST(ReadRawNumber, FindsTheFirstCharacterOutsideTheRadix) {
+TEST(ReadRawNumberInto, FindsTheFirstCharacterOutsideTheRadix) {
     static const struct {
         const char* text;
         int radix;
@@ -186,7 +186,8 @@ TEST(ReadRawNumber, FindsTheFirstCharacterOutsideTheRadix) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " radix " + std::to_string(c.radix));
-        const NumberReading read = ReadRawNumber(c.text, static_cast<std::uint8_t>(c.radix));
+        NumberReading read;
+        ReadRawNumberInto(c.text, static_cast<std::uint8_t>(c.radix), read);
         if (c.position < 0) {
             EXPECT_FALSE(read.problem.has_value());
         } else {

@@ -35,7 +35,8 @@ std::string Completed(std::string_view text) {
 }
 
 void CheckInvalidDigit(std::string_view text, std::uint8_t radix) {
-    const NumberReading read = ReadRawNumber(text, radix);
+    NumberReading read;
+    ReadRawNumberInto(text, radix, read);
     const std::optional<std::size_t> found =
         read.problem ? std::optional(read.problem->column - 1) : std::nullopt;
     bool pointSeen = false;
@@ -49,7 +50,7 @@ void CheckInvalidDigit(std::string_view text, std::uint8_t radix) {
         }
         if (DigitValueOf(c) >= radix) expected = i;
     }
-    Require(found == expected, "ReadRawNumber names the first character that is no digit", [&] {
+    Require(found == expected, "ReadRawNumberInto names the first character that is no digit", [&] {
         return "text " + Quoted(text) + " radix " + std::to_string(radix) + " wanted " +
                (expected ? std::to_string(*expected) : "none") + " got " +
                (found ? std::to_string(*found) : "none");
