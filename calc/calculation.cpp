@@ -9,6 +9,7 @@
 #include "calc/expression.h"
 #include "calc/operand_record.h"
 #include "calc/operation_compute.h"
+#include "calc/overflow_reason.h"
 #include "calc/radix_range.h"
 #include "engine/radix_arithmetic.h"
 

@@ -12,14 +12,51 @@
 
 #include "calc/expression_problem.h"
 #include "calc/number_reading.h"
-#include "calc/number_writing.h"
 #include "calc/operation.h"
-#include "calc/overflow_reason.h"
 #include "calc/written_number.h"
 
 namespace ravune {
 
 inline constexpr const char* kOverflowText = "OVERFLOW";
+
+// Why a result is OVERFLOW: which capacity rule of the engine refused it, with its numbers, and
+// the smallest digit count that gives the result a value.
+// The capacity rule that refused a result, with its numbers; OverflowSentence words it.
+struct OverflowRule {
+    enum class Kind {
+        kNone,                      // nothing to name: a zero divisor
+        kSumNeeds,                  // `needed` positions: a carry position, `integerDigits`
+                                    // integer digits and `fractionDigits` fraction digits
+        kProductIntegerParts,       // the integer parts of A and B have `aIntegerDigits` and
+                                    // `bIntegerDigits` digits; a product needs fewer than the count
+        kQuotientIntegerPositions,  // the quotient has `integerDigits` integer positions; a
+                                    // quotient needs fewer than the count
+        kOperandTooLong,            // an operand's integer part is longer than the digit count
+        kOperandIntegerDigits,      // `operand` ('A' or 'B') has `integerDigits` integer digits
+        kDivisorReadAsZero,         // B is read as 0 at `value` digits
+        kRadixUnusable,             // radix `value` is none the calculator computes in
+        kDigitCountUnusable,        // the digit count `value` is not 1 to the largest
+        kEngineCode,                // the engine refused it with the code `value`
+    };
+    Kind kind = Kind::kNone;
+    std::int64_t needed = 0;
+    std::int64_t integerDigits = 0;
+    std::int64_t fractionDigits = 0;
+    std::int64_t aIntegerDigits = 0;
+    std::int64_t bIntegerDigits = 0;
+    char operand = 0;
+    std::int64_t value = 0;
+};
+
+struct OverflowReason {
+    Operation operation;
+    std::int32_t digitLimit;  // the count that refused it
+    bool zeroDivisor = false;
+    bool settingsRefused = false;  // the radix or the digit count is none the engine works with
+    // The rule with its numbers; for a zero divisor none, or what made it zero (B read as 0).
+    OverflowRule rule;
+    std::optional<std::int32_t> enoughDigits;  // the smallest count up to 1024 that would do
+};
 
 // An operand that the digit count cut: a digit that is not 0 was left out.
 struct OperandCut {

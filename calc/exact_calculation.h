@@ -6,7 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "calc/calculation.h"
+#include "calc/calculation_outcome.h"
+#include "calc/calculation_settings.h"
+#include "calc/operation.h"
+#include "calc/result.h"
 
 namespace ravune {
 

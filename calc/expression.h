@@ -26,9 +26,6 @@ struct ExpressionSettings {
     Alphabet alphabet;
 };
 
-// The longest expression, in bytes, that an evaluator reads; a longer one is refused.
-inline constexpr std::size_t kLongestExpression = std::size_t{256} << 20;
-
 // An operation the engine refused, with the records it was given, so that ExplainOverflow can
 // say why.
 struct RefusedOperation {

@@ -1,4 +1,5 @@
-// Why an expression gave no number, as both the cut and the exact evaluators say it.
+// What both expression evaluators, the cut one and the exact one, share with their callers:
+// the longest expression they read, and why an expression gave no number.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +8,9 @@
 #include "calc/radix_range.h"
 
 namespace ravune {
+
+// The longest expression, in bytes, that an evaluator reads; a longer one is refused.
+inline constexpr std::size_t kLongestExpression = std::size_t{256} << 20;
 
 // Why an expression gave no number. A syntax error or a number that is no number of the radix
 // points at a column (in characters, from 1); a refused operation names it and its column.

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/expression.h"
+#include "calc/expression_problem.h"
 #include "calc/number_reading.h"
 #include "calc/number_writing.h"
 #include "calc/visible_text.h"

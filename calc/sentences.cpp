@@ -5,6 +5,7 @@
 
 #include "calc/character_names.h"
 #include "calc/digit_count.h"
+#include "calc/number_writing.h"
 #include "calc/radix_range.h"
 #include "calc/visible_text.h"
 

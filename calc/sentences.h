@@ -11,7 +11,6 @@
 
 #include "calc/calculation_outcome.h"
 #include "calc/number_reading.h"
-#include "calc/number_writing.h"
 
 namespace ravune {
 

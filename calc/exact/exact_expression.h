@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "calc/exact/big_number.h"
-#include "calc/expression.h"
+#include "calc/expression_problem.h"
 #include "calc/number_reading.h"
 #include "calc/number_writing.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/calculation.h"
+#include "calc/number_writing.h"
 #include "calc/operand_record.h"
 #include "calc/overflow_reason.h"
 #include "calc/sentences.h"

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "calc/number_writing.h"
 #include "calc/operand_record.h"
 #include "engine/internal/record_checks.h"
 #include "engine/radix_arithmetic.h"

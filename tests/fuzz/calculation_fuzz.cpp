@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/calculation.h"
+#include "calc/number_writing.h"
 #include "calc/operand_record.h"
 #include "calc/radix_range.h"
 #include "calc/sentences.h"

@@ -6,6 +6,7 @@
 #include <QTextDocument>
 
 #include "calc/calculation.h"
+#include "calc/number_writing.h"
 #include "calc_dialog_driver.h"
 #include "dialog_test_case.h"
 
