@@ -69,9 +69,15 @@ CalculationResult& NextResult(CalculationOutcome& outcome, std::size_t& count,
     return result;
 }
 
-void Refuse(CalculationResult& result) {
+// Shows OVERFLOW, and why when the settings explain, from the operands as read.
+void Refuse(CalculationResult& result, const CalculationOutcome& outcome,
+            const CalculationSettings& settings) {
     result.text = kOverflowText;
     result.number.reset();
+    if (settings.explainOverflows) {
+        result.overflow = ExplainOverflow(result.operation, outcome.a, outcome.b,
+                                          settings.digitLimit, settings.radix);
+    }
 }
 
 }  // namespace
@@ -116,12 +122,7 @@ const CalculationOutcome& Calculator::Calculate(std::string_view a, std::string_
         outcome.b = CompleteWrittenNumber(WrittenNumberOfTextForm(b));
         for (const OperationEntry& entry : kOperations) {
             if (!IsChosen(operations, entry.operation)) continue;
-            CalculationResult& result = NextResult(outcome, count, entry.operation);
-            Refuse(result);
-            if (settings.explainOverflows) {
-                result.overflow = ExplainOverflow(entry.operation, outcome.a, outcome.b,
-                                                  settings.digitLimit, settings.radix);
-            }
+            Refuse(NextResult(outcome, count, entry.operation), outcome, settings);
         }
         outcome.results.resize(count);
         return outcome;
@@ -148,11 +149,7 @@ const CalculationOutcome& Calculator::Calculate(std::string_view a, std::string_
         const EngineResult computed =
             ComputeOperation(engine, entry.operation, recordA.record, recordB.record);
         if (computed.value.overflow != kNoOverflow) {
-            Refuse(result);
-            if (settings.explainOverflows) {
-                result.overflow = ExplainOverflow(entry.operation, outcome.a, outcome.b,
-                                                  settings.digitLimit, settings.radix);
-            }
+            Refuse(result, outcome, settings);
             continue;
         }
         WrittenNumber& number = result.number ? *result.number : result.number.emplace();
