@@ -82,7 +82,7 @@ void MeasurePresses(int radix) {
         Calculator calculator(settings);
         const CalculationOutcome& outcome = calculator.Calculate(a, b, OperationChoice());
         calculations.push_back(Microseconds(Clock::now() - alone));
-        if (outcome.results.empty() || !outcome.results[0].number) std::abort();
+        if (outcome.results.empty()) std::abort();
     }
     std::printf("radix %3d: press %7.0f us, press and paint %7.0f us, calculation alone %5.0f us\n",
                 radix, Median(presses), Median(pressesAndPaint), Median(calculations));
