@@ -83,7 +83,9 @@ void Refuse(CalculationResult& result, const CalculationOutcome& outcome,
 }  // namespace
 
 struct Calculator::Work {
-    explicit Work(const CalculationSettings& chosen) : settings(chosen) {}
+    explicit Work(const CalculationSettings& chosen) : settings(chosen) {
+        outcome.results.reserve(kOperations.size());
+    }
 
     CalculationSettings settings;
     CalculationOutcome outcome;

@@ -23,6 +23,8 @@ void ReadTextFormInto(std::string_view text, WrittenNumber& number) {
     }
     const std::size_t point = std::min(text.find('.'), text.size());
     const std::size_t after = point < text.size() ? point + 1 : text.size();
+    // Room for the 0 that completion writes after a number without a point.
+    number.digits.reserve(point + (text.size() - after) + 1);
     number.digits.resize(point + (text.size() - after));
     std::uint8_t* out = number.digits.data();
     for (std::size_t i = 0; i < point; ++i) out[i] = DigitValueOf(text[i]);
