@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/character_names.h"
 #include "calc/sentences.h"
 #include "cli/batch.h"
 #include "cli/calculation_messages.h"
@@ -24,8 +25,10 @@ namespace ravune {
 
 namespace {
 
+// Every message is shown printable: arguments and file names come from outside and may hold
+// control characters that would act on the terminal.
 void ShowMessage(std::ostream& err, std::string_view message) {
-    err << kCalcToolName << ": " << message << '\n';
+    err << kCalcToolName << ": " << PrintableText(message) << '\n';
 }
 
 int StatusRank(int status) {
@@ -205,7 +208,7 @@ int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostr
             out << HelpText();
             break;
         case CalcToolAction::kShowVersion:
-            out << VersionText() << '\n';
+            out << VersionText();
             break;
         case CalcToolAction::kCalculate:
             break;
