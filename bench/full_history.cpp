@@ -1,7 +1,7 @@
 // Entries of a full history for the benchmarks.
 #include "full_history.h"
 
-#include "calc/digit_table.h"
+#include "calc/visible_text.h"
 #include "engine/radix_number.h"
 #include "random_operands.h"
 

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "calc/digit_table.h"
+#include "calc/visible_text.h"
 #include "full_history.h"
 #include "gui/calculator_dialog.h"
 #include "gui/history_file.h"

@@ -3,12 +3,18 @@
 
 #include <algorithm>
 
-#include "calc/utf8_text.h"
-
 namespace ravune {
 namespace {
 
 constexpr std::string_view kEllipsis = "…";
+
+// The index past the UTF-8 character that begins at byte i (i < text.size()).
+std::size_t characterEnd(std::string_view text, std::size_t i) {
+    do {
+        ++i;
+    } while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80);
+    return i;
+}
 
 std::string settingsLine(const HistoryEntry& entry) {
     std::string line = std::to_string(entry.digits) + " digits, radix " +
@@ -62,7 +68,7 @@ std::string_view alphabetTitle(std::string_view alphabet) {
 std::string cutText(std::string_view text, std::size_t characters) {
     std::size_t end = 0;
     for (std::size_t counted = 0; end < text.size() && counted < characters; ++counted)
-        end = CharacterEnd(text, end);
+        end = characterEnd(text, end);
     if (end == text.size()) return std::string(text);
     return std::string(text.substr(0, end)) + std::string(kEllipsis);
 }
