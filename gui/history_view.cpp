@@ -39,6 +39,8 @@ QString wholeToolTip(const HistoryEntry& entry) {
         .arg(broken.join('\n').toHtmlEscaped());
 }
 
+}  // namespace
+
 // Sizes an item by its line count alone, since the list lays out every item whenever one comes
 // or goes, and paints each line cut to the item's width with "…". The style's own item text,
 // laid out as one block several times a paint, made the list's paint after a press slower
@@ -49,12 +51,11 @@ public:
 
     static constexpr int kMargin = 3;
 
+    // The view's line spacing, set by the view for its font: a font's metrics looked up for
+    // each of a thousand items at every layout cost more than the layout.
+    void setLineSpacing(int spacing) { lineSpacing_ = spacing; }
+
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        // Asked of every item at each layout: the font's spacing is looked up once a font.
-        if (lineSpacing_ < 0 || option.font != font_) {
-            font_ = option.font;
-            lineSpacing_ = option.fontMetrics.lineSpacing();
-        }
         const auto* model = static_cast<const HistoryModel*>(index.model());
         return {option.rect.width(), model->lineCount(index.row()) * lineSpacing_ + 2 * kMargin};
     }
@@ -122,12 +123,9 @@ private:
         return font;
     }
 
-    mutable QFont font_;
-    mutable int lineSpacing_ = -1;
+    int lineSpacing_ = 0;
     mutable QCache<quint64, LaidOutLines> laidOut_{kLaidOutItems};
 };
-
-}  // namespace
 
 HistoryModel::HistoryModel(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -156,23 +154,25 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-quint64 HistoryModel::serial(int row) const { return serials_[static_cast<std::size_t>(row)]; }
+quint64 HistoryModel::serial(int row) const { return rows_[static_cast<std::size_t>(row)].serial; }
 
-int HistoryModel::lineCount(int row) const {
-    return 3 + static_cast<int>(entries_[static_cast<std::size_t>(row)].results.size());
+int HistoryModel::lineCount(int row) const { return rows_[static_cast<std::size_t>(row)].lines; }
+
+HistoryModel::Row HistoryModel::rowOf(const HistoryEntry& entry) {
+    return {nextSerial_++, 3 + static_cast<int>(entry.results.size())};
 }
 
 void HistoryModel::append(HistoryEntry entry) {
     if (entries_.size() == kMaxHistoryEntries) {
         beginRemoveRows(QModelIndex(), 0, 0);
         entries_.pop_front();
-        serials_.pop_front();
+        rows_.erase(rows_.begin());
         endRemoveRows();
     }
     const int row = rowCount();
     beginInsertRows(QModelIndex(), row, row);
+    rows_.push_back(rowOf(entry));
     entries_.push_back(std::move(entry));
-    serials_.push_back(nextSerial_++);
     endInsertRows();
 }
 
@@ -180,14 +180,16 @@ void HistoryModel::reset(std::vector<HistoryEntry> entries) {
     beginResetModel();
     entries_.assign(std::make_move_iterator(entries.begin()),
                     std::make_move_iterator(entries.end()));
-    serials_.clear();
-    for (std::size_t i = 0; i < entries_.size(); ++i) serials_.push_back(nextSerial_++);
+    rows_.clear();
+    for (const HistoryEntry& entry : entries_) rows_.push_back(rowOf(entry));
     endResetModel();
 }
 
 HistoryView::HistoryView(HistoryModel* model, QWidget* parent) : QListView(parent), model_(model) {
     setModel(model);
-    setItemDelegate(new HistoryItemDelegate(this));
+    delegate_ = new HistoryItemDelegate(this);
+    delegate_->setLineSpacing(fontMetrics().lineSpacing());
+    setItemDelegate(delegate_);
     setObjectName(QStringLiteral("history"));
     setAccessibleName(QStringLiteral("History"));
     setAccessibleDescription(QStringLiteral(
@@ -281,6 +283,14 @@ void HistoryView::updateActions() {
                 present = present || result.operation == kHistoryOperations[slot].label;
         copyResults_[slot]->setEnabled(present);
     }
+}
+
+void HistoryView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        delegate_->setLineSpacing(fontMetrics().lineSpacing());
+        scheduleDelayedItemsLayout();
+    }
+    QListView::changeEvent(event);
 }
 
 void HistoryView::keyPressEvent(QKeyEvent* event) {

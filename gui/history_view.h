@@ -16,6 +16,8 @@ class QAction;
 
 namespace ravune {
 
+class HistoryItemDelegate;
+
 class HistoryModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -44,7 +46,15 @@ public:
 
 private:
     std::deque<HistoryEntry> entries_;  // oldest first; the oldest goes at the limit
-    std::deque<quint64> serials_;       // each entry's serial
+    // What the list's layout and paint ask of each entry, kept beside it so that a layout of a
+    // thousand items reads one small array.
+    struct Row {
+        quint64 serial;
+        int lines;
+    };
+    Row rowOf(const HistoryEntry& entry);
+
+    std::vector<Row> rows_;
     quint64 nextSerial_ = 0;
 };
 
@@ -66,6 +76,7 @@ signals:
     void openRequested(const HistoryEntry& entry);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -76,6 +87,7 @@ private:
     void showMenu(QPoint where);
 
     HistoryModel* model_;
+    HistoryItemDelegate* delegate_;
     QAction* open_;
     QAction* copyEntry_;
     std::vector<QAction*> copyResults_;
