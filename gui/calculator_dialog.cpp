@@ -3,9 +3,11 @@
 
 #include <qdrawutil.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QWindow>
@@ -47,6 +50,30 @@ void writeField(QLineEdit* field, const std::string& bytes) {
     field->setText(text);
     field->setCursorPosition(0);  // read from its start, the sign of a result
 }
+
+// The alphabets in the order the combo box offers them.
+constexpr Alphabet kAlphabets[] = {Alphabet::kTable, Alphabet::kLetters, Alphabet::kValues};
+constexpr int kLettersItem = 1;
+const char* const kAlphabetItems[] = {"digit table", "letters", "digit values"};
+
+const char* const kAlphabetToolTip =
+    "How A, B and the results write their digits: the digit table, one character a digit; "
+    "letters, 0-9 then A-Z, up to radix 36; or digit values, each digit's decimal value, "
+    "digits between ':' as in 1:23:45.30";
+const char* const kAlphabetItemToolTips[] = {
+    "One character a digit, the calculator's own digit table",
+    "0-9 then A-Z for the digits 10 to 35, read in either case",
+    "Each digit's decimal value, digits between ':' as in 1:23:45.30 (radix 60)",
+};
+const char* const kResultsRadixToolTip =
+    "The radix the results are written in, 2 to 255: the integer part exact, the fraction cut "
+    "to the digit count. Empty: the radix of A and B";
+const char* const kExactToolTip =
+    "Exact results: repeating digits in parentheses, or \"...\" where they go on past the digit "
+    "count; A and B may be typed with a repeating part";
+const char* const kWiderThanItsField =
+    "The result is wider than its field; its tooltip shows it whole";
+const char* const kLettersFallBack = "Digit values: letters stop at radix 36";
 
 // Return or Enter with no modifier, or Enter on the keypad.
 bool isEnterKey(const QKeyEvent& key) {
@@ -138,6 +165,26 @@ CalculatorDialog::CalculatorDialog(QWidget* parent)
     digits_ = edit(QStringLiteral("digits"), geometry::kDigits);
     label("enumeration system=", geometry::kRadixLabel, false);
     radix_ = edit(QStringLiteral("enumeration system"), geometry::kRadix);
+    QLabel* alphabetLabel = label("a&lphabet=", geometry::kAlphabetLabel, false);
+    alphabet_ = place(new QComboBox(this), geometry::kAlphabet);
+    alphabet_->setObjectName(QStringLiteral("alphabet"));
+    alphabet_->setAccessibleName(QStringLiteral("alphabet"));
+    alphabet_->setToolTip(QString::fromLatin1(kAlphabetToolTip));
+    for ([[maybe_unused]] const Alphabet alphabet : kAlphabets) {
+        const int item = alphabet_->count();
+        alphabet_->addItem(QString::fromLatin1(kAlphabetItems[item]));
+        alphabet_->setItemData(item, QString::fromLatin1(kAlphabetItemToolTips[item]),
+                               Qt::ToolTipRole);
+    }
+    alphabetLabel->setBuddy(alphabet_);
+    QLabel* resultsRadixLabel = label("&results radix=", geometry::kResultsRadixLabel, false);
+    resultsRadix_ = edit(QStringLiteral("results radix"), geometry::kResultsRadix);
+    resultsRadix_->setToolTip(QString::fromLatin1(kResultsRadixToolTip));
+    resultsRadixLabel->setBuddy(resultsRadix_);
+    exact_ = place(new QCheckBox(QStringLiteral("&exact"), this), geometry::kExact);
+    exact_->setObjectName(QStringLiteral("exact"));
+    exact_->setAccessibleName(QStringLiteral("exact"));
+    exact_->setToolTip(QString::fromLatin1(kExactToolTip));
     label("A=", geometry::kALabel, false);
     a_ = typedEdit(QStringLiteral("A"), geometry::kA);
     label("B=", geometry::kBLabel, false);
@@ -163,23 +210,64 @@ CalculatorDialog::CalculatorDialog(QWidget* parent)
                 [this, &row](QPoint where) { showResultMenu(row, where); });
     }
     statusBox_ = dialogUnitsToPixels(geometry::kStatus, base);
+    // Its accessible name is its text, which a screen reader hears change.
     status_ = label(kStatusReady, geometry::kStatus, true);
     status_->setObjectName(QStringLiteral("status"));
-    status_->setAccessibleName(QStringLiteral("status"));
+    setAccessibleName(QStringLiteral("Calculator"));
 
     connect(close_, &QPushButton::clicked, this, &CalculatorDialog::accept);
     connect(calculate_, &QPushButton::clicked, this, &CalculatorDialog::calculate);
-    connect(radix_, &QLineEdit::textChanged, this, &CalculatorDialog::showOperandDigits);
+    connect(radix_, &QLineEdit::textChanged, this, &CalculatorDialog::followRadix);
+    connect(alphabet_, &QComboBox::currentIndexChanged, this, &CalculatorDialog::showOperandDigits);
 
-    writeField(a_, "0.0");
-    writeField(b_, "0.0");
-    digits_->setText(QStringLiteral("64"));
-    radix_->setText(QStringLiteral("10"));
-    showOperandDigits();
+    setFields(CalculatorFields{});
     close_->setFocus(Qt::OtherFocusReason);
 }
 
 CalculatorDialog::~CalculatorDialog() = default;
+
+void CalculatorDialog::setFields(const CalculatorFields& fields) {
+    showStatus(QString::fromLatin1(kStatusReady));
+    digits_->setText(fields.digits);
+    chooseAlphabet(fields.alphabet);
+    radix_->setText(fields.radix);
+    followRadix();
+    resultsRadix_->setText(fields.resultsRadix);
+    exact_->setChecked(fields.exact);
+    writeField(a_, fields.a.toStdString());
+    writeField(b_, fields.b.toStdString());
+    for (std::size_t i = 0; i < results_.size(); ++i) {
+        ResultRow& row = results_[i];
+        row.select->setChecked(fields.ticked[i]);
+        row.field->clear();
+        row.field->setToolTip(QString());
+        row.field->setAccessibleDescription(QString());
+        row.number.reset();
+    }
+}
+
+CalculatorFields CalculatorDialog::fields() const {
+    CalculatorFields shown;
+    shown.digits = digits_->text();
+    shown.radix = radix_->text();
+    shown.alphabet = chosenAlphabet();
+    shown.resultsRadix = resultsRadix_->text();
+    shown.exact = exact_->isChecked();
+    for (std::size_t i = 0; i < results_.size(); ++i)
+        shown.ticked[i] = results_[i].select->isChecked();
+    shown.a = a_->text();
+    shown.b = b_->text();
+    return shown;
+}
+
+Alphabet CalculatorDialog::chosenAlphabet() const {
+    return kAlphabets[std::clamp(alphabet_->currentIndex(), 0, int(std::size(kAlphabets)) - 1)];
+}
+
+void CalculatorDialog::chooseAlphabet(Alphabet alphabet) {
+    const auto* found = std::find(std::begin(kAlphabets), std::end(kAlphabets), alphabet);
+    alphabet_->setCurrentIndex(static_cast<int>(found - std::begin(kAlphabets)));
+}
 
 void CalculatorDialog::calculate() {
     const std::optional<CheckedFields> fields = checkFields(true);
@@ -202,27 +290,42 @@ void CalculatorDialog::calculate() {
 
     writeField(a_, outcome.a);
     writeField(b_, outcome.b);
+    CalculatorRun run;
     for (std::size_t i = 0; i < results_.size(); ++i) {
         const std::optional<CalculationResult>& result = outcome.results[i];
         if (!result) continue;  // an unticked operation leaves its field as it was
         ResultRow& row = results_[i];
         writeField(row.field, result->text);
+        run.results[i] = row.field->text();
         row.number = result->number;
         row.radix = fields->radix;
-        // An OVERFLOW says why; a result too wide for its field shows whole.
+        // An OVERFLOW says why, to the eye and to a screen reader; a result too wide for its
+        // field shows whole.
+        QString why;
+        if (result->overflow)
+            why = QString::fromStdString(result->overflow->Sentence("a digit count of "));
+        row.field->setAccessibleDescription(why);
         if (result->overflow) {
-            row.field->setToolTip(
-                QString::fromStdString(result->overflow->Sentence("a digit count of ")));
+            row.field->setToolTip(why);
+        } else if (isTextCut(*row.field)) {
+            row.field->setToolTip(wholeTextToolTip(row.field->text()));
+            row.field->setAccessibleDescription(QString::fromLatin1(kWiderThanItsField));
         } else {
-            row.field->setToolTip(isTextCut(*row.field) ? wholeTextToolTip(row.field->text())
-                                                        : QString());
+            row.field->setToolTip(QString());
         }
     }
+    run.fields = this->fields();
+    run.fields.digits = QString::number(fields->digits);
+    run.status = status_->text();
+    emit calculated(run);
 }
 
 void CalculatorDialog::showStatus(const QString& text) {
+    if (text == status_->text()) return;
     status_->setText(text);
     fitLabel(status_, statusBox_);
+    QAccessibleEvent changed(status_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void CalculatorDialog::accept() {
@@ -244,8 +347,13 @@ std::optional<CalculatorDialog::CheckedFields> CalculatorDialog::checkFields(boo
     }
     const NumberEntry radix = checkRadix(radix_->text());
     if (!radix.value) return refuse(radix_, radix.prompt), std::nullopt;
-    return CheckedFields{std::move(a.bytes), std::move(b.bytes), *digits.value,
-                         static_cast<std::uint8_t>(*radix.value)};
+    const NumberEntry resultsRadix = checkResultsRadix(resultsRadix_->text());
+    if (!resultsRadix.prompt.isEmpty())
+        return refuse(resultsRadix_, resultsRadix.prompt), std::nullopt;
+    CheckedFields checked{std::move(a.bytes), std::move(b.bytes), *digits.value,
+                          static_cast<std::uint8_t>(*radix.value), std::nullopt};
+    if (resultsRadix.value) checked.resultsRadix = static_cast<std::uint8_t>(*resultsRadix.value);
+    return checked;
 }
 
 void CalculatorDialog::refuse(QLineEdit* field, const QString& prompt) {
@@ -254,13 +362,35 @@ void CalculatorDialog::refuse(QLineEdit* field, const QString& prompt) {
     field->selectAll();
 }
 
+void CalculatorDialog::followRadix() {
+    const NumberEntry radix = checkRadix(radix_->text());
+    const int largest = LargestRadixOf(Alphabet::kLetters);
+    const bool lettersWrite = !radix.value || static_cast<int>(*radix.value) <= largest;
+    auto* items = qobject_cast<QStandardItemModel*>(alphabet_->model());
+    QStandardItem* letters = items->item(kLettersItem);
+    letters->setEnabled(lettersWrite);
+    letters->setToolTip(lettersWrite ? QString::fromLatin1(kAlphabetItemToolTips[kLettersItem])
+                                     : QStringLiteral("Letters write the digits up to radix %1 "
+                                                      "only; radix %2 has more digits")
+                                           .arg(largest)
+                                           .arg(*radix.value));
+    if (!lettersWrite && chosenAlphabet() == Alphabet::kLetters) {
+        chooseAlphabet(Alphabet::kValues);
+        showStatus(QString::fromLatin1(kLettersFallBack));
+    }
+    showOperandDigits();
+}
+
 void CalculatorDialog::showOperandDigits() {
     const NumberEntry radix = checkRadix(radix_->text());
     std::optional<std::uint8_t> shown;
     if (radix.value) shown = static_cast<std::uint8_t>(*radix.value);
-    const QString tip = operandToolTip(shown);
-    a_->setToolTip(tip);
-    b_->setToolTip(tip);
+    const QString tip = operandToolTip(shown, chosenAlphabet());
+    const QString description = operandDescription(shown, chosenAlphabet());
+    for (QLineEdit* operand : {a_, b_}) {
+        operand->setToolTip(tip);
+        operand->setAccessibleDescription(description);
+    }
 }
 
 // The copies come from the number, not from the field's text: from radix 252 on, a '+' or a
@@ -284,12 +414,11 @@ void CalculatorDialog::showResultMenu(ResultRow& row, QPoint where) {
     menu->popup(row.field->mapToGlobal(where));
 }
 
-// Enter in a field the user types into runs Calculate, so that a stray Enter never closes the
-// dialog and throws the typed input away. Enter elsewhere still presses the default button.
+// Enter runs Calculate wherever it reaches the dialog (a field, a check box, the alphabet), so
+// that a stray Enter never closes it and throws the typed input away. A focused button takes
+// Enter itself: Close closes, Calculate calculates.
 void CalculatorDialog::keyPressEvent(QKeyEvent* event) {
-    QWidget* focused = focusWidget();
-    if (isEnterKey(*event) &&
-        (focused == digits_ || focused == radix_ || focused == a_ || focused == b_)) {
+    if (isEnterKey(*event)) {
         calculate();
         return;
     }

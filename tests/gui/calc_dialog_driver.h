@@ -15,6 +15,9 @@
 inline constexpr const char* kClose = "close";
 inline constexpr const char* kDigits = "digits";
 inline constexpr const char* kRadix = "enumeration system";
+inline constexpr const char* kAlphabet = "alphabet";
+inline constexpr const char* kResultsRadix = "results radix";
+inline constexpr const char* kExact = "exact";
 inline constexpr const char* kA = "A";
 inline constexpr const char* kB = "B";
 inline constexpr const char* kCalculate = "calculate";

@@ -1,6 +1,7 @@
 // The calculator dialog opening, closing and validating its fields, driven through its widgets.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QTest>
 
 #include "calc_dialog_driver.h"
@@ -26,8 +27,8 @@ private slots:
     void enterRightAfterOpeningPressesClose();
     void enterInAnEditFieldCalculates_data();
     void enterInAnEditFieldCalculates();
-    void enterOnAResultOrACheckBoxPressesClose_data();
-    void enterOnAResultOrACheckBoxPressesClose();
+    void enterAnywhereButOnAButtonCalculates_data();
+    void enterAnywhereButOnAButtonCalculates();
     void enterOnFocusedCalculatePressesCalculate();
     void theKeyboardAloneRunsACalculation();
     void escapeEndsAtOnceWithoutAMessage();
@@ -44,6 +45,10 @@ void CalcDialogTest::everyOpeningShowsTheDefaults() {
             QCOMPARE(FieldText(dlg, kB), QStringLiteral("0.0"));
             QCOMPARE(FieldText(dlg, kDigits), QStringLiteral("64"));
             QCOMPARE(FieldText(dlg, kRadix), QStringLiteral("10"));
+            QCOMPARE(dlg.findChild<QComboBox*>(kAlphabet)->currentText(),
+                     QStringLiteral("digit table"));
+            QCOMPARE(FieldText(dlg, kResultsRadix), QString());
+            QVERIFY(!ButtonOf(dlg, kExact)->isChecked());
             QCOMPARE(FieldText(dlg, kStatus), QStringLiteral("Press To Calculate"));
             for (const char* id : kTickBoxes) QVERIFY2(!ButtonOf(dlg, id)->isChecked(), id);
             for (const char* id : kResultFields) QCOMPARE(FieldText(dlg, id), QString());
@@ -114,24 +119,46 @@ void CalcDialogTest::enterInAnEditFieldCalculates() {
     QVERIFY(answerer_.Take().isEmpty());
 }
 
-void CalcDialogTest::enterOnAResultOrACheckBoxPressesClose_data() {
-    QTest::addColumn<QString>("field");
-    QTest::newRow("read-only result edit") << kQuotient;
+// Enter where nothing is typed runs Calculate too, and never closes the dialog: a stray Enter
+// would throw the typed input away. A check box keeps its tick.
+void CalcDialogTest::enterAnywhereButOnAButtonCalculates_data() {
+    QTest::addColumn<QString>("control");
     QTest::newRow("check box A+B") << kSelectSum;
+    QTest::newRow("check box A-B") << kSelectDifference;
+    QTest::newRow("check box A*B") << kSelectProduct;
+    QTest::newRow("check box A/B") << kSelectQuotient;
+    QTest::newRow("check box exact") << kExact;
+    QTest::newRow("the alphabet") << kAlphabet;
+    QTest::newRow("read-only result edit") << kQuotient;
 }
 
-void CalcDialogTest::enterOnAResultOrACheckBoxPressesClose() {
-    QFETCH(QString, field);
+void CalcDialogTest::enterAnywhereButOnAButtonCalculates() {
+    QFETCH(QString, control);
     ravune::CalculatorDialog dlg;
-    QString focused;
     const int result = RunModal(dlg, [&] {
-        Control(dlg, field)->setFocus(Qt::TabFocusReason);
-        focused = FocusedControl(dlg);
+        TypeInto(dlg, kA, QStringLiteral("5"));
+        TypeInto(dlg, kB, QStringLiteral("7"));
+        for (const char* box : kTickBoxes) Click(dlg, box);
+        QList<bool> ticks;
+        for (QAbstractButton* box : dlg.findChildren<QCheckBox*>()) ticks << box->isChecked();
+        Control(dlg, control)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(FocusedControl(dlg), control);
         PressKey(Qt::Key_Return);
+        QVERIFY2(dlg.isVisible(), "Enter closed the dialog");
+        QCOMPARE(FieldText(dlg, kSum), QStringLiteral("+12.0"));
+        QCOMPARE(FieldText(dlg, kA), QStringLiteral("5.0"));
+        QCOMPARE(FocusedControl(dlg), control);
+        QList<bool> after;
+        for (QAbstractButton* box : dlg.findChildren<QCheckBox*>()) after << box->isChecked();
+        QCOMPARE(after, ticks);
+        // The keypad's Enter is the same key.
+        TypeInto(dlg, kA, QStringLiteral("1"));
+        Control(dlg, control)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Control(dlg, control), Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY2(dlg.isVisible(), "keypad Enter closed the dialog");
+        QCOMPARE(FieldText(dlg, kSum), QStringLiteral("+8.0"));
     });
-    QCOMPARE(focused, field);
-    QCOMPARE(result, int{QDialog::Accepted});
-    QVERIFY2(!ButtonOf(dlg, kSelectSum)->isChecked(), "Enter on the check box ticked it");
+    QCOMPARE(result, int{QDialog::Rejected});  // closed by the driver's Esc, not by Enter
 }
 
 void CalcDialogTest::enterOnFocusedCalculatePressesCalculate() {
@@ -144,8 +171,8 @@ void CalcDialogTest::enterOnFocusedCalculatePressesCalculate() {
         QVERIFY2(dlg.isVisible(), "Enter on Calculate closed the dialog");
         QCOMPARE(FieldText(dlg, kSum), QStringLiteral("+12.0"));
         QCOMPARE(FieldText(dlg, kA), QStringLiteral("12.0"));
-        // Once the focus leaves Calculate for a result field, Enter is Close's again.
-        Control(dlg, kSum)->setFocus(Qt::TabFocusReason);
+        // Enter on the focused Close closes.
+        Control(dlg, kClose)->setFocus(Qt::TabFocusReason);
         PressKey(Qt::Key_Return);
     });
     QCOMPARE(result, int{QDialog::Accepted});
@@ -158,7 +185,8 @@ void CalcDialogTest::theKeyboardAloneRunsACalculation() {
         const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
             QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         };
-        for (int i = 0; i < 3; ++i) press(Qt::Key_Tab);  // past digits and radix to A
+        // past digits, radix, alphabet, results radix and exact to A
+        for (int i = 0; i < 6; ++i) press(Qt::Key_Tab);
         QCOMPARE(FocusedControl(dlg), QString(kA));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
         press(Qt::Key_Tab);
