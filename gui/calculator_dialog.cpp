@@ -3,7 +3,6 @@
 
 #include <qdrawutil.h>
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -44,12 +43,14 @@ QString shown(const std::string& bytes) { return QString::fromStdString(ToVisibl
 
 // A text the dialog writes may be longer than the typing limit (completion adds ".0"); it
 // stays whole, and from it the user can only shorten.
-void writeField(QLineEdit* field, const std::string& bytes) {
-    const QString text = shown(bytes);
+void writeField(QLineEdit* field, const QString& text) {
     field->setMaxLength(std::max(kTypingLimit, static_cast<int>(text.size())));
     field->setText(text);
     field->setCursorPosition(0);  // read from its start, the sign of a result
 }
+
+// The same for a byte text, shown through the visible digit table.
+void writeField(QLineEdit* field, const std::string& bytes) { writeField(field, shown(bytes)); }
 
 // The alphabets in the order the combo box offers them.
 constexpr Alphabet kAlphabets[] = {Alphabet::kTable, Alphabet::kLetters, Alphabet::kValues};
@@ -234,8 +235,8 @@ void CalculatorDialog::setFields(const CalculatorFields& fields) {
     followRadix();
     resultsRadix_->setText(fields.resultsRadix);
     exact_->setChecked(fields.exact);
-    writeField(a_, fields.a.toStdString());
-    writeField(b_, fields.b.toStdString());
+    writeField(a_, fields.a);
+    writeField(b_, fields.b);
     for (std::size_t i = 0; i < results_.size(); ++i) {
         ResultRow& row = results_[i];
         row.select->setChecked(fields.ticked[i]);
@@ -321,11 +322,11 @@ void CalculatorDialog::calculate() {
 }
 
 void CalculatorDialog::showStatus(const QString& text) {
+    // A label without a name of its own is named by its text, and tells each new text as a
+    // change of its name; the same text again is no news.
     if (text == status_->text()) return;
     status_->setText(text);
     fitLabel(status_, statusBox_);
-    QAccessibleEvent changed(status_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 void CalculatorDialog::accept() {

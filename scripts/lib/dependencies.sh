@@ -3,11 +3,12 @@
 # Sourced by scripts/run, scripts/test, scripts/bench, scripts/fuzz and scripts/package. clang
 # is Debian's default clang, and libclang-rt-dev the fuzzing and sanitizer runtimes of that same
 # clang; dpkg-dev (dpkg-shlibdeps) and file are what cpack needs to compute the package's
-# Depends, and lintian checks the package.
+# Depends, and lintian checks the package. qt6-base-private-dev lets a GUI test turn accessibility
+# on, as a screen reader's bridge does.
 
 RAVUNE_PACKAGES=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
+    qt6-base-dev qt6-base-private-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
     libgmp-dev clang libclang-rt-dev
     desktop-file-utils appstream groff-base
     dpkg-dev file lintian
