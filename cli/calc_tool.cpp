@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 
+#include "calc/printable_text.h"
 #include "cli/batch.h"
 #include "cli/descriptor_streams.h"
 #include "cli/help_text.h"
@@ -23,8 +24,10 @@ namespace ravune {
 
 namespace {
 
+// Every message is shown printable: arguments and file names come from outside and may hold
+// control characters that would act on the terminal.
 void ShowMessage(std::ostream& err, std::string_view message) {
-    err << kCalcToolName << ": " << message << '\n';
+    err << kCalcToolName << ": " << PrintableText(message) << '\n';
 }
 
 int StatusRank(int status) {
@@ -196,7 +199,7 @@ int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostr
             out << HelpText();
             break;
         case CalcToolAction::kShowVersion:
-            out << VersionText() << '\n';
+            out << VersionText();
             break;
         case CalcToolAction::kCalculate:
             break;

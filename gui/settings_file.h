@@ -1,6 +1,6 @@
-// The settings file, <config>/Local AppWizard-Generated Applications/<application name>.ini: the
-// recent files and the preview page count, in QSettings' format but read and written here, so
-// that its size is known before it is read and its bytes go through replaceFile.
+// The settings file (its path: settingsFilePath() of gui/program_paths.h): the recent files and
+// the preview page count, in QSettings' format but read and written here, so that its size is
+// known before it is read and its bytes go through replaceFile.
 #pragma once
 
 #include <QString>
@@ -24,8 +24,6 @@ struct ProgramSettings {
     void addRecentFile(const QString& path);
 };
 
-QString settingsFilePath();
-
 // The settings file's text, read in one pass (a UTF-8 byte-order mark at its start is read past).
 struct SettingsText {
     // "Recent File List"/"File1".."File4" (absolute paths of text, no repeats) and
@@ -45,18 +43,25 @@ SettingsText readSettingsText(std::string_view text);
 std::string writeSettingsText(const ProgramSettings& settings);
 
 // The entries of the file at path; the defaults when it cannot be read, is not a regular file
-// or is over 1 MiB (found before anything is read).
+// or is over 1 MiB (found before anything is read, through findFile).
 ProgramSettings loadSettings(const QString& path);
 
 // Replaces the file (or a link's target) with only the program's entries: takenThisRun (newest
 // first) before the recent files it holds now, previewPages, and the calculator's fields when
 // given (those the file holds otherwise). A file holding more is first
 // kept whole as <path>.damaged, with its mode (a link there is replaced, never followed); one
-// that cannot be read, is read-only or is a link to nothing is left alone. Each such case and
-// each failure is one line "<program>: ..." on standard error, the old file then kept.
+// that cannot be read, is read-only, is a link to nothing or is no regular file (a folder, FIFO,
+// device or socket, or a link to one) is left alone. Written through replaceMerged, so that
+// a file another run wrote meanwhile is merged too. Each such case and each failure is one
+// line "<program>: ..." on standard error with the system's reason, the old file then kept.
 // Leftovers of an earlier run's interrupted write are removed first.
 void saveSettings(const QString& path, const QStringList& takenThisRun, unsigned previewPages,
                   const QString& program,
                   const std::optional<CalculatorFields>& calculator = std::nullopt);
+
+// Removes the settings file at path under its FileLock (a link there, not what it leads to).
+// nullopt when it is gone or was never there; else the message: a folder, FIFO, device or socket
+// there is left as it is, and a failed removal gives the system's reason.
+std::optional<std::string> removeSettings(const QString& path);
 
 }  // namespace ravune

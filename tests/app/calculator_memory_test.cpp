@@ -101,8 +101,7 @@ void CalculatorMemoryTest::fieldsLastShownOpenTheNextRun() {
     QCOMPARE(runOnce(config.path(), false), Described(Filled()));
 
     // A damaged entry (or one its field refuses) gives that field's default alone.
-    const QString path =
-        config.filePath(QStringLiteral("Local AppWizard-Generated Applications/ravune.ini"));
+    const QString path = config.filePath(QStringLiteral("ravune/ravune.ini"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QString text = QString::fromUtf8(file.readAll());

@@ -146,7 +146,10 @@ TEST_F(ProgramTest, TheCommandLineAnswersAsALinuxUserExpects) {
         const char* out;  // the start of standard output
         const char* err;  // the start of standard error
     } cases[] = {
-        {{"--version"}, 0, "ravune 1.0.0.1\n", ""},
+        {{"--version"},
+         0,
+         "ravune (Ravune) 1.0.0.1\nCopyright (C) 2026 the Ravune authors\nLicense MIT: ",
+         ""},
         {{"--help"}, 0, "Usage: ravune [OPTION]... [FILE]\n", ""},
         {{"-h"}, 0, "Usage: ravune", ""},
         {{"--bogus"}, 2, "", "ravune: unknown option 'bogus'\nTry 'ravune --help'"},
@@ -234,15 +237,17 @@ const SettingsFileCase kSettingsFileCases[] = {
     {"TenMebibytes", SettingsFileCase::File, Repeated("[Settings]\nPreviewPages=7\n", 10 << 20),
      "10485760 bytes, more than the 1 MiB a settings file may have", kDefaults, kDamaged},
     {"ADirectoryInItsPlace", SettingsFileCase::Directory, "",
-     "ravune: cannot write the settings to \"{file}\": Is a directory\n", nullptr, nullptr},
+     "ravune: the settings file \"{file}\" is a folder, not a regular file; it is left as it is\n",
+     nullptr, nullptr},
     {"AReadOnlyFolder", SettingsFileCase::FileInReadOnlyFolder, kOneFile,
      "ravune: cannot write the settings to \"{file}\": Permission denied\n", nullptr, nullptr},
     {"AnUnreadableFile", SettingsFileCase::UnreadableFile, kOneFile,
      "ravune: cannot read the settings file \"{file}\" (Permission denied); it is left as it is\n",
      nullptr, nullptr},
     {"AFileInPlaceOfItsFolder", SettingsFileCase::FileInPlaceOfFolder, "not a folder",
-     "ravune: cannot write the settings to \"{file}\": its folder cannot be created\n", nullptr,
-     nullptr},
+     "ravune: cannot write the settings to \"{file}\": its folder cannot be created (Not a "
+     "directory)\n",
+     nullptr, nullptr},
     {"AnEmptyFile", SettingsFileCase::File, "", "", kDefaults, nullptr},
 };
 
