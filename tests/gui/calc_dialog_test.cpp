@@ -25,8 +25,6 @@ class CalcDialogTest : public DialogTestCase {
 private slots:
     void everyOpeningShowsTheDefaults();
     void enterRightAfterOpeningPressesClose();
-    void enterInAnEditFieldCalculates_data();
-    void enterInAnEditFieldCalculates();
     void enterAnywhereButOnAButtonCalculates_data();
     void enterAnywhereButOnAButtonCalculates();
     void enterOnFocusedCalculatePressesCalculate();
@@ -76,12 +74,13 @@ void CalcDialogTest::enterRightAfterOpeningPressesClose() {
     QCOMPARE(result, int{QDialog::Accepted});
 }
 
-// Enter in a field the user types into runs Calculate on what the fields hold at that moment,
-// the row's field just typed into included, and the dialog stays open with the focus there.
-void CalcDialogTest::enterInAnEditFieldCalculates_data() {
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("sum");  // of A 5 and B 7 in radix 10 at 64 digits, but for the row
+// Enter runs Calculate wherever it is pressed but on a button, on what the fields hold at that
+// moment, the field just typed into included, and never closes the dialog: a stray Enter would
+// throw the typed input away. The focus stays where it was, and a check box keeps its tick.
+void CalcDialogTest::enterAnywhereButOnAButtonCalculates_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");  // into the control first, when it is a field
+    QTest::addColumn<QString>("sum");    // of A 5 and B 7 in radix 10 at 64 digits, but for the row
 
     QTest::newRow("digits 1: 12 does not fit") << kDigits << "1"
                                                << "OVERFLOW";
@@ -91,74 +90,55 @@ void CalcDialogTest::enterInAnEditFieldCalculates_data() {
                          << "+16.0";
     QTest::newRow("B 1") << kB << "1"
                          << "+6.0";
+    QTest::newRow("check box A+B") << kSelectSum << ""
+                                   << "+12.0";
+    QTest::newRow("check box A-B") << kSelectDifference << ""
+                                   << "+12.0";
+    QTest::newRow("check box A*B") << kSelectProduct << ""
+                                   << "+12.0";
+    QTest::newRow("check box A/B") << kSelectQuotient << ""
+                                   << "+12.0";
+    QTest::newRow("check box exact") << kExact << ""
+                                     << "+12.0";
+    QTest::newRow("the alphabet") << kAlphabet << ""
+                                  << "+12.0";
+    QTest::newRow("read-only result edit") << kQuotient << ""
+                                           << "+12.0";
 }
 
-void CalcDialogTest::enterInAnEditFieldCalculates() {
-    QFETCH(QString, field);
+void CalcDialogTest::enterAnywhereButOnAButtonCalculates() {
+    QFETCH(QString, control);
     QFETCH(QString, typed);
     QFETCH(QString, sum);
     ravune::CalculatorDialog dlg;
     const int result = RunModal(dlg, [&] {
         TypeInto(dlg, kA, QStringLiteral("5"));
         TypeInto(dlg, kB, QStringLiteral("7"));
-        Click(dlg, kSelectSum);
-        TypeInto(dlg, field, typed);
-        PressKey(Qt::Key_Return);
-        QVERIFY2(dlg.isVisible(), "Enter in an edit field closed the dialog");
-        QCOMPARE(FieldText(dlg, kSum), sum);
-        QCOMPARE(FieldText(dlg, field), field == kA || field == kB ? typed + ".0" : typed);
-        QCOMPARE(FocusedControl(dlg), field);
-        // The keypad's Enter is the same key to the dialog.
-        TypeInto(dlg, kA, QStringLiteral("1"));
-        Control(dlg, field)->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(Control(dlg, field), Qt::Key_Enter, Qt::KeypadModifier);
-        QVERIFY2(dlg.isVisible(), "keypad Enter closed the dialog");
-        QCOMPARE(FieldText(dlg, kA), QStringLiteral("1.0"));
-    });
-    QCOMPARE(result, int{QDialog::Rejected});  // closed by the driver's Esc, not by Enter
-    QVERIFY(answerer_.Take().isEmpty());
-}
-
-// Enter where nothing is typed runs Calculate too, and never closes the dialog: a stray Enter
-// would throw the typed input away. A check box keeps its tick.
-void CalcDialogTest::enterAnywhereButOnAButtonCalculates_data() {
-    QTest::addColumn<QString>("control");
-    QTest::newRow("check box A+B") << kSelectSum;
-    QTest::newRow("check box A-B") << kSelectDifference;
-    QTest::newRow("check box A*B") << kSelectProduct;
-    QTest::newRow("check box A/B") << kSelectQuotient;
-    QTest::newRow("check box exact") << kExact;
-    QTest::newRow("the alphabet") << kAlphabet;
-    QTest::newRow("read-only result edit") << kQuotient;
-}
-
-void CalcDialogTest::enterAnywhereButOnAButtonCalculates() {
-    QFETCH(QString, control);
-    ravune::CalculatorDialog dlg;
-    const int result = RunModal(dlg, [&] {
-        TypeInto(dlg, kA, QStringLiteral("5"));
-        TypeInto(dlg, kB, QStringLiteral("7"));
         for (const char* box : kTickBoxes) Click(dlg, box);
+        if (!typed.isEmpty()) TypeInto(dlg, control, typed);
         QList<bool> ticks;
         for (QAbstractButton* box : dlg.findChildren<QCheckBox*>()) ticks << box->isChecked();
         Control(dlg, control)->setFocus(Qt::TabFocusReason);
         QCOMPARE(FocusedControl(dlg), control);
         PressKey(Qt::Key_Return);
         QVERIFY2(dlg.isVisible(), "Enter closed the dialog");
-        QCOMPARE(FieldText(dlg, kSum), QStringLiteral("+12.0"));
-        QCOMPARE(FieldText(dlg, kA), QStringLiteral("5.0"));
+        QCOMPARE(FieldText(dlg, kSum), sum);
+        if (!typed.isEmpty())
+            QCOMPARE(FieldText(dlg, control),
+                     control == kA || control == kB ? typed + ".0" : typed);
         QCOMPARE(FocusedControl(dlg), control);
         QList<bool> after;
         for (QAbstractButton* box : dlg.findChildren<QCheckBox*>()) after << box->isChecked();
         QCOMPARE(after, ticks);
         // The keypad's Enter is the same key.
-        TypeInto(dlg, kA, QStringLiteral("1"));
+        TypeInto(dlg, kA, QStringLiteral("3"));
         Control(dlg, control)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(Control(dlg, control), Qt::Key_Enter, Qt::KeypadModifier);
         QVERIFY2(dlg.isVisible(), "keypad Enter closed the dialog");
-        QCOMPARE(FieldText(dlg, kSum), QStringLiteral("+8.0"));
+        QCOMPARE(FieldText(dlg, kA), QStringLiteral("3.0"));
     });
     QCOMPARE(result, int{QDialog::Rejected});  // closed by the driver's Esc, not by Enter
+    QVERIFY(answerer_.Take().isEmpty());
 }
 
 void CalcDialogTest::enterOnFocusedCalculatePressesCalculate() {
