@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/alphabet.h"
+#include "calc/written_number.h"
 
 namespace ravune {
 
