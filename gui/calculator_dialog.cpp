@@ -90,6 +90,8 @@ const char* const kExactToolTip =
 const char* const kWiderThanItsField =
     "The result is wider than its field; its tooltip shows it whole";
 const char* const kLettersFallBack = "Digit values: letters stop at radix 36";
+// As much of a number as the status line quotes.
+constexpr std::size_t kStatusQuotedCharacters = 12;
 
 // Return or Enter with no modifier, or Enter on the keypad.
 bool isEnterKey(const QKeyEvent& key) {
@@ -324,11 +326,14 @@ void CalculatorDialog::calculate() {
     QString status = cutStatus(outcome.aCut.has_value(), outcome.bCut.has_value(), fields->digits);
     // How the table read a digit-values text is the first thing to say: the numbers are not
     // the ones the user meant.
+    // The status line quotes the number shorter, so that the sentence stays inside the dialog;
+    // its tooltip has every note whole.
     for (const AlphabetNote& note : outcome.alphabetNotes) {
-        const QString said =
-            QString::fromStdString(TableReadingSentence(note.operand, note.valuesText));
-        if (&note == &outcome.alphabetNotes.front()) status = said;
-        notes << said;
+        if (&note == &outcome.alphabetNotes.front())
+            status = QString::fromStdString(
+                TableReadingSentence(note.operand, note.valuesText, kStatusQuotedCharacters));
+        notes << QString::fromStdString(
+            TableReadingSentence(note.operand, note.valuesText, note.valuesText.size()));
     }
     showStatus(status);
     status_->setToolTip(linesToolTip(notes));

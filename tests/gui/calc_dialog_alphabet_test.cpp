@@ -45,6 +45,7 @@ private slots:
     void aRunInTheChosenAlphabet();
     void aTextInAnotherAlphabetIsNamed_data();
     void aTextInAnotherAlphabetIsNamed();
+    void aLongNoteStaysInsideTheDialog();
     void choicesTheResultsCannotBeWrittenInAreRefused_data();
     void choicesTheResultsCannotBeWrittenInAreRefused();
     void operandTooltipsListTheDigitsInTheAlphabet_data();
@@ -232,6 +233,25 @@ void CalcDialogAlphabetTest::aTextInAnotherAlphabetIsNamed() {
         said.replace(QStringLiteral("--alphabet digit table"), QStringLiteral("--alphabet table"));
         QCOMPARE(cli.err, said);
     }
+}
+
+// The status line quotes a long number in part, and stays inside the dialog; its tooltip holds
+// the note whole.
+void CalcDialogAlphabetTest::aLongNoteStaysInsideTheDialog() {
+    ravune::CalculatorDialog dlg;
+    RunModal(dlg, [&] {
+        SetChoices(dlg, QStringLiteral("60"), QStringLiteral("digit table"));
+        TypeInto(dlg, kA, QStringLiteral("1:2:3:4:5:6:7:8:9:10:11:12:13:14:15:16:17:18:19"));
+        Click(dlg, kCalculate);
+        const QString status = FieldText(dlg, kStatus);
+        QVERIFY2(status.startsWith(QStringLiteral("A is read in the digit table")),
+                 qPrintable(status));
+        QVERIFY2(status.endsWith(QStringLiteral("…")), qPrintable(status));
+        QVERIFY(QRect(QPoint(), dlg.size()).contains(LabelOf(dlg, kStatus)->geometry()));
+        QVERIFY(LabelOf(dlg, kStatus)
+                    ->toolTip()
+                    .contains(QStringLiteral("1:2:3:4:5:6:7:8:9:10:11:12:13:14:15:16:17:18:19")));
+    });
 }
 
 // Where the results cannot be written in the chosen alphabet, the prompt says what to choose
