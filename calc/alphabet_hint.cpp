@@ -1,7 +1,9 @@
 // Naming the alphabet an operand is written in.
 #include "calc/alphabet_hint.h"
 
-#include "calc/printable_text.h"
+#include "calc/character_names.h"
+#include "calc/number_reading.h"
+#include "calc/number_writing.h"
 
 namespace ravune {
 namespace {
@@ -49,10 +51,13 @@ std::string OtherAlphabetSentence(std::string_view text, Alphabet readsAs,
     return shown + std::string(how) + std::string(WordsOf(readsAs)) + ": " + std::string(choice);
 }
 
-std::string TableReadingSentence(std::string_view operand, std::string_view valuesText) {
-    return std::string(operand) +
+std::string TableReadingSentence(std::string_view operand, std::string_view valuesText,
+                                 std::size_t quoted) {
+    std::string subject(operand);
+    if (!subject.empty() && subject[0] >= 'a' && subject[0] <= 'z') subject[0] -= 'a' - 'A';
+    return subject +
            " is read in the digit table, where ':' is the digit 10; digit values read it as " +
-           QuoteAround(valuesText, 1, kQuotedCharacters).text;
+           QuoteAround(valuesText, 1, quoted).text;
 }
 
 }  // namespace ravune

@@ -3,12 +3,13 @@
 // digit table reads as other digits ("1:23:45" in radix 60, where ':' is the table's 10).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "calc/alphabet.h"
+#include "calc/written_number.h"
 
 namespace ravune {
 
@@ -30,7 +31,9 @@ std::optional<std::string> DigitValuesReadingOf(std::string_view text, std::uint
 // being how the front end has the user take that alphabet ("choose letters").
 std::string OtherAlphabetSentence(std::string_view text, Alphabet readsAs, std::string_view choice);
 
-// "A is read in the digit table, where ':' is the digit 10; digit values read it as 1:23:45".
-std::string TableReadingSentence(std::string_view operand, std::string_view valuesText);
+// "A is read in the digit table, where ':' is the digit 10; digit values read it as 1:23:45",
+// the values text cut to about `quoted` characters.
+std::string TableReadingSentence(std::string_view operand, std::string_view valuesText,
+                                 std::size_t quoted = 40);
 
 }  // namespace ravune

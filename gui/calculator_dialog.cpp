@@ -21,10 +21,15 @@
 #include <QStyleOptionFrame>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
-#include "calc/alphabet.h"
+#include "calc/alphabet_hint.h"
 #include "calc/calculation.h"
-#include "calc/digit_table.h"
+#include "calc/number_reading.h"
+#include "calc/number_writing.h"
+#include "calc/radix_range.h"
+#include "calc/sentences.h"
+#include "calc/visible_text.h"
 #include "gui/calculator_geometry.h"
 #include "gui/dialog_units.h"
 #include "gui/field_checks.h"
@@ -37,20 +42,30 @@ namespace {
 namespace geometry = calculator_geometry;
 
 // As many characters as the largest digit count may be typed into A and B.
-constexpr int kTypingLimit = kMaxDigitLimit;
+constexpr int kTypingLimit = kLargestDigitCount;
+
+// The typing limit of A and B in the alphabet: digit values take up to three characters and a
+// ':' a digit, exact mode the two parentheses around a repeating part.
+int typingLimitOf(Alphabet alphabet, bool exact) {
+    if (alphabet == Alphabet::kValues) return 4 * kTypingLimit + 2;
+    return kTypingLimit + (exact ? 2 : 0);
+}
 
 QString shown(const std::string& bytes) { return QString::fromStdString(ToVisibleText(bytes)); }
 
 // A text the dialog writes may be longer than the typing limit (completion adds ".0"); it
 // stays whole, and from it the user can only shorten.
-void writeField(QLineEdit* field, const QString& text) {
-    field->setMaxLength(std::max(kTypingLimit, static_cast<int>(text.size())));
-    field->setText(text);
+void writeField(QLineEdit* field, const QString& text, int typingLimit = kTypingLimit) {
+    field->setMaxLength(std::max(typingLimit, static_cast<int>(text.size())));
+    // The same text again is not laid out again: a long one costs more than the run.
+    if (field->text() != text) field->setText(text);
     field->setCursorPosition(0);  // read from its start, the sign of a result
 }
 
 // The same for a byte text, shown through the visible digit table.
-void writeField(QLineEdit* field, const std::string& bytes) { writeField(field, shown(bytes)); }
+void writeField(QLineEdit* field, const std::string& bytes, int typingLimit = kTypingLimit) {
+    writeField(field, shown(bytes), typingLimit);
+}
 
 // The alphabets in the order the combo box offers them.
 constexpr Alphabet kAlphabets[] = {Alphabet::kTable, Alphabet::kLetters, Alphabet::kValues};
@@ -75,6 +90,8 @@ const char* const kExactToolTip =
 const char* const kWiderThanItsField =
     "The result is wider than its field; its tooltip shows it whole";
 const char* const kLettersFallBack = "Digit values: letters stop at radix 36";
+// As much of a number as the status line quotes.
+constexpr std::size_t kStatusQuotedCharacters = 12;
 
 // Return or Enter with no modifier, or Enter on the keypad.
 bool isEnterKey(const QKeyEvent& key) {
@@ -94,8 +111,10 @@ bool isTextCut(const QLineEdit& edit) {
     const QRect contents = edit.style()
                                ->subElementRect(QStyle::SE_LineEditContents, &frame, &edit)
                                .marginsRemoved(edit.textMargins());
-    return edit.fontMetrics().horizontalAdvance(edit.text()) >
-           contents.width() - 2 * kEditTextMargin;
+    // Every character the fields show is at least a pixel wide, so a text of more characters
+    // than the room has pixels is cut without being measured.
+    const int room = contents.width() - 2 * kEditTextMargin;
+    return edit.text().size() > room || edit.fontMetrics().horizontalAdvance(edit.text()) > room;
 }
 
 // Places a label in box, or, when its text runs wider in this font than in the one the layout
@@ -114,6 +133,18 @@ QString cutStatus(bool aCut, bool bCut, std::uint32_t digits) {
     if (!aCut && !bCut) return QString::fromLatin1(kStatusReady);
     const QString cut = aCut && bCut ? QStringLiteral("A and B") : QString(aCut ? 'A' : 'B');
     return QStringLiteral("%1 cut to %2 digits").arg(cut).arg(digits);
+}
+
+// What the digit count cut, one sentence an operand: "B has 6 digits; the digit count is 4, so
+// it is read as 1.234", the number as the fields show it.
+QStringList cutNotes(const CalculationOutcome& outcome, const CalculationSettings& settings) {
+    QStringList notes;
+    for (const auto& [name, cut] : {std::pair{"A", &outcome.aCut}, std::pair{"B", &outcome.bCut}}) {
+        if (!*cut) continue;
+        notes << QString::fromStdString(
+            CutSentence(name, **cut, settings.digitLimit, settings.alphabet, false));
+    }
+    return notes;
 }
 
 }  // namespace
@@ -148,12 +179,12 @@ CalculatorDialog::CalculatorDialog(QWidget* parent)
         field->setAccessibleName(name);
         return field;
     };
-    const auto typedEdit = [&edit](const QString& name, const QRect& units) {
+    const auto typedEdit = [this, &edit](const QString& name, const QRect& units) {
         QLineEdit* field = edit(name, units);
         field->setMaxLength(kTypingLimit);
         // Past a longer text the dialog wrote, the limit follows the text down again.
-        connect(field, &QLineEdit::textEdited, field, [field] {
-            field->setMaxLength(std::max(kTypingLimit, static_cast<int>(field->text().size())));
+        connect(field, &QLineEdit::textEdited, field, [this, field] {
+            field->setMaxLength(std::max(typingLimit_, static_cast<int>(field->text().size())));
         });
         return field;
     };
@@ -220,6 +251,8 @@ CalculatorDialog::CalculatorDialog(QWidget* parent)
     connect(calculate_, &QPushButton::clicked, this, &CalculatorDialog::calculate);
     connect(radix_, &QLineEdit::textChanged, this, &CalculatorDialog::followRadix);
     connect(alphabet_, &QComboBox::currentIndexChanged, this, &CalculatorDialog::showOperandDigits);
+    connect(alphabet_, &QComboBox::currentIndexChanged, this, &CalculatorDialog::followTypingLimit);
+    connect(exact_, &QCheckBox::toggled, this, &CalculatorDialog::followTypingLimit);
 
     setFields(CalculatorFields{});
     close_->setFocus(Qt::OtherFocusReason);
@@ -235,8 +268,8 @@ void CalculatorDialog::setFields(const CalculatorFields& fields) {
     followRadix();
     resultsRadix_->setText(fields.resultsRadix);
     exact_->setChecked(fields.exact);
-    writeField(a_, fields.a);
-    writeField(b_, fields.b);
+    writeField(a_, fields.a, typingLimit_);
+    writeField(b_, fields.b, typingLimit_);
     for (std::size_t i = 0; i < results_.size(); ++i) {
         ResultRow& row = results_[i];
         row.select->setChecked(fields.ticked[i]);
@@ -277,36 +310,78 @@ void CalculatorDialog::calculate() {
     // The run keeps the event loop from painting, so the status is painted here or not at all.
     showStatus(QString::fromLatin1(kStatusWorking));
     status_->repaint();
-    CalculationRequest request{fields->a, fields->b, static_cast<std::int32_t>(fields->digits),
-                               fields->radix};
-    for (std::size_t i = 0; i < results_.size(); ++i)
-        request.ticked[i] = results_[i].select->isChecked();
-    const CalculationOutcome outcome = RunCalculation(request);
-    showStatus(cutStatus(outcome.aCut.has_value(), outcome.bCut.has_value(), fields->digits));
-    if (outcome.invalidDigit) {
-        refuse(outcome.invalidDigit->operand == 'A' ? a_ : b_,
-               QString::fromStdString(DescribeInvalidDigit(*outcome.invalidDigit, fields->radix)));
+    // The window's settings: an empty field read as zero, results cut to the digit count (or
+    // exact), in the results radix and the alphabet chosen.
+    CalculationSettings settings{static_cast<std::int32_t>(fields->digits), fields->radix};
+    settings.alphabet = fields->alphabet;
+    settings.toRadix = fields->resultsRadix;
+    settings.exact = fields->exact;
+    settings.raw = fields->raw();
+    settings.emptyIsZero = true;
+    const OperationChoice ticked{results_[0].select->isChecked(), results_[1].select->isChecked(),
+                                 results_[2].select->isChecked(), results_[3].select->isChecked()};
+    Calculator calculator(settings);
+    const CalculationOutcome& outcome = calculator.Calculate(fields->a, fields->b, ticked);
+    QStringList notes = cutNotes(outcome, settings);
+    QString status = cutStatus(outcome.aCut.has_value(), outcome.bCut.has_value(), fields->digits);
+    // How the table read a digit-values text is the first thing to say: the numbers are not
+    // the ones the user meant.
+    // The status line quotes the number shorter, so that the sentence stays inside the dialog;
+    // its tooltip has every note whole.
+    for (const AlphabetNote& note : outcome.alphabetNotes) {
+        if (&note == &outcome.alphabetNotes.front())
+            status = QString::fromStdString(
+                TableReadingSentence(note.operand, note.valuesText, kStatusQuotedCharacters));
+        notes << QString::fromStdString(
+            TableReadingSentence(note.operand, note.valuesText, note.valuesText.size()));
+    }
+    showStatus(status);
+    status_->setToolTip(linesToolTip(notes));
+    if (outcome.problem) {
+        QLineEdit* operand = outcome.problem->operand == "A" ? a_ : b_;
+        QString prompt = QString::fromStdString(OperandProblemSentence(*outcome.problem));
+        if (outcome.problem->readsAs) {
+            const Alphabet other = *outcome.problem->readsAs;
+            prompt +=
+                QStringLiteral("\n\n") + QString::fromStdString(OtherAlphabetSentence(
+                                             operand->text().toStdString(), other,
+                                             "choose " + std::string(kAlphabetItems[int(other)])));
+        }
+        refuse(operand, prompt);
         return;
     }
 
-    writeField(a_, outcome.a);
-    writeField(b_, outcome.b);
+    // Exact mode reads the operands whole, as typed, and leaves them so.
+    if (!fields->exact) {
+        for (const auto& [field, number] : {std::pair{a_, &outcome.a}, std::pair{b_, &outcome.b}}) {
+            if (fields->raw()) {
+                writeField(field, TextFormOf(*number), typingLimit_);
+            } else {
+                writeField(field, QString::fromStdString(WriteNumber(*number, fields->alphabet)),
+                           typingLimit_);
+            }
+        }
+    }
     CalculatorRun run;
     for (std::size_t i = 0; i < results_.size(); ++i) {
-        const std::optional<CalculationResult>& result = outcome.results[i];
-        if (!result) continue;  // an unticked operation leaves its field as it was
+        const CalculationResult* result = outcome.Result(kOperations[i].operation);
+        if (result == nullptr) continue;  // an unticked operation leaves its field as it was
         ResultRow& row = results_[i];
-        writeField(row.field, result->text);
+        if (fields->raw()) {
+            writeField(row.field, result->text);
+        } else {
+            writeField(row.field, QString::fromStdString(result->text));
+        }
         run.results[i] = row.field->text();
         row.number = result->number;
-        row.radix = fields->radix;
+        row.radix = fields->resultsRadix.value_or(fields->radix);
         // An OVERFLOW says why, to the eye and to a screen reader; a result too wide for its
         // field shows whole.
         QString why;
         if (result->overflow)
-            why = QString::fromStdString(result->overflow->Sentence("a digit count of "));
+            why = QString::fromStdString(OverflowSentence(*result->overflow, kDigitCountWords));
         row.field->setAccessibleDescription(why);
-        if (result->overflow) {
+        if (result->Refused()) {
             row.field->setToolTip(why);
         } else if (isTextCut(*row.field)) {
             row.field->setToolTip(wholeTextToolTip(row.field->text()));
@@ -343,24 +418,62 @@ std::optional<CalculatorDialog::CheckedFields> CalculatorDialog::checkFields(boo
         refuse(digits_, digits.prompt);
         // The one refusal a run goes on after: it takes the largest count, in its field too.
         if (!forRun || !digits.aboveRange) return std::nullopt;
-        digits.value = kMaxDigitLimit;
-        digits_->setText(QString::number(kMaxDigitLimit));
+        digits.value = kLargestDigitCount;
+        digits_->setText(QString::number(kLargestDigitCount));
     }
     const NumberEntry radix = checkRadix(radix_->text());
     if (!radix.value) return refuse(radix_, radix.prompt), std::nullopt;
     const NumberEntry resultsRadix = checkResultsRadix(resultsRadix_->text());
     if (!resultsRadix.prompt.isEmpty())
         return refuse(resultsRadix_, resultsRadix.prompt), std::nullopt;
-    CheckedFields checked{std::move(a.bytes), std::move(b.bytes), *digits.value,
-                          static_cast<std::uint8_t>(*radix.value), std::nullopt};
+    CheckedFields checked{std::move(a.bytes), std::move(b.bytes),
+                          *digits.value,      static_cast<std::uint8_t>(*radix.value),
+                          std::nullopt,       chosenAlphabet(),
+                          exact_->isChecked()};
     if (resultsRadix.value) checked.resultsRadix = static_cast<std::uint8_t>(*resultsRadix.value);
+    const int written = checked.resultsRadix.value_or(checked.radix);
+    // Letters fall back by themselves above their radixes; a results radix above them is the
+    // user's to change.
+    if (checked.alphabet == Alphabet::kLetters && written > LargestRadixOf(Alphabet::kLetters)) {
+        refuse(resultsRadix_,
+               QStringLiteral("Letters write the digits up to radix %1 only, and the results "
+                              "radix is %2: choose digit values, or a results radix up to %1.")
+                   .arg(LargestRadixOf(Alphabet::kLetters))
+                   .arg(written));
+        return std::nullopt;
+    }
+    if (checked.exact && checked.alphabet == Alphabet::kTable) {
+        for (const int used : {int(checked.radix), written}) {
+            if (used <= kLargestTableRepeatingRadix) continue;
+            refuseAlphabet(
+                QStringLiteral("In radix %1 the digit table has ( and ) as digits, so exact "
+                               "results cannot show their repeating digits: choose digit values.")
+                    .arg(used));
+            return std::nullopt;
+        }
+    }
+    if (!checked.raw()) {
+        checked.a = a_->text().toStdString();
+        checked.b = b_->text().toStdString();
+    }
     return checked;
+}
+
+void CalculatorDialog::refuseAlphabet(const QString& prompt) {
+    QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), prompt);
+    alphabet_->setFocus(Qt::OtherFocusReason);
 }
 
 void CalculatorDialog::refuse(QLineEdit* field, const QString& prompt) {
     QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), prompt);
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
+}
+
+void CalculatorDialog::followTypingLimit() {
+    typingLimit_ = typingLimitOf(chosenAlphabet(), exact_->isChecked());
+    for (QLineEdit* operand : {a_, b_})
+        operand->setMaxLength(std::max(typingLimit_, static_cast<int>(operand->text().size())));
 }
 
 void CalculatorDialog::followRadix() {

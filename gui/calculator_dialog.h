@@ -2,8 +2,9 @@
 // written in, the radix of the results, exact mode, the four operations to tick and their
 // result fields. Each press of Calculate, and each Enter anywhere but on a button, is one run
 // of the calculation; Close checks the fields and ends it, Esc ends it at once. The status line
-// says when the digit count cut an operand, and an OVERFLOW's tooltip says why. A new dialog
-// shows CalculatorFields' defaults until setFields() fills it.
+// says when the digit count cut an operand (its tooltip as what each is read) or how an operand
+// in another alphabet was read, and an OVERFLOW's tooltip says why. A new dialog shows
+// CalculatorFields' defaults until setFields() fills it.
 #pragma once
 
 #include <QDialog>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "calc/digit_count.h"
 #include "calc/written_number.h"
 #include "gui/calculator_fields.h"
 
@@ -77,16 +79,26 @@ private:
         std::uint32_t digits;
         std::uint8_t radix;
         std::optional<std::uint8_t> resultsRadix;  // none: the radix of A and B
+        Alphabet alphabet;
+        bool exact;
+
+        // Cut results in the digit table read and write the fields' bytes (a and b), as the
+        // table shows them; every other choice the fields' text itself.
+        bool raw() const { return alphabet == Alphabet::kTable && !exact; }
     };
 
     // The fields in the order they are checked; nothing when one was refused (and reported).
     std::optional<CheckedFields> checkFields(bool forRun);
     // Shows prompt, then puts the focus on field with its whole text selected.
     void refuse(QLineEdit* field, const QString& prompt);
+    // Shows prompt, then puts the focus on the alphabet's choice.
+    void refuseAlphabet(const QString& prompt);
     // Offers letters only up to the radix they write, falling back to digit values (and saying
     // so) when they are chosen for a larger one; then shows the radix's digits.
     void followRadix();
     void showOperandDigits();
+    // The typing limit of A and B for the alphabet and exact mode chosen.
+    void followTypingLimit();
     // The status line, which is also its accessible name, announced on each change.
     void showStatus(const QString& text);
     Alphabet chosenAlphabet() const;
@@ -99,6 +111,7 @@ private:
     QComboBox* alphabet_;
     QLineEdit* resultsRadix_;
     QCheckBox* exact_;
+    int typingLimit_ = kLargestDigitCount;  // of A and B, for the alphabet and exact mode chosen
     QLineEdit* a_;
     QLineEdit* b_;
     QPushButton* calculate_;

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "calc/digit_table.h"
+#include "calc/visible_text.h"
 #include "gui/field_checks.h"
 
 namespace ravune {
@@ -25,7 +25,7 @@ const QString kB = QStringLiteral("B");
 // holds no control character that would damage the file.
 std::optional<QString> keptOperand(const QString& text) {
     const OperandEntry entry = checkOperand(text, 'A');
-    if (!entry.prompt.isEmpty() || entry.bytes.size() > std::size_t{kMaxDigitLimit} + 2)
+    if (!entry.prompt.isEmpty() || entry.bytes.size() > std::size_t{kLargestDigitCount} + 2)
         return std::nullopt;
     return QString::fromStdString(ToVisibleText(entry.bytes));
 }

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "calc/alphabet.h"
+#include "calc/written_number.h"
 
 namespace ravune {
 

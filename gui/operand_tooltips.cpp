@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <string>
 
+#include "calc/number_writing.h"
+#include "calc/written_number.h"
+
 namespace ravune {
 
 namespace {
@@ -66,6 +69,12 @@ QString wholeTextToolTip(const QString& shown) {
         lines += shown.mid(start, kToolTipLineLength);
     }
     return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(lines.toHtmlEscaped());
+}
+
+QString linesToolTip(const QStringList& lines) {
+    if (lines.isEmpty()) return {};
+    return QStringLiteral("<p style=\"white-space:pre\">%1</p>")
+        .arg(lines.join(QLatin1Char('\n')).toHtmlEscaped());
 }
 
 }  // namespace ravune

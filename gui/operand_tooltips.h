@@ -1,13 +1,14 @@
-// The calculator dialog's tooltips, as Qt rich text: the digits an operand can hold, and the
-// whole text of a result too long for its field; and the operands' plain description for a
-// screen reader.
+// The calculator dialog's tooltips, as Qt rich text: the digits an operand can hold, the whole
+// text of a result too long for its field, and what the digit count cut; and the operands'
+// plain description for a screen reader.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
-#include "calc/alphabet.h"
+#include "calc/written_number.h"
 
 namespace ravune {
 
@@ -24,5 +25,9 @@ QString operandDescription(std::optional<std::uint8_t> radix, Alphabet alphabet)
 QString wholeTextToolTip(const QString& shown);
 
 inline constexpr int kToolTipLineLength = 48;
+
+// The tooltip of the status line after a run that cut an operand: one line for each, as
+// written; an empty text for none.
+QString linesToolTip(const QStringList& lines);
 
 }  // namespace ravune

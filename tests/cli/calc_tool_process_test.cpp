@@ -144,6 +144,34 @@ TEST(CalcToolProcess, CalculatesOnePairOfOperands) {
          "A*B=-1234.5678\n",
          "ravune-calc: A has 9 digits; the digit count is 8, so it is read as -1234.5678\n",
          0},
+        // Each cut is told with its own operand's sign: B's was once told with A's, and B =
+        // 1.23456 was "read as -1.234".
+        {"B cut, A negative and B positive",
+         {"--digits", "4", "--ops", "*", "--", "-1", "1.23456"},
+         "",
+         "A*B=-1.234\n",
+         "ravune-calc: B has 6 digits; the digit count is 4, so it is read as 1.234\n",
+         0},
+        {"B cut, A positive and B negative",
+         {"--digits", "4", "--ops", "*", "--", "1", "-1.23456"},
+         "",
+         "A*B=-1.234\n",
+         "ravune-calc: B has 6 digits; the digit count is 4, so it is read as -1.234\n",
+         0},
+        {"A and B cut, each with its sign",
+         {"--digits", "4", "--ops", "*", "--", "-9.87654", "1.23456"},
+         "",
+         "A*B=-12.18\n",
+         "ravune-calc: A has 6 digits; the digit count is 4, so it is read as -9.876\n"
+         "ravune-calc: B has 6 digits; the digit count is 4, so it is read as 1.234\n",
+         0},
+        {"A and B cut, the signs the other way",
+         {"--digits", "4", "--ops", "*", "--", "9.87654", "-1.23456"},
+         "",
+         "A*B=-12.18\n",
+         "ravune-calc: A has 6 digits; the digit count is 4, so it is read as 9.876\n"
+         "ravune-calc: B has 6 digits; the digit count is 4, so it is read as -1.234\n",
+         0},
         // An empty operand read as zero; it is refused.
         {"an empty operand", {"", "1"}, "", "", "ravune-calc: A is empty; write 0 for zero.\n", 1},
         {"an empty number to convert",
@@ -264,6 +292,51 @@ TEST(CalcToolProcess, NamesUnusableOperands) {
     for (const ProcessCase& c : cases) Check(c);
 }
 
+// A text in another alphabet than the chosen one: named after the refusal, or computed as
+// the table reads it with a note; the exit status is what it was without the sentence.
+TEST(CalcToolProcess, NamesAnotherAlphabetThatReadsTheText) {
+    static const ProcessCase cases[] = {
+        {"FF in the table reads as letters",
+         {"--radix=16", "FF", "1"},
+         "",
+         "",
+         "ravune-calc: The character F at position 1 of A is not a digit of radix 16. The digits "
+         "of radix 16 are 0 1 2 3 4 5 6 7 8 9 : ; < = > ?\n"
+         "ravune-calc: FF reads as letters: --alphabet letters\n",
+         1},
+        {"B in digit values reads as letters",
+         {"--radix=16", "--alphabet=values", "1", "1A"},
+         "",
+         "",
+         "ravune-calc: The character A at position 2 of B is not part of a number.\n"
+         "ravune-calc: 1A reads as letters: --alphabet letters\n",
+         1},
+        {"1:23:45 in radix 60, read in the table and noted",
+         {"--radix=60", "--ops=*", "1:23:45", "2"},
+         "",
+         "A*B=+2D46D8:.0\n",
+         "ravune-calc: A is read in the digit table, where ':' is the digit 10; digit values read "
+         "it as 1:23:45\n",
+         0},
+        {"a conversion of 1:23:45, noted",
+         {"--radix=60", "--to-radix=10", "--convert", "1:23:45"},
+         "",
+         "+54458604245\n",
+         "ravune-calc: The number is read in the digit table, where ':' is the digit 10; digit "
+         "values read it as 1:23:45\n",
+         0},
+        {"a batch line names the other alphabet in its message",
+         {"--radix=16"},
+         "FF 1\n",
+         "\n",
+         "ravune-calc: line 1: The character F at position 1 of A is not a digit of radix 16. The "
+         "digits of radix 16 are 0 1 2 3 4 5 6 7 8 9 : ; < = > ? (FF reads as letters: --alphabet "
+         "letters)\n",
+         1},
+    };
+    for (const ProcessCase& c : cases) Check(c);
+}
+
 TEST(CalcToolProcess, RunsBatchLines) {
     static const ProcessCase cases[] = {
         {"good lines", {"--ops=+-"}, "12\t3\n-7\t2\r\n", "+15.0\t+9.0\n-5.0\t-9.0\n", "", 0},
@@ -292,6 +365,18 @@ TEST(CalcToolProcess, RunsBatchLines) {
          "ravune-calc: line 2: A+B does not fit 4 digits: it needs 5 (a carry position, 3 integer "
          "digits and 1 fraction digit); --digits 5 or more\n",
          3},
+        {"a batch line's cut of B keeps B's sign, A negative",
+         {"--digits=4", "--ops=*"},
+         "-1\t1.23456\n",
+         "-1.234\n",
+         "ravune-calc: line 1: B has 6 digits; the digit count is 4, so it is read as 1.234\n",
+         0},
+        {"a batch line's cut of B keeps B's sign, A positive",
+         {"--digits=4", "--ops=*"},
+         "1\t-1.23456\n",
+         "-1.234\n",
+         "ravune-calc: line 1: B has 6 digits; the digit count is 4, so it is read as -1.234\n",
+         0},
         {"the first cut is named, the others counted",
          {"--digits=3", "--ops=*"},
          "1\t1\n.1234\t1\n.4567\t.7891\n",

@@ -120,13 +120,16 @@ void CalcDialogChoicesTest::lettersStopAtRadix36() {
     ravune::CalculatorDialog dlg;
     RunModal(dlg, [&] {
         TypeInto(dlg, kRadix, QStringLiteral("16"));
-        AlphabetOf(dlg)->setCurrentText(QStringLiteral("letters"));
+        ChooseAlphabet(dlg, QStringLiteral("letters"));
         TypeInto(dlg, kRadix, radix);
         QCOMPARE(IsOffered(dlg, QStringLiteral("letters")), offered);
         QCOMPARE(AlphabetOf(dlg)->currentText(), alphabet);
         QCOMPARE(FieldText(dlg, kStatus), status);
         const QString why = AlphabetOf(dlg)->itemData(1, Qt::ToolTipRole).toString();
         QCOMPARE(why.contains(QStringLiteral("up to radix 36 only")), !offered);
+        // What is not offered cannot be chosen from the keyboard either.
+        ChooseAlphabet(dlg, QStringLiteral("letters"));
+        QCOMPARE(AlphabetOf(dlg)->currentText(), offered ? QStringLiteral("letters") : alphabet);
         // Back at a radix letters write, they are offered again; the choice stays.
         TypeInto(dlg, kRadix, QStringLiteral("20"));
         QVERIFY(IsOffered(dlg, QStringLiteral("letters")));

@@ -8,7 +8,6 @@
 // the same on every machine and no window opens. Not a test; run it by hand after a change to
 // the dialog's look.
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QHelpEvent>
 #include <QPainter>
@@ -102,9 +101,7 @@ bool SaveRunInAlphabet(const QString& path, const QString& radix, const QString&
     bool saved = false;
     ravune::CalculatorDialog dlg;
     RunModal(dlg, [&] {
-        TypeInto(dlg, kRadix, radix);
-        dlg.findChild<QComboBox*>(kAlphabet)->setCurrentText(alphabet);
-        if (exact) Click(dlg, kExact);
+        SetChoices(dlg, radix, alphabet, QString(), exact);
         TypeInto(dlg, kA, a);
         TypeInto(dlg, kB, b);
         for (const char* id : kResultTicks) Click(dlg, id);

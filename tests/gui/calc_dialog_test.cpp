@@ -90,6 +90,8 @@ void CalcDialogTest::enterAnywhereButOnAButtonCalculates_data() {
                          << "+16.0";
     QTest::newRow("B 1") << kB << "1"
                          << "+6.0";
+    QTest::newRow("results radix 2") << kResultsRadix << "2"
+                                     << "+1100";
     QTest::newRow("check box A+B") << kSelectSum << ""
                                    << "+12.0";
     QTest::newRow("check box A-B") << kSelectDifference << ""
