@@ -86,12 +86,21 @@ struct OperandProblem {
     Alphabet digitsShownIn = Alphabet::kTable;  // how a list of the radix's digits writes them
     std::size_t count = 0;
     std::size_t most = 0;
+    // For a text that another alphabet reads whole: that alphabet (AlphabetThatReads).
+    std::optional<Alphabet> readsAs = {};
 
     // A character that is no digit of the radix (the sentence lists the digits it has).
     bool NotADigit() const {
         return kind == Kind::kUnreadable &&
                reading.complaint.starts_with("is not a digit of radix");
     }
+};
+
+// An operand the digit table read that is a digit-values text of the radix: "1:23:45" in
+// radix 60 is read as the digits 1, 10, 2, 3, 10, 4, 5, and digit values read it as 1:23:45.
+struct AlphabetNote {
+    std::string_view operand;  // "A", "B" or "the number"
+    std::string valuesText;    // the number as digit values write it
 };
 
 // One chosen operation's result.
@@ -114,7 +123,8 @@ struct CalculationOutcome {
     WrittenNumber b;
     std::optional<OperandCut> aCut;  // set when the digit count cut the operand
     std::optional<OperandCut> bCut;
-    std::vector<CalculationResult> results;  // the chosen operations, in the order of kOperations
+    std::vector<AlphabetNote> alphabetNotes;  // A's, then B's, as the table read them
+    std::vector<CalculationResult> results;   // the chosen operations, in the order of kOperations
 
     // The result of an operation, or null when it was not chosen.
     const CalculationResult* Result(Operation operation) const {

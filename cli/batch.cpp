@@ -72,6 +72,9 @@ void CalculateLine(std::string_view line, const BatchOptions& options, Calculato
         calculator.Calculate(fields->a, fields->b, options.operations);
     if (calculated.problem) {
         outcome.problem = OperandProblemSentence(*calculated.problem);
+        const std::string_view text = calculated.problem->operand == "B" ? fields->b : fields->a;
+        if (const auto other = OtherAlphabetMessage(*calculated.problem, text, settings))
+            *outcome.problem += " (" + *other + ")";
         return;
     }
     AddCutMessages(calculated, settings, outcome.cuts);
@@ -103,7 +106,12 @@ LineOutcome ConvertLine(std::string_view line, Calculator& calculator) {
     const CalculationSettings& settings = calculator.Settings();
     const std::string_view number = BlanksSeparate(settings) ? TrimBlanks(line) : line;
     Result<std::string, OperandProblem> converted = calculator.Convert(number);
-    if (!converted) return {{}, OperandProblemSentence(converted.error())};
+    if (!converted) {
+        std::string problem = OperandProblemSentence(converted.error());
+        if (const auto other = OtherAlphabetMessage(converted.error(), number, settings))
+            problem += " (" + *other + ")";
+        return {{}, std::move(problem)};
+    }
     if (settings.raw && SplitsALine(converted.value())) {
         return {{},
                 "The number holds a tab or line-end byte, which a raw batch line cannot "

@@ -102,8 +102,13 @@ int CalculateOnce(const CalcToolOptions& options, const CalculationSettings& set
             calculator.Convert(options.operands[0]);
         if (!converted) {
             ShowMessage(err, OperandProblemSentence(converted.error()));
+            if (const auto other =
+                    OtherAlphabetMessage(converted.error(), options.operands[0], settings))
+                ShowMessage(err, *other);
             return kExitBadOperand;
         }
+        if (calculator.ConversionNote())
+            ShowMessage(err, AlphabetNoteMessage(*calculator.ConversionNote()));
         out << *converted << '\n';
         return kExitDone;
     }
@@ -111,8 +116,13 @@ int CalculateOnce(const CalcToolOptions& options, const CalculationSettings& set
         calculator.Calculate(options.operands[0], options.operands[1], options.operations);
     if (outcome.problem) {
         ShowMessage(err, OperandProblemSentence(*outcome.problem));
+        const std::string& text = options.operands[outcome.problem->operand == "B" ? 1 : 0];
+        if (const auto other = OtherAlphabetMessage(*outcome.problem, text, settings))
+            ShowMessage(err, *other);
         return kExitBadOperand;
     }
+    for (const AlphabetNote& note : outcome.alphabetNotes)
+        ShowMessage(err, AlphabetNoteMessage(note));
     std::vector<std::string> cuts;
     AddCutMessages(outcome, settings, cuts);
     for (const std::string& cut : cuts) ShowMessage(err, cut);

@@ -1,7 +1,9 @@
 // ravune-calc's messages about a calculation or an expression.
 #include "cli/calculation_messages.h"
 
+#include "calc/alphabet_hint.h"
 #include "calc/sentences.h"
+#include "calc/visible_text.h"
 
 namespace ravune {
 
@@ -23,6 +25,19 @@ void AddCutMessages(std::string_view expression, const ExpressionResult& result,
         messages.push_back(
             ExpressionCutSentence(expression, cut, settings.digitLimit, settings.alphabet));
     }
+}
+
+std::optional<std::string> OtherAlphabetMessage(const OperandProblem& problem,
+                                                std::string_view text,
+                                                const CalculationSettings& settings) {
+    if (!problem.readsAs) return std::nullopt;
+    const std::string shown = settings.raw ? ToVisibleText(text) : std::string(text);
+    return OtherAlphabetSentence(shown, *problem.readsAs,
+                                 "--alphabet " + std::string(NameOf(*problem.readsAs)));
+}
+
+std::string AlphabetNoteMessage(const AlphabetNote& note) {
+    return TableReadingSentence(note.operand, note.valuesText);
 }
 
 std::string OverflowMessage(const OverflowReason& reason) {

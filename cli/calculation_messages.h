@@ -3,6 +3,7 @@
 // with the digit count named as the command line sets it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,16 @@ void AddCutMessages(const CalculationOutcome& outcome, const CalculationSettings
 // column 1 has 9 digits; ...".
 void AddCutMessages(std::string_view expression, const ExpressionResult& result,
                     const CalculationSettings& settings, std::vector<std::string>& messages);
+
+// The alphabet that reads the text a problem refused, when one does: "FF reads as letters:
+// --alphabet letters", the text shown as typed (bytes through the digit table when raw).
+std::optional<std::string> OtherAlphabetMessage(const OperandProblem& problem,
+                                                std::string_view text,
+                                                const CalculationSettings& settings);
+
+// How the digit table read a digit-values text: "A is read in the digit table, where ':' is
+// the digit 10; digit values read it as 1:23:45".
+std::string AlphabetNoteMessage(const AlphabetNote& note);
 
 // Why a result is OVERFLOW: "A+B does not fit 4 digits: ...; --digits 5 or more".
 std::string OverflowMessage(const OverflowReason& reason);

@@ -19,6 +19,7 @@
 
 #include "gui/about_box.h"
 #include "gui/calculator_dialog.h"
+#include "gui/calculator_history.h"
 #include "gui/file_opening.h"
 #include "gui/file_replacement.h"
 #include "gui/history_file.h"
@@ -49,7 +50,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                     &MainWindow::clearHistory);
     file->addSeparator();
     file->addAction(QStringLiteral("E&xit"), this, &MainWindow::close);
-    menuBar()->addAction(QStringLiteral("Calculate"), this, &MainWindow::openCalculator);
+    menuBar()->addAction(QStringLiteral("&Calculate"), this, &MainWindow::openCalculator);
     menuBar()->addAction(QStringLiteral("&About ravune..."), this, &MainWindow::showAbout);
 
     addAction(QString(), Qt::CTRL | Qt::Key_N, this, &MainWindow::newDocument);
@@ -114,13 +115,17 @@ void MainWindow::openCalculatorWith(const HistoryEntry& entry) {
 
 void MainWindow::runCalculator(const HistoryEntry* shown) {
     CalculatorDialog dialog(this);
-    if (shown) dialog.showEntry(*shown);
+    dialog.setFields(shown ? calculatorFieldsOf(*shown) : calculatorFields_);
     connect(&dialog, &CalculatorDialog::calculated, this, &MainWindow::appendToHistory);
     dialog.exec();
+    calculatorFields_ = dialog.fields();
     writeHistory();
 }
 
-void MainWindow::appendToHistory(const HistoryEntry& entry) {
+void MainWindow::appendToHistory(const CalculatorRun& run) {
+    const std::optional<HistoryEntry> made = historyEntryOf(run);
+    if (!made) return;
+    const HistoryEntry& entry = *made;
     entries_->append(entry);
     if (historyPath_.isEmpty()) return;
     unwritten_.push_back(entry);

@@ -1,14 +1,15 @@
-// The main window: the menu bar "&File", "Calculate" and "&About ravune...", the keys Ctrl+N,
+// The main window: the menu bar "&File", "&Calculate" and "&About ravune...", the keys Ctrl+N,
 // Ctrl+O and Ctrl+S, and the caption "<document> - ravune". The document holds nothing: Open
 // checks the file, Save writes an empty one; both take the file's name as the title. The client
 // area lists the history of calculations (Ctrl+H puts the focus there); "Clear History" in the
-// File menu empties it.
+// File menu empties it. The calculator opens with what it showed when it was last closed.
 #pragma once
 
 #include <QMainWindow>
 #include <QString>
 #include <vector>
 
+#include "gui/calculator_fields.h"
 #include "gui/history_entry.h"
 
 namespace ravune {
@@ -36,10 +37,16 @@ public:
     // Replaces path (or a link's target) with the empty document and takes it as the document;
     // on failure says so, leaves the old file as it was and returns false.
     bool saveFile(const QString& path);
-    void openCalculator();  // "Calculate": the calculator dialog, modal
-    // The calculator showing an earlier calculation (Enter or a double click in the history).
+    // "&Calculate": the calculator dialog, modal, filled with calculatorFields(), which take
+    // what it shows when it closes.
+    void openCalculator();
+    // The calculator filled with an earlier calculation's fields (Enter or a double click in the
+    // history).
     void openCalculatorWith(const HistoryEntry& entry);
     void showAbout();  // "&About ravune...": the About box, modal
+
+    const CalculatorFields& calculatorFields() const { return calculatorFields_; }
+    void setCalculatorFields(const CalculatorFields& fields) { calculatorFields_ = fields; }
 
     // Shows the history kept in the file at path and keeps this run's calculations there from
     // now on; without a call they are listed for this run alone.
@@ -64,7 +71,7 @@ private:
     bool reportFailure(const QString& text);
 
     void runCalculator(const HistoryEntry* shown);
-    void appendToHistory(const HistoryEntry& entry);
+    void appendToHistory(const CalculatorRun& run);
     void say(const std::vector<std::string>& messages);
 
     QString title_;
@@ -73,6 +80,7 @@ private:
     HistoryView* history_;
     QString historyPath_;                  // empty: the history is not kept
     std::vector<HistoryEntry> unwritten_;  // this run's calculations not in the file yet
+    CalculatorFields calculatorFields_;
 };
 
 }  // namespace ravune

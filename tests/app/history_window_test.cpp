@@ -145,6 +145,7 @@ private slots:
     void keysCopyTheEntryOneResultOrTheCommandLine();
     void theCopiedCommandLinePrintsTheSameResults_data();
     void theCopiedCommandLinePrintsTheSameResults();
+    void theSettingsLineNamesTheAlphabetResultsRadixAndExact();
     void theContextMenuHoldsEveryActionWithItsKey();
     void ctrlHPutsTheFocusOnTheList();
     void theHistoryIsKeptAcrossRuns();
@@ -315,6 +316,12 @@ void HistoryWindowTest::theCopiedCommandLinePrintsTheSameResults_data() {
     QTest::newRow("OVERFLOW and a difference") << kOverflow;
     QTest::newRow("a cut quotient") << kQuotient;
     QTest::newRow("digits a shell reads specially") << kShellDigits;
+    QTest::newRow("letters") << Run{"8", "16", "FF", "1A", {"A+B=", "A*B="}, false, "letters"};
+    QTest::newRow("digit values") << Run{"8",      "60",  "1:23:45.30",  "2",
+                                         {"A*B="}, false, "digit values"};
+    QTest::newRow("a results radix")
+        << Run{"16", "10", "1", "3", {"A/B="}, false, "digit table", "2"};
+    QTest::newRow("exact") << Run{"64", "10", "1", "3", {"A/B="}, false, "digit table", "", true};
     QTest::newRow("a negative operand cut to the digit count")
         << Run{"3", "16", "-12345", ".5", {"A-B=", "A/B="}};
 }
@@ -340,6 +347,34 @@ void HistoryWindowTest::theCopiedCommandLinePrintsTheSameResults() {
     QStringList results = entry.mid(3);
     for (QString& result : results) result = result.section(" (", 0, 0);  // less the reason
     QCOMPARE(printed, results);
+}
+
+void HistoryWindowTest::theSettingsLineNamesTheAlphabetResultsRadixAndExact() {
+    Calculate({{"8", "16", "FF", "1A", {"A*B="}, false, "letters", "2", true}});
+    QCOMPARE(Data(Rows() - 1, Qt::DisplayRole).section('\n', 0, 0),
+             QStringLiteral("8 digits, radix 16, letters, results in radix 2, exact"));
+    List()->setFocus();
+    List()->setCurrentIndex(List()->model()->index(Rows() - 1, 0));
+    QTest::keyClick(List(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    // Exact mode reads the operands whole, as typed: they are not completed.
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("ravune-calc --digits 8 --radix 16 --alphabet letters --to-radix 2 "
+                            "--exact --ops '*' -- FF 1A"));
+    // Reused, the calculator shows the same choices.
+    QString alphabet;
+    QString resultsRadix;
+    bool exact = false;
+    OnNextModal([&](QWidget* dialog) {
+        alphabet = dialog->findChild<QComboBox*>("alphabet")->currentText();
+        resultsRadix = dialog->findChild<QLineEdit*>("results radix")->text();
+        exact = dialog->findChild<QCheckBox*>("exact")->isChecked();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QTest::keyClick(List(), Qt::Key_Return);
+    QCOMPARE(CancelPendingModalScripts(), 0);
+    QCOMPARE(alphabet, QStringLiteral("letters"));
+    QCOMPARE(resultsRadix, QStringLiteral("2"));
+    QVERIFY(exact);
 }
 
 void HistoryWindowTest::theContextMenuHoldsEveryActionWithItsKey() {

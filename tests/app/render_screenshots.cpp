@@ -4,6 +4,7 @@
 // Not a test; run it by hand after a change to the windows' look.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPainter>
@@ -45,6 +46,8 @@ struct Run {
     const char* a;
     const char* b;
     std::vector<const char*> ticked;  // "select A+B=", ...
+    const char* alphabet = "digit table";
+    bool exact = false;
 };
 
 // Makes the runs in the calculator, as a user would, and closes it.
@@ -53,6 +56,9 @@ void Calculate(ravune::MainWindow* frame, const std::vector<Run>& runs) {
         QWidget* dialog = QApplication::activeModalWidget();
         if (!dialog) return;
         for (const Run& run : runs) {
+            auto* alphabet = dialog->findChild<QComboBox*>("alphabet");
+            alphabet->setCurrentIndex(alphabet->findText(run.alphabet));
+            dialog->findChild<QAbstractButton*>("exact")->setChecked(run.exact);
             dialog->findChild<QLineEdit*>("digits")->setText(run.digits);
             dialog->findChild<QLineEdit*>("enumeration system")->setText(run.radix);
             dialog->findChild<QLineEdit*>("A")->setText(run.a);
@@ -98,7 +104,8 @@ int main(int argc, char** argv) {
     Calculate(frame, {{"64", "10", "12", "3", {"select A+B=", "select A-B="}},
                       {"64", "10", "1", "3", {"select A/B="}},
                       {"4", "10", "999", "1", {"select A+B=", "select A*B="}},
-                      {"32", "16", "?:.8", "1.1", {"select A*B="}}});
+                      {"32", "16", "FF.8", "1.1", {"select A*B="}, "letters"},
+                      {"64", "60", "1", "7", {"select A/B="}, "digit values", true}});
     frame->historyView()->setFocus();
     bool ok = Save(frame, folder + QStringLiteral("/main-window.png"));
     QTimer::singleShot(0, [&] {
