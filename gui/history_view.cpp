@@ -205,11 +205,14 @@ HistoryView::HistoryView(HistoryModel* model, QWidget* parent) : QListView(paren
     setSpacing(2);
     setAlternatingRowColors(true);
 
+    // The keys are read in keyPressEvent, from the list's own key events: as shortcuts they
+    // would follow the application's focus widget, which stays the list while a calculator
+    // opened from it has yet to become the active window, and Enter there opened another.
     const auto addAction = [this](const QString& text, QList<QKeySequence> keys) {
         auto* action = new QAction(text, this);
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WidgetShortcut);
-        QWidget::addAction(action);
+        actions_.push_back(action);
         return action;
     };
     open_ = addAction(QStringLiteral("&Open in Calculator"),
@@ -296,6 +299,15 @@ void HistoryView::changeEvent(QEvent* event) {
 void HistoryView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
         showMenu(visualRect(currentIndex()).center());
+        return;
+    }
+    // Enter on the keypad is Enter.
+    const QKeySequence pressed(
+        QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
+    updateActions();
+    for (QAction* action : actions_) {
+        if (!action->shortcuts().contains(pressed)) continue;
+        if (action->isEnabled()) action->trigger();
         return;
     }
     QListView::keyPressEvent(event);

@@ -92,6 +92,7 @@ private:
     QAction* copyEntry_;
     std::vector<QAction*> copyResults_;
     QAction* copyCommandLine_;
+    std::vector<QAction*> actions_;  // every action above, whose keys keyPressEvent reads
 };
 
 }  // namespace ravune

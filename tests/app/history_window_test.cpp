@@ -147,6 +147,7 @@ private slots:
     void theCopiedCommandLinePrintsTheSameResults();
     void theSettingsLineNamesTheAlphabetResultsRadixAndExact();
     void theContextMenuHoldsEveryActionWithItsKey();
+    void theListsKeysActOnlyOnKeysSentToIt();
     void ctrlHPutsTheFocusOnTheList();
     void theHistoryIsKeptAcrossRuns();
     void clearHistoryAsksFirst();
@@ -393,6 +394,24 @@ void HistoryWindowTest::theContextMenuHoldsEveryActionWithItsKey() {
              (QStringList{"&Open in Calculator\tReturn", "&Copy Entry\tCtrl+C", "Copy A+B\tCtrl+1",
                           "Copy A-B\tCtrl+2 (off)", "Copy A*B\tCtrl+3 (off)",
                           "Copy A/B\tCtrl+4 (off)", "Copy Command &Line\tCtrl+Shift+C"}));
+}
+
+// Found by the sanitizer build: as shortcuts, the list's keys followed the application's focus
+// widget, and an Enter typed into a calculator opened from the list before that window was
+// active opened a second calculator inside the first.
+void HistoryWindowTest::theListsKeysActOnlyOnKeysSentToIt() {
+    List()->setFocus();
+    List()->setCurrentIndex(List()->model()->index(0, 0));
+    QGuiApplication::clipboard()->setText("(unchanged)");
+    bool opened = false;
+    OnNextModal([&opened](QWidget*) { opened = true; });
+    QWidget* other = Frame();
+    QTest::keyClick(other, Qt::Key_Return);
+    QTest::keyClick(other, Qt::Key_C, Qt::ControlModifier);
+    QTest::qWait(50);
+    QCOMPARE(CancelPendingModalScripts(), 1);
+    QVERIFY(!opened);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("(unchanged)"));
 }
 
 void HistoryWindowTest::ctrlHPutsTheFocusOnTheList() {
