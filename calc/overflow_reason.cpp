@@ -29,13 +29,8 @@ bool IsZero(const RadixNumber& x) {
 
 // A sum or a difference lines both canonical operands up at their longer integer part, with a
 // carry position in front, and reaches to the longer of the two ends.
-std::string SumRule(const RadixArithmetic& engine, const RadixNumber& a, const RadixNumber& b) {
-    const RadixNumber x = engine.Normalize(a);
-    const RadixNumber y = engine.Normalize(b);
-    const std::int64_t integer = std::max(x.point, y.point);
-    const std::int64_t reach =
-        std::max<std::int64_t>(x.last + 1 - x.point, y.last + 1 - y.point) + integer;
-    const std::int64_t fraction = reach - integer;
+std::string SumRule(std::int64_t integer, std::int64_t fraction) {
+    const std::int64_t reach = integer + fraction;
     std::string rule = "it needs " + std::to_string(reach + 1) + " (a carry position";
     if (fraction > 0) {
         rule += ", " + Count(integer, "integer digit", "integer digits") + " and " +
@@ -46,16 +41,31 @@ std::string SumRule(const RadixArithmetic& engine, const RadixNumber& a, const R
     return rule + ")";
 }
 
-std::string ProductRule(const RadixNumber& a, const RadixNumber& b) {
-    return "the integer parts of A and B have " + std::to_string(a.point) + " and " +
-           std::to_string(b.point) + " digits, " + std::to_string(std::int64_t{a.point} + b.point) +
+struct SumPositions {
+    std::int64_t integer;
+    std::int64_t fraction;
+};
+
+SumPositions SumPositionsOf(const RadixArithmetic& engine, const RadixNumber& a,
+                            const RadixNumber& b) {
+    const RadixNumber x = engine.Normalize(a);
+    const RadixNumber y = engine.Normalize(b);
+    const std::int64_t integer = std::max(x.point, y.point);
+    const std::int64_t reach =
+        std::max<std::int64_t>(x.last + 1 - x.point, y.last + 1 - y.point) + integer;
+    return {integer, reach - integer};
+}
+
+std::string ProductRule(std::int64_t aPoint, std::int64_t bPoint) {
+    return "the integer parts of A and B have " + std::to_string(aPoint) + " and " +
+           std::to_string(bPoint) + " digits, " + std::to_string(aPoint + bPoint) +
            " together, and a product needs fewer than the digit count";
 }
 
 // The quotient's integer positions: from the canonical points, once a divisor below 1/radix is
 // scaled up by the radix (the dividend with it).
-std::int64_t QuotientIntegerPositions(const RadixArithmetic& engine, const RadixNumber& a,
-                                      const RadixNumber& b) {
+std::int64_t RecordQuotientPositions(const RadixArithmetic& engine, const RadixNumber& a,
+                                     const RadixNumber& b) {
     const RadixNumber z = engine.Normalize(a);
     const RadixNumber w = engine.Normalize(b);
     if (w.digits[0] != 0) return std::int64_t{z.point} - w.point + 1;
@@ -65,10 +75,8 @@ std::int64_t QuotientIntegerPositions(const RadixArithmetic& engine, const Radix
     return zPoint + 1;
 }
 
-std::string QuotientRule(const RadixArithmetic& engine, const RadixNumber& a,
-                         const RadixNumber& b) {
-    return "the quotient has " +
-           Count(QuotientIntegerPositions(engine, a, b), "integer position", "integer positions") +
+std::string QuotientRule(std::int64_t integerPositions) {
+    return "the quotient has " + Count(integerPositions, "integer position", "integer positions") +
            ", and a quotient needs fewer than the digit count";
 }
 
@@ -87,12 +95,14 @@ std::string RuleOf(std::int32_t code, const RadixArithmetic& engine, const Radix
                    const RadixNumber& b) {
     switch (code) {
         case kSumDoesNotFit:
-        case kDifferenceDoesNotFit:
-            return SumRule(engine, a, b);
+        case kDifferenceDoesNotFit: {
+            const SumPositions positions = SumPositionsOf(engine, a, b);
+            return SumRule(positions.integer, positions.fraction);
+        }
         case kProductDoesNotFit:
-            return ProductRule(a, b);
+            return ProductRule(a.point, b.point);
         case kQuotientDoesNotFit:
-            return QuotientRule(engine, a, b);
+            return QuotientRule(RecordQuotientPositions(engine, a, b));
         case kOperandDoesNotFit:
             return "an operand's integer part is longer than the digit count";
         case kEngineUnusable:
@@ -102,46 +112,36 @@ std::string RuleOf(std::int32_t code, const RadixArithmetic& engine, const Radix
     }
 }
 
-// The smallest count above the refusing one at which `recordsAt(count)` gives a value.
-template <typename RecordsAt>
-std::optional<std::int32_t> EnoughDigits(Operation operation, std::int32_t digitLimit,
-                                         std::uint8_t radix, RecordsAt recordsAt) {
-    if (radix < 2) return std::nullopt;  // no count makes an unusable engine work
-    for (std::int32_t count = std::clamp(digitLimit, 0, kMaxDigitLimit) + 1;
-         count <= kMaxDigitLimit; ++count) {
-        const RadixArithmetic engine(count, radix);
-        const auto [a, b] = recordsAt(count);
-        if (EntryOf(operation).compute(engine, a, b).value.overflow == kNoOverflow) return count;
+// The count from which the same records give a value, by the capacity rule that refused them:
+// every rule asks for a count of some size, whatever the records hold.
+std::optional<std::int32_t> EnoughForRecords(std::int32_t code, const RadixArithmetic& engine,
+                                             const RadixNumber& a, const RadixNumber& b) {
+    std::int64_t need = kMaxDigitLimit + 1;
+    switch (code) {
+        case kSumDoesNotFit:
+        case kDifferenceDoesNotFit: {
+            const SumPositions positions = SumPositionsOf(engine, a, b);
+            need = 1 + positions.integer + positions.fraction;
+            break;
+        }
+        case kProductDoesNotFit:
+            need = std::int64_t{a.point} + b.point + 1;
+            break;
+        case kQuotientDoesNotFit:
+            need = RecordQuotientPositions(engine, a, b) + 1;
+            break;
+        default:
+            break;  // no count changes a zero divisor or a refused operand
     }
-    return std::nullopt;
+    if (need <= engine.digitLimit || need > kMaxDigitLimit) return std::nullopt;
+    return static_cast<std::int32_t>(need);
 }
-
-// The number as far as any digit count reads it: its integer part from the first nonzero digit
-// and the fraction digits that the largest count takes, so that reading it again at every
-// count costs no more than the count.
-WrittenNumber AsFarAsRead(const WrittenNumber& number) {
-    WrittenNumber kept{number.sign, {}, number.point};
-    if (!number.point) return number;
-    const std::size_t point = std::min(*number.point, number.digits.size());
-    std::size_t lead = 0;
-    while (lead < point && number.digits[lead] == 0) ++lead;
-    const std::size_t integer = point - lead;
-    const std::size_t fraction = std::min(number.digits.size() - point,
-                                          integer < kMaxDigitLimit ? kMaxDigitLimit - integer : 0);
-    kept.digits.assign(number.digits.begin() + static_cast<std::ptrdiff_t>(lead),
-                       number.digits.begin() + static_cast<std::ptrdiff_t>(point + fraction));
-    kept.point = integer;
-    return kept;
-}
-
-struct RecordPair {
-    RadixNumber a;
-    RadixNumber b;
-};
 
 OverflowReason ReasonWithoutCount(Operation operation, const RadixNumber& a, const RadixNumber& b,
                                   const RadixArithmetic& engine) {
-    OverflowReason reason{operation, engine.digitLimit, false, false, {}, std::nullopt};
+    OverflowReason reason;
+    reason.operation = operation;
+    reason.digitLimit = engine.digitLimit;
     const std::int32_t code = EntryOf(operation).compute(engine, a, b).value.overflow;
     reason.zeroDivisor = code == kZeroDivisor;
     reason.settingsRefused = code == kEngineUnusable;
@@ -161,9 +161,16 @@ std::string OverflowReason::Sentence(std::string_view subject, std::string_view 
     } else {
         sentence += " does not fit " + Count(digitLimit, "digit", "digits") + ": " + rule;
     }
-    if (enoughDigits)
-        return sentence + "; " + std::string(countName) + std::to_string(*enoughDigits) +
-               " or more";
+    if (enoughDigits) {
+        sentence += "; " + std::string(countName) + std::to_string(*enoughDigits) + " or more";
+        const char* cutNames = cut.a && cut.b ? "A and B" : cut.a ? "A" : "B";
+        if (enoughCuts) return sentence + ", which give a result only by cutting " + cutNames;
+        if (byCutDigits) {
+            sentence += " (" + std::to_string(*byCutDigits) + " gives a result only by cutting " +
+                        cutNames + ")";
+        }
+        return sentence;
+    }
     return sentence + "; no digit count up to " + std::to_string(kMaxDigitLimit) + " is enough";
 }
 
@@ -176,42 +183,51 @@ OverflowReason ExplainOverflow(Operation operation, const RadixNumber& a, const 
     OverflowReason reason = ReasonWithoutCount(operation, a, b, engine);
     if (!reason.zeroDivisor && !reason.settingsRefused) {
         reason.enoughDigits =
-            EnoughDigits(operation, engine.digitLimit, engine.radix, [&](std::int32_t) {
-                return RecordPair{a, b};
-            });
+            EnoughForRecords(EntryOf(operation).compute(engine, a, b).value.overflow, engine, a, b);
     }
     return reason;
 }
 
 OverflowReason ExplainOverflow(Operation operation, const WrittenNumber& a, const WrittenNumber& b,
                                std::int32_t digitLimit, std::uint8_t radix) {
-    const OperandRecord readA = ReadToDigitCount(a, digitLimit);
-    const OperandRecord readB = ReadToDigitCount(b, digitLimit);
-    OverflowReason reason{operation, digitLimit, false, false, {}, std::nullopt};
+    OverflowReason reason;
+    reason.operation = operation;
+    reason.digitLimit = digitLimit;
     if (!IsCalculatorRadix(radix) || digitLimit < 1 || digitLimit > kMaxDigitLimit) {
         reason.settingsRefused = true;
         reason.rule = SettingsRule(digitLimit, radix);
         return reason;
     }
-    if (readA.record.overflow == kOperandDoesNotFit) {
-        reason.rule = "A has " + Count(readA.integerDigits, "integer digit", "integer digits");
-    } else if (readB.record.overflow == kOperandDoesNotFit) {
-        reason.rule = "B has " + Count(readB.integerDigits, "integer digit", "integer digits");
+    const OperandShape shapeA = ShapeOf(a);
+    const OperandShape shapeB = ShapeOf(b);
+    const CanonicalShape wholeA = WholeReading(shapeA);
+    const CanonicalShape wholeB = WholeReading(shapeB);
+    if (!shapeA.readable || shapeA.integer > digitLimit) {
+        reason.rule = "A has " + Count(shapeA.integer, "integer digit", "integer digits");
+    } else if (!shapeB.readable || shapeB.integer > digitLimit) {
+        reason.rule = "B has " + Count(shapeB.integer, "integer digit", "integer digits");
+    } else if (operation == Operation::kSum || operation == Operation::kDifference) {
+        reason.rule = SumRule(std::max(wholeA.point, wholeB.point),
+                              std::max(wholeA.fraction, wholeB.fraction));
+    } else if (operation == Operation::kProduct) {
+        reason.rule = ProductRule(wholeA.point, wholeB.point);
+    } else if (wholeB.zero) {
+        reason.zeroDivisor = true;
     } else {
-        reason = ReasonWithoutCount(operation, readA.record, readB.record,
-                                    RadixArithmetic(digitLimit, radix));
+        // A divisor the count reads as zero is zero there; more digits read it whole.
+        const std::int64_t divisorFrom = shapeB.integer > 0 ? 1 : shapeB.firstNonzero;
+        if (divisorFrom > digitLimit) {
+            reason.zeroDivisor = true;
+            reason.rule = "B is read as 0 at " + std::to_string(digitLimit) + " digits";
+        } else {
+            reason.rule = QuotientRule(QuotientIntegerPositions(shapeA, wholeA, shapeB, wholeB));
+        }
     }
-    if (reason.settingsRefused) return reason;
-    const WrittenNumber keptA = AsFarAsRead(a);
-    const WrittenNumber keptB = AsFarAsRead(b);
-    reason.enoughDigits = EnoughDigits(operation, digitLimit, radix, [&](std::int32_t count) {
-        return RecordPair{ReadToDigitCount(keptA, count).record,
-                          ReadToDigitCount(keptB, count).record};
-    });
-    // A divisor that more digits make nonzero was cut to zero.
-    if (reason.zeroDivisor && reason.enoughDigits) {
-        reason.rule = "B is read as 0 at " + std::to_string(digitLimit) + " digits";
-    }
+    const DigitCountAdvice advice = AdviseDigitCount(operation, shapeA, shapeB, digitLimit);
+    reason.enoughDigits = advice.enough;
+    reason.byCutDigits = advice.byCut;
+    reason.enoughCuts = advice.enoughCuts;
+    reason.cut = advice.cut;
     return reason;
 }
 

@@ -63,10 +63,23 @@ TEST(OverflowReason, NamesTheRuleItsNumbersAndTheSmallestCountThatWouldDo) {
          "A+B does not fit 4 digits: A has 5 integer digits; --digits 7 or more"},
         {4, 10, "1", "-12345", Operation::kProduct,
          "A*B does not fit 4 digits: B has 5 integer digits; --digits 7 or more"},
-        // A cut operand is read with more digits at a larger count, and the count counts them.
+        // A cut operand is read with more digits at a larger count, and the count counts them;
+        // the rule tells the operands read whole, so that it needs the count it names.
         {4, 10, "123.456", "1", Operation::kSum,
-         "A+B does not fit 4 digits: it needs 5 (a carry position, 3 integer digits and 1 "
-         "fraction digit); --digits 7 or more"},
+         "A+B does not fit 4 digits: it needs 7 (a carry position, 3 integer digits and 3 "
+         "fraction digits); --digits 7 or more"},
+        // Found in use: 9 digits give a value by cutting A, 10 and 11 none; it named 9.
+        {8, 10, "2.3456789012", "1", Operation::kSum,
+         "A+B does not fit 8 digits: it needs 12 (a carry position, 1 integer digit and 10 "
+         "fraction digits); --digits 12 or more (9 gives a result only by cutting A)"},
+        // Found in use: it said "it needs 9" and then "--digits 10 or more".
+        {8, 10, "1.23456789", "0", Operation::kDifference,
+         "A-B does not fit 8 digits: it needs 10 (a carry position, 1 integer digit and 8 "
+         "fraction digits); --digits 10 or more"},
+        // From 6 to 8 digits the cut drops A's last digit and leaves zeros the sum drops.
+        {4, 10, "5.50000001", ".0001", Operation::kSum,
+         "A+B does not fit 4 digits: it needs 10 (a carry position, 1 integer digit and 8 "
+         "fraction digits); --digits 10 or more (6 gives a result only by cutting A)"},
         {3, 10, "1", ".0001", Operation::kQuotient,
          "A/B: division by zero (B is read as 0 at 3 digits); --digits 6 or more"},
         // Radix 2: 111 + 1 at 4 digits.

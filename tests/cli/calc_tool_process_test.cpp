@@ -88,14 +88,15 @@ TEST(CalcToolProcess, CalculatesOnePairOfOperands) {
          "A+B=OVERFLOW\n",
          "ravune-calc: A+B does not fit 4 digits: A has 5 integer digits; --digits 7 or more\n",
          3},
-        // A cut operand reads more digits at a larger count: the count that would do counts them.
+        // A cut operand reads more digits at a larger count: the count that would do counts them,
+        // and so does the rule (it said "needs 5" and then "--digits 7").
         {"a cut operand needs more than the cut one would",
          {"--digits", "4", "--ops", "+", "123.456", "1"},
          "",
          "A+B=OVERFLOW\n",
          "ravune-calc: A has 6 digits; the digit count is 4, so it is read as 123.4\n"
-         "ravune-calc: A+B does not fit 4 digits: it needs 5 (a carry position, 3 integer digits "
-         "and 1 fraction digit); --digits 7 or more\n",
+         "ravune-calc: A+B does not fit 4 digits: it needs 7 (a carry position, 3 integer digits "
+         "and 3 fraction digits); --digits 7 or more\n",
          3},
         {"a divisor cut to zero",
          {"--digits", "3", "--ops", "/", "1", ".0001"},

@@ -1,0 +1,175 @@
+// The digit count an OVERFLOW message names works, and so does every count above it: random
+// operands weighted to the edges (zero runs, top digits, lengths about the count), each refused
+// operation checked through the real calculation at the named count and the next 20 above it.
+// RAVUNE_HINT_SEED in the environment replaces the seed, to look elsewhere.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <string>
+
+#include "calc/calculation.h"
+#include "calc/digit_table.h"
+#include "calc/overflow_reason.h"
+
+namespace ravune {
+
+namespace {
+
+std::uint64_t Seed() {
+    if (const char* given = std::getenv("RAVUNE_HINT_SEED"))
+        return std::strtoull(given, nullptr, 10);
+    return 20270104;
+}
+
+class OperandMaker {
+public:
+    OperandMaker(std::uint64_t seed) : rng_(seed) {}
+
+    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
+
+    // Digit counts about the digit count, where the capacity rules turn.
+    int DigitCount() {
+        switch (Between(0, 5)) {
+            case 0:
+                return Between(1024 - 40, 1024);
+            case 1:
+                return Between(30, 70);
+            default:
+                return Between(1, 14);
+        }
+    }
+
+    // A text form in the table alphabet (digit d is the byte 48 + d).
+    std::string Operand(int radix, int digits) {
+        std::string text;
+        if (Between(0, 2) == 0) text += '-';
+        const int top = radix - 1;
+        // Runs of one kind of digit: zeros, top digits or any digits.
+        const auto digitRun = [&](int length) {
+            std::string run;
+            while (static_cast<int>(run.size()) < length) {
+                const int kind = Between(0, 3);
+                const int runLength = Between(1, 1 + length / 2);
+                for (int i = 0; i < runLength && static_cast<int>(run.size()) < length; ++i) {
+                    const int d = kind == 0 ? 0 : kind == 1 ? top : Between(0, top);
+                    run += static_cast<char>(48 + d);
+                }
+            }
+            return run;
+        };
+        const auto lengthNear = [&](int count) {
+            switch (Between(0, 4)) {
+                case 0:
+                    return 0;
+                case 1:
+                    return Between(1, 3);
+                case 2:
+                    return std::max(0, count + Between(-3, 3));
+                default:
+                    return Between(0, count + 4);
+            }
+        };
+        if (Between(0, 3) == 0) text += std::string(static_cast<std::size_t>(Between(1, 3)), '0');
+        text += digitRun(lengthNear(digits));
+        if (Between(0, 4) != 0) text += '.' + digitRun(lengthNear(digits + 2));
+        return text;
+    }
+
+private:
+    std::mt19937_64 rng_;
+};
+
+CalculationRequest Request(std::int32_t digits, std::uint8_t radix, const std::string& a,
+                           const std::string& b, Operation operation) {
+    CalculationRequest request{a, b, digits, radix};
+    request.Tick(operation);
+    return request;
+}
+
+bool GivesValue(std::int32_t digits, std::uint8_t radix, const std::string& a, const std::string& b,
+                Operation operation) {
+    const CalculationOutcome run = RunCalculation(Request(digits, radix, a, b, operation));
+    return run.Result(operation)->number.has_value();
+}
+
+// An operand for a failure message: through the digit table, a long one in part.
+std::string Shown(const std::string& text) {
+    if (text.size() <= 60) return ToVisibleText(text);
+    return ToVisibleText(text.substr(0, 30)) + "…" + ToVisibleText(text.substr(text.size() - 20)) +
+           " (" + std::to_string(text.size()) + " bytes)";
+}
+
+// "it needs 12 (" in a sum's rule: the count it needs.
+std::optional<std::int32_t> NeedOfRule(const std::string& rule) {
+    if (!rule.starts_with("it needs ")) return std::nullopt;
+    return std::stoi(rule.substr(9));
+}
+
+TEST(OverflowHintProperty, TheNamedCountAndTheTwentyAboveItGiveAValue) {
+    const std::uint64_t seed = Seed();
+    OperandMaker maker(seed + 1);
+    static const int kRadixes[] = {2, 3, 10, 16, 60, 254, 255};
+    int refusals = 0;
+    int cutHints = 0;
+    for (int round = 0; round < 1500; ++round) {
+        const int radix = kRadixes[maker.Between(0, std::size(kRadixes) - 1)];
+        const int digits = maker.DigitCount();
+        const std::string a = maker.Operand(radix, digits);
+        const std::string b = maker.Operand(radix, digits);
+        const auto r = static_cast<std::uint8_t>(radix);
+        for (const OperationEntry& entry : kOperations) {
+            const CalculationOutcome run =
+                RunCalculation(Request(digits, r, a, b, entry.operation));
+            const CalculationResult& result = *run.Result(entry.operation);
+            if (result.number) continue;
+            ++refusals;
+            const OverflowReason& reason = *result.overflow;
+            SCOPED_TRACE("seed " + std::to_string(seed) + " round " + std::to_string(round) +
+                         ": radix " + std::to_string(radix) + ", " + std::to_string(digits) +
+                         " digits, " + std::string(entry.label) + " of " + Shown(a) + " and " +
+                         Shown(b) + ": " + reason.Sentence("--digits "));
+            if (!reason.enoughDigits) {
+                // No count up to the largest gives a value from some count on: the largest
+                // gives none.
+                EXPECT_FALSE(GivesValue(kMaxDigitLimit, r, a, b, entry.operation));
+                continue;
+            }
+            const std::int32_t enough = *reason.enoughDigits;
+            ASSERT_GT(enough, digits);
+            for (std::int32_t count = enough; count <= std::min(enough + 20, kMaxDigitLimit);
+                 ++count) {
+                ASSERT_TRUE(GivesValue(count, r, a, b, entry.operation)) << "at " << count;
+            }
+            // It names the smallest such count, and a count that gives a value by a cut only
+            // where one does.
+            if (enough - 1 > digits) {
+                EXPECT_FALSE(GivesValue(enough - 1, r, a, b, entry.operation));
+            }
+            if (reason.byCutDigits) {
+                ++cutHints;
+                EXPECT_LT(*reason.byCutDigits, enough);
+                EXPECT_TRUE(GivesValue(*reason.byCutDigits, r, a, b, entry.operation));
+                for (std::int32_t count = digits + 1; count < *reason.byCutDigits; ++count) {
+                    EXPECT_FALSE(GivesValue(count, r, a, b, entry.operation)) << "at " << count;
+                }
+            }
+            // One sentence, no contradiction: the count a sum needs is the count named.
+            if (const auto need = NeedOfRule(reason.rule); need && !reason.enoughCuts) {
+                EXPECT_EQ(*need, enough);
+            }
+        }
+    }
+    std::cout << "checked " << refusals << " refused results (" << cutHints
+              << " with a count that gives a value by a cut), seed " << seed << "\n";
+    // The operands are drawn so that most pairs meet a capacity rule.
+    EXPECT_GT(refusals, 1500);
+    EXPECT_GT(cutHints, 10);
+}
+
+}  // namespace
+
+}  // namespace ravune
