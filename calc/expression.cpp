@@ -2,6 +2,7 @@
 #include "calc/expression.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -126,13 +127,15 @@ std::string Refusal(Operator op, std::int32_t overflow) {
 class ExpressionEvaluator::Stacks {
 public:
     explicit Stacks(const ExpressionSettings& settings)
-        : settings_(settings), engine_(settings.digitLimit, settings.radix) {}
+        : settings_(settings),
+          engine_(settings.digitLimit, settings.radix),
+          characters_(OperatorCharactersOf(settings.alphabet, settings.radix)) {}
 
     ExpressionOutcome Run(std::string_view expression) {
         values_.Clear();
         problem_.reset();
         cuts_.clear();
-        Tokenizer tokens(expression, settings_.alphabet);
+        Tokenizer tokens(expression, settings_.alphabet, characters_);
         if (!ReadByPrecedence(tokens, operators_, *this)) return {std::nullopt, problem_, cuts_};
         const RadixNumber canonical = engine_.Normalize(values_.Top());
         const std::optional<bool> cut = values_.TopCut();
@@ -158,6 +161,7 @@ public:
         }
         problem_ =
             ExpressionProblem{ExpressionProblem::Kind::kSyntax, token.column, std::move(what)};
+        problem_->exactModeReads = token.kind == TokenKind::kRepeatingOpen;
     }
 
     void PushNumber(const Token& token) {
@@ -214,6 +218,7 @@ public:
             }
             return;
         }
+        if (pending.Op() == Operator::kPower) return Power(pending);
         const RadixNumber& a = values_.UnpackBelowTop();
         const OperationEntry& entry = EntryOf(OperationOf(pending.Op()));
         const EngineResult result = entry.compute(engine_, a, values_.Top());
@@ -228,6 +233,64 @@ public:
     }
 
 private:
+    // The base below the top raised to the top, a whole number of 0 or more, by squaring from
+    // the exponent's leading bit down: each step squares, and multiplies by the base where the
+    // bit is 1, every product the engine's own.
+    void Power(const PackedPendingOperator& pending) {
+        const RadixNumber exponent = engine_.Normalize(values_.Top());
+        const std::optional<std::vector<std::uint32_t>> bits = ExponentWords(exponent);
+        if (!bits) return RefusePower(pending, "the exponent is not a whole number", false);
+        if (!bits->empty() && exponent.sign == '-') {
+            return RefusePower(pending, "a negative exponent is computed only in exact mode", true);
+        }
+        const RadixNumber& base = values_.UnpackBelowTop();
+        // n^0 is 1 in the form a typed 1 reads as, 1.0.
+        RadixNumber power = base;
+        if (bits->empty()) {
+            power = engine_.FromDouble(1.0);
+            power.digits[1] = 0;
+            power.last = 1;
+        }
+        const int top = bits->empty() ? 0 : 31 - std::countl_zero(bits->back());
+        for (std::size_t word = bits->size(); word-- > 0;) {
+            for (int bit = word + 1 == bits->size() ? top - 1 : 31; bit >= 0; --bit) {
+                power = engine_.Multiply(power, power);
+                if (power.overflow == kNoOverflow && ((*bits)[word] >> bit & 1) != 0) {
+                    power = engine_.Multiply(power, base);
+                }
+                if (power.overflow != kNoOverflow) {
+                    return RefusePower(pending, "the power does not fit", false);
+                }
+            }
+        }
+        values_.ReplaceTopTwo(power, std::nullopt);
+    }
+
+    // The magnitude of a canonical record that is a whole number, in 32-bit words from the least
+    // significant, none for zero; nothing when a fraction digit is not 0.
+    std::optional<std::vector<std::uint32_t>> ExponentWords(const RadixNumber& x) const {
+        for (std::int32_t i = std::max(x.point, x.first); i <= x.last; ++i) {
+            if (x.digits[i] != 0) return std::nullopt;
+        }
+        std::vector<std::uint32_t> words;
+        for (std::int32_t i = x.first; i < x.point; ++i) {
+            std::uint64_t carry = i <= x.last ? x.digits[i] : 0;
+            for (std::uint32_t& word : words) {
+                carry += std::uint64_t{word} * engine_.radix;
+                word = static_cast<std::uint32_t>(carry);
+                carry >>= 32;
+            }
+            if (carry != 0) words.push_back(static_cast<std::uint32_t>(carry));
+        }
+        return words;
+    }
+
+    void RefusePower(const PackedPendingOperator& pending, std::string what, bool exactModeReads) {
+        problem_ =
+            ExpressionProblem{ExpressionProblem::Kind::kRefused, pending.Column(), std::move(what)};
+        problem_->exactModeReads = exactModeReads;
+    }
+
     static bool IsAscii(std::string_view text) {
         unsigned char any = 0;
         for (char c : text) any |= static_cast<unsigned char>(c);
@@ -241,6 +304,7 @@ private:
 
     const ExpressionSettings settings_;
     RadixArithmetic engine_;
+    OperatorCharacters characters_;
     ValueStack values_;
     std::vector<PackedPendingOperator> operators_;
     std::optional<ExpressionProblem> problem_;

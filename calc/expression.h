@@ -27,7 +27,8 @@ struct ExpressionSettings {
 inline constexpr std::size_t kLongestExpression = std::size_t{256} << 20;
 
 // In the table alphabet the characters ( ) * + - / and the blank are digits of the radixes
-// above 240, so expressions there are refused.
+// above 240, so expressions there are refused. '^' is the digit 46: from radix 47 on it is read
+// as that digit, and powers are written in the letters or values alphabet.
 inline constexpr int kLargestTableExpressionRadix = 240;
 
 // An operation the engine refused, with the records it was given, so that ExplainOverflow can
@@ -46,6 +47,8 @@ struct ExpressionProblem {
     std::size_t column;
     std::string what;  // "expected a number", "division by zero", a NumberProblem's sentence...
     std::optional<RefusedOperation> refused = std::nullopt;  // a refused operation, not a number
+    // Exact mode reads what this refuses: a repeating part, a negative exponent.
+    bool exactModeReads = false;
 };
 
 // A number of the expression that the digit count cut, and the column it starts at.
@@ -62,9 +65,14 @@ struct ExpressionOutcome {
 };
 
 // Evaluates an expression (UTF-8): binary + - * / with * and / binding tighter, all of them
-// left-associative; unary + and -; parentheses nested to any depth; blanks between tokens.
-// Numbers are written in the alphabet and read as operands are (".0" completed, read to the
-// digit count). In the letters and values alphabets * may also be written ×, / as ÷ and - as −.
+// left-associative; powers a^n above them, right-associative, binding tighter than a sign in
+// front of a (-2^2 is -4); unary + and -; parentheses nested to any depth; blanks between
+// tokens. Numbers are written in the alphabet and read as operands are (".0" completed, read to
+// the digit count). * may also be written ×, / as ÷ and - as −, and '^' is the power, wherever
+// the character is no digit of the radix (OperatorCharactersOf). The exponent is a whole number
+// of 0 or more; the power is computed by squaring, each multiplication the engine's own (a cut
+// product stays cut), and a refused multiplication refuses the power (kRefused, "the power does
+// not fit"), as an exponent that is not a whole number or is negative does.
 // Intermediate results keep every digit their record holds; the value as shown follows the
 // result texts' rules, a quotient as the last operation hiding its last digit where it is cut.
 // The first refused operation ends the evaluation (the result shows OVERFLOW). Needs no

@@ -52,18 +52,19 @@ std::string DescribeExpressionProblem(std::string_view expression, const Express
     const QuotedText quoted = QuoteAround(expression, problem.column);
     const std::string& text = quoted.text;
     const std::string at = " at column " + std::to_string(problem.column);
+    const std::string what = problem.what + (problem.exactModeReads ? " (--exact)" : "");
     switch (problem.kind) {
         case ExpressionProblem::Kind::kNumber:
-            return text + ": " + problem.what;
+            return text + ": " + what;
         case ExpressionProblem::Kind::kRefused:
             if (overflow) return text + ": " + *overflow;
-            return text + ": " + problem.what + at;
+            return text + ": " + what + at;
         case ExpressionProblem::Kind::kSyntax:
             break;
     }
-    if (!caretAfterPrefix) return text + ": " + problem.what + at;
+    if (!caretAfterPrefix) return text + ": " + what + at;
     return text + "\n" + std::string(CharacterCount(*caretAfterPrefix) + quoted.column - 1, ' ') +
-           "^ " + problem.what;
+           "^ " + what;
 }
 
 }  // namespace ravune
