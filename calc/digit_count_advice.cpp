@@ -2,12 +2,15 @@
 //
 // A count reads an operand's integer part whole and as many fraction digits as the rest of the
 // count takes; the canonical form then drops trailing fraction zeros. So each capacity rule is
-// a plain function of a few numbers per operand at each count: the counts where a reading is cut
-// are walked one by one (the kept fraction grows by one digit a step), and from the count at
+// a plain function of a few numbers per operand at each count. Only the counts at which a
+// reading is cut can break the order "more digits, more room": those are walked, down from the
+// top for the last count that refuses and up from the bottom for the first that gives (a sum
+// jumps from cut to cut that ends in a 0, the only ones that can give); from the count at
 // which both operands read whole on, each rule only asks for its count or more.
 #include "calc/digit_count_advice.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/radix_number.h"
 
@@ -23,19 +26,31 @@ std::int64_t CanonicalFraction(std::int64_t integer, std::int64_t kept, std::int
     return kept <= 1 ? 1 : std::max<std::int64_t>(2, lastNonzero);
 }
 
-// An operand's reading at one count, carried along as the count grows by one.
+// An operand's reading at one count, carried along as the count moves up.
 class Reading {
 public:
-    Reading(const OperandShape& shape, std::int64_t count)
-        : shape_(shape), kept_(Kept(count)), lastNonzero_(LastNonzeroWithin(kept_)) {}
+    explicit Reading(const OperandShape& shape) : shape_(shape) {}
 
-    bool Fits(std::int64_t count) const { return shape_.readable && shape_.integer <= count; }
-
-    // The reading at the next count.
-    void Grow(std::int64_t nextCount) {
-        const std::int64_t kept = Kept(nextCount);
-        if (kept > kept_ && shape_.fractionDigits[kept - 1] != 0) lastNonzero_ = kept;
+    // The reading at `count`: a count one above the last adds one digit to the reading.
+    void MoveTo(std::int64_t count) {
+        const std::int64_t kept = Kept(count);
+        if (placed_ && kept == kept_ + 1) {
+            if (shape_.fractionDigits[kept - 1] != 0) lastNonzero_ = kept;
+        } else if (!placed_ || kept != kept_) {
+            lastNonzero_ = LastNonzeroWithin(kept);
+        }
         kept_ = kept;
+        placed_ = true;
+    }
+
+    // The next count above this one whose reading ends in a fraction digit 0, or the count
+    // that reads every written digit when no such count comes first.
+    std::int64_t NextCountEndingInZero() const {
+        const std::uint8_t* from = shape_.fractionDigits + kept_;
+        const auto left = static_cast<std::size_t>(shape_.fraction - kept_);
+        const void* zero = left > 0 ? std::memchr(from, 0, left) : nullptr;
+        if (zero == nullptr) return shape_.integer + shape_.fraction;
+        return shape_.integer + kept_ + (static_cast<const std::uint8_t*>(zero) - from) + 1;
     }
 
     CanonicalShape Canonical() const {
@@ -57,9 +72,15 @@ private:
     }
 
     const OperandShape& shape_;
-    std::int64_t kept_;
-    std::int64_t lastNonzero_;
+    bool placed_ = false;
+    std::int64_t kept_ = 0;
+    std::int64_t lastNonzero_ = 0;
 };
+
+// The count from which a reading is zero or not as it is read whole.
+std::int64_t ZeroSettledFrom(const OperandShape& shape) {
+    return shape.integer > 0 ? 0 : shape.firstNonzero;
+}
 
 // A sum or a difference adds magnitudes when the signs agree (a sum) or differ (a difference);
 // only the addition of magnitudes hands a zero operand's partner back unchecked.
@@ -136,29 +157,30 @@ DigitCountAdvice AdviseDigitCount(Operation operation, const OperandShape& a, co
     const std::int64_t start = std::clamp(digitLimit, 0, kMaxDigitLimit) + 1;
     const std::int64_t wholeA = WholeFrom(a);
     const std::int64_t wholeB = WholeFrom(b);
-    // A product's rule reads no fraction digit: its readings need only fit.
-    const std::int64_t settled = operation == Operation::kProduct ? std::max(a.integer, b.integer)
-                                                                  : std::max(wholeA, wholeB);
-    std::int64_t lastRefusing = start - 1;
-    std::optional<std::int64_t> firstGiving;
-    CutOperands cutAtFirst;
+    // The count from which the readings no longer change what the rule sees: a product's rule
+    // reads no fraction digit, a quotient's only whether its operands read as zero.
+    const bool sum = operation == Operation::kSum || operation == Operation::kDifference;
+    const std::int64_t fits = std::max(a.integer, b.integer);
+    const std::int64_t settled = sum ? std::max(wholeA, wholeB)
+                                 : operation == Operation::kProduct
+                                     ? fits
+                                     : std::max({fits, ZeroSettledFrom(a), ZeroSettledFrom(b)});
     const std::int64_t walkEnd = std::min<std::int64_t>(settled, kMaxDigitLimit + 1);
-    if (start < walkEnd) {
-        Reading x(a, start);
-        Reading y(b, start);
-        for (std::int64_t count = start; count < walkEnd; ++count) {
-            if (count > start) {
-                x.Grow(count);
-                y.Grow(count);
-            }
-            const bool gives = x.Fits(count) && y.Fits(count) &&
-                               GivesValue(operation, a, x.Canonical(), b, y.Canonical(), count);
-            if (!gives) {
-                lastRefusing = count;
-            } else if (!firstGiving) {
-                firstGiving = count;
-                cutAtFirst = {count < wholeA, count < wholeB};
-            }
+    // Below `fits` an operand's integer part is longer than the count.
+    const std::int64_t walkStart = std::max(start, fits);
+    std::int64_t lastRefusing = std::min<std::int64_t>(walkStart, kMaxDigitLimit + 1) - 1;
+    Reading x(a);
+    Reading y(b);
+    const auto givesAt = [&](std::int64_t count) {
+        x.MoveTo(count);
+        y.MoveTo(count);
+        return GivesValue(operation, a, x.Canonical(), b, y.Canonical(), count);
+    };
+    // The last refusing count of the walk, from the top: near it the readings are nearly whole.
+    for (std::int64_t count = walkEnd - 1; count >= walkStart; --count) {
+        if (!givesAt(count)) {
+            lastRefusing = count;
+            break;
         }
     }
     // From `settled` on the readings no longer change what the rule sees, and each rule asks
@@ -181,6 +203,29 @@ DigitCountAdvice AdviseDigitCount(Operation operation, const OperandShape& a, co
     if (wholeFrom <= kMaxDigitLimit && wholeNeed > wholeFrom) {
         lastRefusing =
             std::max(lastRefusing, std::min<std::int64_t>(wholeNeed, kMaxDigitLimit + 1) - 1);
+    }
+    // The first count that gives a value, from the bottom, where one below the last refusing
+    // count gives it only through its cut.
+    std::optional<std::int64_t> firstGiving;
+    CutOperands cutAtFirst;
+    for (std::int64_t count = walkStart; count < std::min(lastRefusing, walkEnd);) {
+        if (givesAt(count)) {
+            firstGiving = count;
+            cutAtFirst = {count < wholeA, count < wholeB};
+            break;
+        }
+        std::int64_t next = count + 1;
+        // A sum that cuts an operand of the longer integer part after a nonzero digit needs
+        // 1 + count: the next count that may do cuts it after a 0. (No zero partner hands it
+        // back later: a reading zero here would have given a value, and more digits never make
+        // a reading zero.)
+        if (sum) {
+            if (a.integer == fits && count < wholeA)
+                next = std::max(next, x.NextCountEndingInZero());
+            if (b.integer == fits && count < wholeB)
+                next = std::max(next, y.NextCountEndingInZero());
+        }
+        count = next;
     }
     if (lastRefusing >= kMaxDigitLimit) return advice;
     advice.enough = static_cast<std::int32_t>(lastRefusing + 1);

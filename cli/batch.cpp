@@ -161,14 +161,13 @@ std::optional<BatchLineFields> SplitBatchLine(std::string_view line, bool blanks
 BatchSummary RunBatch(std::istream& in, std::string_view name, std::ostream& out, std::ostream& err,
                       const BatchOptions& options) {
     BatchSummary summary;
-    // Each message goes out in one write: the error stream is unbuffered, and a batch of
-    // explained lines writes one message a line.
+    // A line's messages go out in one write: the error stream is unbuffered, and a batch of
+    // explained lines writes messages on every line.
     std::string told;
     const auto tell = [&](std::string_view message) {
-        told.assign(kCalcToolName).append(": line ").append(std::to_string(summary.lines));
+        told.append(kCalcToolName).append(": line ").append(std::to_string(summary.lines));
         if (!name.empty()) told.append(" of ").append(name);
         told.append(": ").append(message).append(1, '\n');
-        err.write(told.data(), static_cast<std::streamsize>(told.size()));
     };
     LineReader reader(*in.rdbuf(), options.longestLine);
     // Made again after memory ran out, so that what its stacks held goes back; the buffers too.
@@ -222,6 +221,10 @@ BatchSummary RunBatch(std::istream& in, std::string_view name, std::ostream& out
             if (summary.cutOperands++ == 0) tell(cut);
         }
         for (const std::string& overflow : outcome.overflows) tell(overflow);
+        if (!told.empty()) {
+            err.write(told.data(), static_cast<std::streamsize>(told.size()));
+            told.clear();
+        }
         outcome.output += '\n';
         out.write(outcome.output.data(), static_cast<std::streamsize>(outcome.output.size()));
         if (options.flushEachLine) out.flush();

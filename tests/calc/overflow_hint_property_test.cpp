@@ -62,7 +62,9 @@ public:
             return run;
         };
         const auto lengthNear = [&](int count) {
-            switch (Between(0, 4)) {
+            switch (Between(0, 5)) {
+                case 5:  // far past the count: long stretches that the count cuts
+                    return Between(count, 3 * count + 40);
                 case 0:
                     return 0;
                 case 1:
@@ -115,7 +117,7 @@ TEST(OverflowHintProperty, TheNamedCountAndTheTwentyAboveItGiveAValue) {
     static const int kRadixes[] = {2, 3, 10, 16, 60, 254, 255};
     int refusals = 0;
     int cutHints = 0;
-    for (int round = 0; round < 1500; ++round) {
+    for (int round = 0; round < 4000; ++round) {
         const int radix = kRadixes[maker.Between(0, std::size(kRadixes) - 1)];
         const int digits = maker.DigitCount();
         const std::string a = maker.Operand(radix, digits);
@@ -153,7 +155,8 @@ TEST(OverflowHintProperty, TheNamedCountAndTheTwentyAboveItGiveAValue) {
                 ++cutHints;
                 EXPECT_LT(*reason.byCutDigits, enough);
                 EXPECT_TRUE(GivesValue(*reason.byCutDigits, r, a, b, entry.operation));
-                for (std::int32_t count = digits + 1; count < *reason.byCutDigits; ++count) {
+                for (std::int32_t count = digits + 1;
+                     count < std::min(*reason.byCutDigits, digits + 40); ++count) {
                     EXPECT_FALSE(GivesValue(count, r, a, b, entry.operation)) << "at " << count;
                 }
             }
@@ -166,7 +169,7 @@ TEST(OverflowHintProperty, TheNamedCountAndTheTwentyAboveItGiveAValue) {
     std::cout << "checked " << refusals << " refused results (" << cutHints
               << " with a count that gives a value by a cut), seed " << seed << "\n";
     // The operands are drawn so that most pairs meet a capacity rule.
-    EXPECT_GT(refusals, 1500);
+    EXPECT_GT(refusals, 4000);
     EXPECT_GT(cutHints, 10);
 }
 
