@@ -10,6 +10,7 @@
 #include "calc/calculation.h"
 #include "calc/character_name.h"
 #include "calc/expression_syntax.h"
+#include "calc/overflow_reason.h"
 #include "calc/printable_text.h"
 #include "engine/radix_arithmetic.h"
 
@@ -135,12 +136,15 @@ public:
         values_.Clear();
         problem_.reset();
         cuts_.clear();
+        cut_ = false;
         Tokenizer tokens(expression, settings_.alphabet, characters_);
-        if (!ReadByPrecedence(tokens, operators_, *this)) return {std::nullopt, problem_, cuts_};
+        if (!ReadByPrecedence(tokens, operators_, *this)) {
+            return {std::nullopt, problem_, cuts_, cut_ || !cuts_.empty()};
+        }
         const RadixNumber canonical = engine_.Normalize(values_.Top());
         const std::optional<bool> cut = values_.TopCut();
         return {cut ? WrittenQuotient(canonical, *cut) : WrittenResult(canonical, false),
-                std::nullopt, cuts_};
+                std::nullopt, cuts_, cut_ || !cuts_.empty()};
     }
 
     const ExpressionSettings& Settings() const { return settings_; }
@@ -222,7 +226,10 @@ public:
         const RadixNumber& a = values_.UnpackBelowTop();
         const OperationEntry& entry = EntryOf(OperationOf(pending.Op()));
         const EngineResult result = entry.compute(engine_, a, values_.Top());
-        if (result.value.overflow != kNoOverflow) {
+        if (result.value.overflow == kNoOverflow) {
+            cut_ = cut_ || result.cut ||
+                   (entry.operation == Operation::kProduct && MayCut(a, values_.Top()));
+        } else {
             problem_ = ExpressionProblem{ExpressionProblem::Kind::kRefused, pending.Column(),
                                          Refusal(pending.Op(), result.value.overflow),
                                          RefusedOperation{entry.operation, a, values_.Top()}};
@@ -254,8 +261,10 @@ private:
         const int top = bits->empty() ? 0 : 31 - std::countl_zero(bits->back());
         for (std::size_t word = bits->size(); word-- > 0;) {
             for (int bit = word + 1 == bits->size() ? top - 1 : 31; bit >= 0; --bit) {
+                cut_ = cut_ || MayCut(power, power);
                 power = engine_.Multiply(power, power);
                 if (power.overflow == kNoOverflow && ((*bits)[word] >> bit & 1) != 0) {
+                    cut_ = cut_ || MayCut(power, base);
                     power = engine_.Multiply(power, base);
                 }
                 if (power.overflow != kNoOverflow) {
@@ -285,6 +294,29 @@ private:
         return words;
     }
 
+    // Whether the product of a and b may lose digits to the digit count: the record keeps the
+    // places from its first integer digit (or the point) down digitLimit places, and the
+    // product's last nonzero digit lies at or above the sum of the operands' last ones.
+    bool MayCut(const RadixNumber& a, const RadixNumber& b) const {
+        const auto places =
+            [](const RadixNumber& x) -> std::optional<std::pair<std::int64_t, std::int64_t>> {
+            std::int32_t first = x.first;
+            while (first <= x.last && x.digits[first] == 0) ++first;
+            if (first > x.last) return std::nullopt;  // zero
+            std::int32_t last = x.last;
+            while (x.digits[last] == 0) --last;
+            // The exponents past the leading digit and of the last nonzero digit.
+            return std::pair<std::int64_t, std::int64_t>{std::int64_t{x.point} - first,
+                                                         std::int64_t{x.point} - 1 - last};
+        };
+        const auto x = places(a);
+        const auto y = places(b);
+        if (!x || !y) return false;
+        const std::int64_t keptFrom =
+            std::max<std::int64_t>(x->first + y->first, 0) - engine_.digitLimit;
+        return x->second + y->second < keptFrom;
+    }
+
     void RefusePower(const PackedPendingOperator& pending, std::string what, bool exactModeReads) {
         problem_ =
             ExpressionProblem{ExpressionProblem::Kind::kRefused, pending.Column(), std::move(what)};
@@ -309,6 +341,7 @@ private:
     std::vector<PackedPendingOperator> operators_;
     std::optional<ExpressionProblem> problem_;
     std::vector<ExpressionNumberCut> cuts_;
+    bool cut_ = false;  // a product, quotient or power (may have) lost digits
 };
 
 ExpressionEvaluator::ExpressionEvaluator(const ExpressionSettings& settings)
@@ -335,6 +368,33 @@ ExpressionOutcome ExpressionEvaluator::Evaluate(std::string_view expression) {
 ExpressionOutcome EvaluateExpression(std::string_view expression,
                                      const ExpressionSettings& settings) {
     return ExpressionEvaluator(settings).Evaluate(expression);
+}
+
+// An evaluation that cut nothing computes exact values, in the same forms at every larger
+// count: each operation then meets the same capacity rule with the same operands. So the count
+// a refused operation asks for is the least at which the expression can go past it, and an
+// evaluation there that gives a value without a cut gives it at every larger count.
+ExpressionDigitCount EnoughDigitsForExpression(std::string_view expression,
+                                               const ExpressionSettings& settings,
+                                               const ExpressionOutcome& refused) {
+    constexpr int kMostEvaluations = 8;
+    const ExpressionOutcome* outcome = &refused;
+    ExpressionOutcome again;
+    std::int32_t digitLimit = settings.digitLimit;
+    for (int evaluation = 0; evaluation <= kMostEvaluations; ++evaluation) {
+        if (outcome->cut) return {};
+        if (outcome->value) return {true, digitLimit};
+        if (!outcome->problem || !outcome->problem->refused) return {};
+        const RefusedOperation& operation = *outcome->problem->refused;
+        const OverflowReason reason = ExplainOverflow(operation.operation, operation.a, operation.b,
+                                                      RadixArithmetic(digitLimit, settings.radix));
+        if (reason.zeroDivisor || reason.settingsRefused) return {};
+        if (!reason.enoughDigits) return {true, std::nullopt};
+        digitLimit = *reason.enoughDigits;
+        again = EvaluateExpression(expression, {digitLimit, settings.radix, settings.alphabet});
+        outcome = &again;
+    }
+    return {};
 }
 
 }  // namespace ravune

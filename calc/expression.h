@@ -61,6 +61,10 @@ struct ExpressionOutcome {
     std::optional<WrittenNumber> value;  // the result as shown, when there is one
     std::optional<ExpressionProblem> problem;
     std::vector<ExpressionNumberCut> cuts = {};  // the numbers read, in order, that lost a digit
+    // A number or a product, quotient or power lost digits to the digit count, or may have (a
+    // product whose operands' digits reach past what the count keeps): a larger count may
+    // compute other values. Without it every larger count computes the same exact values.
+    bool cut = false;
     bool Overflow() const { return problem && problem->kind == ExpressionProblem::Kind::kRefused; }
 };
 
@@ -80,6 +84,19 @@ struct ExpressionOutcome {
 // an operand its digits and 8 bytes (so "(1+" nested costs 18 bytes a level).
 ExpressionOutcome EvaluateExpression(std::string_view expression,
                                      const ExpressionSettings& settings);
+
+// The digit count to name for an expression refused at settings.digitLimit: `known` when every
+// evaluation on the way computed exact values (nothing cut), and then `enough`, the count from
+// which every count up to kMaxDigitLimit gives the expression a value (none: no such count).
+// Found by evaluating the expression again at the count each refusal asks for, at most a few
+// times; an evaluation that cuts leaves the count unknown.
+struct ExpressionDigitCount {
+    bool known = false;
+    std::optional<std::int32_t> enough;
+};
+ExpressionDigitCount EnoughDigitsForExpression(std::string_view expression,
+                                               const ExpressionSettings& settings,
+                                               const ExpressionOutcome& refused);
 
 // Evaluates expressions one after another in the same settings, keeping its engine and stacks
 // between them, for a stream of expression lines. Each result is EvaluateExpression's.

@@ -161,6 +161,7 @@ std::string OverflowReason::Sentence(std::string_view subject, std::string_view 
     } else {
         sentence += " does not fit " + Count(digitLimit, "digit", "digits") + ": " + rule;
     }
+    if (countUnknown) return sentence;
     if (enoughDigits) {
         sentence += "; " + std::string(countName) + std::to_string(*enoughDigits) + " or more";
         const char* cutNames = cut.a && cut.b ? "A and B" : cut.a ? "A" : "B";

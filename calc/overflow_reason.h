@@ -28,6 +28,8 @@ struct OverflowReason {
     std::optional<std::int32_t> byCutDigits;
     bool enoughCuts = false;  // enoughDigits and up give a value only by cutting `cut`
     CutOperands cut;
+    // No count is known to do (an expression that cut a number or a result): none is named.
+    bool countUnknown = false;
 
     // "<subject> does not fit 4 digits: <rule>; <countName>5 or more", "<subject>: division by
     // zero", or for refused settings "<subject>: <rule>". countName names the count as the reader

@@ -13,6 +13,7 @@
 
 #include "calc/calculation.h"
 #include "calc/digit_table.h"
+#include "calc/expression.h"
 #include "calc/overflow_reason.h"
 
 namespace ravune {
@@ -171,6 +172,53 @@ TEST(OverflowHintProperty, TheNamedCountAndTheTwentyAboveItGiveAValue) {
     // The operands are drawn so that most pairs meet a capacity rule.
     EXPECT_GT(refusals, 4000);
     EXPECT_GT(cutHints, 10);
+}
+
+// The same for expressions: the count named for a refused expression gives the whole
+// expression a value there and at the 20 counts above it.
+TEST(OverflowHintProperty, AnExpressionsNamedCountAndTheTwentyAboveItGiveAValue) {
+    const std::uint64_t seed = Seed();
+    OperandMaker maker(seed + 2);
+    // Table radixes whose digits leave the operators and the blank alone.
+    static const int kRadixes[] = {2, 3, 10, 16, 60, 200};
+    static const char kOperators[] = {'+', '-', '*', '/'};
+    int refusals = 0;
+    int named = 0;
+    for (int round = 0; round < 5000; ++round) {
+        const int radix = kRadixes[maker.Between(0, std::size(kRadixes) - 1)];
+        const int digits = std::min(maker.DigitCount(), 100);
+        const auto r = static_cast<std::uint8_t>(radix);
+        std::string expression = ToVisibleText(maker.Operand(radix, digits));
+        for (int n = maker.Between(1, 3); n > 0; --n) {
+            expression += kOperators[maker.Between(0, 3)];
+            expression += ToVisibleText(maker.Operand(radix, digits));
+        }
+        const ExpressionSettings settings{digits, r, Alphabet::kTable};
+        const ExpressionOutcome outcome = EvaluateExpression(expression, settings);
+        if (!outcome.problem || !outcome.problem->refused) continue;
+        ++refusals;
+        const ExpressionDigitCount count = EnoughDigitsForExpression(expression, settings, outcome);
+        SCOPED_TRACE("seed " + std::to_string(seed) + " round " + std::to_string(round) +
+                     ": radix " + std::to_string(radix) + ", " + std::to_string(digits) +
+                     " digits: " + expression);
+        if (!count.known) continue;
+        ++named;
+        if (!count.enough) {
+            EXPECT_FALSE(
+                EvaluateExpression(expression, {kMaxDigitLimit, r, Alphabet::kTable}).value);
+            continue;
+        }
+        ASSERT_GT(*count.enough, digits);
+        for (std::int32_t c = *count.enough; c <= std::min(*count.enough + 20, kMaxDigitLimit);
+             ++c) {
+            ASSERT_TRUE(EvaluateExpression(expression, {c, r, Alphabet::kTable}).value)
+                << "at " << c;
+        }
+    }
+    std::cout << "checked " << refusals << " refused expressions (" << named
+              << " with a count named), seed " << seed << "\n";
+    // Most refused expressions cut a number or a result on the way, and then no count is named.
+    EXPECT_GT(named, 80);
 }
 
 }  // namespace
