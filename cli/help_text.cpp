@@ -29,8 +29,8 @@ or from the point below 1; its integer parts together must stay below the count 
 needs 9). A quotient is exact and cut after its last position, and where it is cut its last
 digit is not shown; each position it needs before the point costs one after it. 7/2 gives
 +3.5, 1/4 +.25, -7/20 -.35; 1/3 at 64 digits gives +. and 60 threes; 1/7 gives +.1 at 4
-digits and +.1428 at 8. Each OVERFLOW is told why on standard error, with the smallest
---digits that would do.
+digits and +.1428 at 8. Each OVERFLOW is told why on standard error, with the --digits
+from which every larger count gives a result.
 
 Options:
   --digits N       digits to work with, 1 to 1024 (default 64); a larger count is

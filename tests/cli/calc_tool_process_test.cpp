@@ -504,6 +504,25 @@ TEST(CalcToolProcess, EvaluatesExpressions) {
          "ravune-calc: 0.(3) + 0.(6)\n"
          "               ^ a repeating part is read only in exact mode (--exact)\n",
          1},
+        // Found in use: it named 6, where the sum after the product needs 9.
+        {"--explain names the count for the whole expression",
+         {"--expressions", "--explain", "--digits", "4"},
+         "999*99+0.001\n",
+         "OVERFLOW\n",
+         "ravune-calc: line 1: 999*99+0.001: the product at column 4 does not fit 4 digits: the "
+         "integer parts of A and B have 3 and 2 digits, 5 together, and a product needs fewer "
+         "than the digit count; --digits 9 or more\n",
+         3},
+        // A cut number reads longer at a larger count, which may need more: no count is named.
+        {"--explain names no count after a cut",
+         {"--expressions", "--explain", "--digits", "8"},
+         "1.23456789-0\n",
+         "OVERFLOW\n",
+         "ravune-calc: line 1: 1.23456789-0: the difference at column 11 does not fit 8 digits: "
+         "it needs 9 (a carry position, 1 integer digit and 7 fraction digits)\n"
+         "ravune-calc: line 1: 1.23456789-0: the number at column 1 has 9 digits; the digit "
+         "count is 8, so it is read as 1.2345678\n",
+         3},
         {"the table above radix 240",
          {"--radix=241", "-e", "1+1"},
          "",
