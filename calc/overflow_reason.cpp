@@ -9,8 +9,16 @@ namespace ravune {
 
 namespace {
 
+// Appends "5 digits" (or "1 digit") to `text`: the sentences are built by appending, one
+// string each, as a batch with --explain builds one for every refused result.
+void AppendCount(std::string& text, std::int64_t n, std::string_view one, std::string_view many) {
+    text.append(std::to_string(n)).append(1, ' ').append(n == 1 ? one : many);
+}
+
 std::string Count(std::int64_t n, std::string_view one, std::string_view many) {
-    return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+    std::string text;
+    AppendCount(text, n, one, many);
+    return text;
 }
 
 // The first nonzero digit's place in a canonical record: radix^(e - 1) <= |x| < radix^e. Zero
@@ -31,14 +39,19 @@ bool IsZero(const RadixNumber& x) {
 // carry position in front, and reaches to the longer of the two ends.
 std::string SumRule(std::int64_t integer, std::int64_t fraction) {
     const std::int64_t reach = integer + fraction;
-    std::string rule = "it needs " + std::to_string(reach + 1) + " (a carry position";
+    std::string rule;
+    rule.reserve(96);
+    rule.append("it needs ").append(std::to_string(reach + 1)).append(" (a carry position");
     if (fraction > 0) {
-        rule += ", " + Count(integer, "integer digit", "integer digits") + " and " +
-                Count(fraction, "fraction digit", "fraction digits");
+        rule.append(", ");
+        AppendCount(rule, integer, "integer digit", "integer digits");
+        rule.append(" and ");
+        AppendCount(rule, fraction, "fraction digit", "fraction digits");
     } else {
-        rule += " and " + Count(reach, "integer digit", "integer digits");
+        rule.append(" and ");
+        AppendCount(rule, reach, "integer digit", "integer digits");
     }
-    return rule + ")";
+    return rule.append(1, ')');
 }
 
 struct SumPositions {
@@ -57,9 +70,15 @@ SumPositions SumPositionsOf(const RadixArithmetic& engine, const RadixNumber& a,
 }
 
 std::string ProductRule(std::int64_t aPoint, std::int64_t bPoint) {
-    return "the integer parts of A and B have " + std::to_string(aPoint) + " and " +
-           std::to_string(bPoint) + " digits, " + std::to_string(aPoint + bPoint) +
-           " together, and a product needs fewer than the digit count";
+    std::string rule;
+    rule.reserve(112);
+    return rule.append("the integer parts of A and B have ")
+        .append(std::to_string(aPoint))
+        .append(" and ")
+        .append(std::to_string(bPoint))
+        .append(" digits, ")
+        .append(std::to_string(aPoint + bPoint))
+        .append(" together, and a product needs fewer than the digit count");
 }
 
 // The quotient's integer positions: from the canonical points, once a divisor below 1/radix is
@@ -76,8 +95,11 @@ std::int64_t RecordQuotientPositions(const RadixArithmetic& engine, const RadixN
 }
 
 std::string QuotientRule(std::int64_t integerPositions) {
-    return "the quotient has " + Count(integerPositions, "integer position", "integer positions") +
-           ", and a quotient needs fewer than the digit count";
+    std::string rule;
+    rule.reserve(96);
+    rule.append("the quotient has ");
+    AppendCount(rule, integerPositions, "integer position", "integer positions");
+    return rule.append(", and a quotient needs fewer than the digit count");
 }
 
 // Why the engine works with neither the radix nor the digit count.
@@ -152,27 +174,44 @@ OverflowReason ReasonWithoutCount(Operation operation, const RadixNumber& a, con
 }  // namespace
 
 std::string OverflowReason::Sentence(std::string_view subject, std::string_view countName) const {
-    std::string sentence(subject);
-    if (settingsRefused) return sentence + ": " + rule;
+    std::string sentence;
+    sentence.reserve(subject.size() + rule.size() + countName.size() + 96);
+    sentence.append(subject);
+    if (settingsRefused) return sentence.append(": ").append(rule);
     if (zeroDivisor) {
-        sentence += ": division by zero";
+        sentence.append(": division by zero");
         if (rule.empty()) return sentence;
-        sentence += " (" + rule + ")";
+        sentence.append(" (").append(rule).append(1, ')');
     } else {
-        sentence += " does not fit " + Count(digitLimit, "digit", "digits") + ": " + rule;
+        sentence.append(" does not fit ");
+        AppendCount(sentence, digitLimit, "digit", "digits");
+        sentence.append(": ").append(rule);
     }
     if (countUnknown) return sentence;
-    if (enoughDigits) {
-        sentence += "; " + std::string(countName) + std::to_string(*enoughDigits) + " or more";
-        const char* cutNames = cut.a && cut.b ? "A and B" : cut.a ? "A" : "B";
-        if (enoughCuts) return sentence + ", which give a result only by cutting " + cutNames;
-        if (byCutDigits) {
-            sentence += " (" + std::to_string(*byCutDigits) + " gives a result only by cutting " +
-                        cutNames + ")";
-        }
+    if (!enoughDigits) {
+        return sentence.append("; no digit count up to ")
+            .append(std::to_string(kMaxDigitLimit))
+            .append(" is enough");
+    }
+    sentence.append("; ")
+        .append(countName)
+        .append(std::to_string(*enoughDigits))
+        .append(" or more");
+    const std::string_view cutNames = cut.a && cut.b ? "A and B" : cut.a ? "A" : "B";
+    if (enoughCuts) {
+        sentence.append(", which give a result only by cutting ").append(cutNames);
+        if (byCutDigits)
+            sentence.append(" (as ").append(std::to_string(*byCutDigits)).append(" does)");
         return sentence;
     }
-    return sentence + "; no digit count up to " + std::to_string(kMaxDigitLimit) + " is enough";
+    if (byCutDigits) {
+        sentence.append(" (")
+            .append(std::to_string(*byCutDigits))
+            .append(" gives a result only by cutting ")
+            .append(cutNames)
+            .append(1, ')');
+    }
+    return sentence;
 }
 
 std::string OverflowReason::Sentence(std::string_view countName) const {

@@ -82,6 +82,10 @@ TEST(OverflowReason, NamesTheRuleItsNumbersAndTheSmallestCountThatWouldDo) {
          "fraction digits); --digits 10 or more (6 gives a result only by cutting A)"},
         {3, 10, "1", ".0001", Operation::kQuotient,
          "A/B: division by zero (B is read as 0 at 3 digits); --digits 6 or more"},
+        // Read whole, A needs more than 1024; every count from 3 on reads it as 1.0.
+        {2, 10, "1." + std::string(1100, '0') + "5", "1", Operation::kSum,
+         "A+B does not fit 2 digits: it needs 1103 (a carry position, 1 integer digit and 1101 "
+         "fraction digits); --digits 3 or more, which give a result only by cutting A"},
         // Radix 2: 111 + 1 at 4 digits.
         {4, 2, "111", "1", Operation::kSum,
          "A+B does not fit 4 digits: it needs 5 (a carry position, 3 integer digits and 1 "
