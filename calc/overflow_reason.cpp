@@ -159,18 +159,6 @@ std::optional<std::int32_t> EnoughForRecords(std::int32_t code, const RadixArith
     return static_cast<std::int32_t>(need);
 }
 
-OverflowReason ReasonWithoutCount(Operation operation, const RadixNumber& a, const RadixNumber& b,
-                                  const RadixArithmetic& engine) {
-    OverflowReason reason;
-    reason.operation = operation;
-    reason.digitLimit = engine.digitLimit;
-    const std::int32_t code = EntryOf(operation).compute(engine, a, b).value.overflow;
-    reason.zeroDivisor = code == kZeroDivisor;
-    reason.settingsRefused = code == kEngineUnusable;
-    if (!reason.zeroDivisor) reason.rule = RuleOf(code, engine, a, b);
-    return reason;
-}
-
 }  // namespace
 
 std::string OverflowReason::Sentence(std::string_view subject, std::string_view countName) const {
@@ -220,10 +208,15 @@ std::string OverflowReason::Sentence(std::string_view countName) const {
 
 OverflowReason ExplainOverflow(Operation operation, const RadixNumber& a, const RadixNumber& b,
                                const RadixArithmetic& engine) {
-    OverflowReason reason = ReasonWithoutCount(operation, a, b, engine);
+    OverflowReason reason;
+    reason.operation = operation;
+    reason.digitLimit = engine.digitLimit;
+    const std::int32_t code = EntryOf(operation).compute(engine, a, b).value.overflow;
+    reason.zeroDivisor = code == kZeroDivisor;
+    reason.settingsRefused = code == kEngineUnusable;
+    if (!reason.zeroDivisor) reason.rule = RuleOf(code, engine, a, b);
     if (!reason.zeroDivisor && !reason.settingsRefused) {
-        reason.enoughDigits =
-            EnoughForRecords(EntryOf(operation).compute(engine, a, b).value.overflow, engine, a, b);
+        reason.enoughDigits = EnoughForRecords(code, engine, a, b);
     }
     return reason;
 }
