@@ -243,7 +243,7 @@ private:
     // The base below the top raised to the top, a whole number of 0 or more, by squaring from
     // the exponent's leading bit down: each step squares, and multiplies by the base where the
     // bit is 1, every product the engine's own.
-    void Power(const PackedPendingOperator& pending) {
+    [[gnu::noinline]] void Power(const PackedPendingOperator& pending) {
         const RadixNumber exponent = engine_.Normalize(values_.Top());
         const std::optional<std::vector<std::uint32_t>> bits = ExponentWords(exponent);
         if (!bits) return RefusePower(pending, "the exponent is not a whole number", false);
@@ -297,7 +297,7 @@ private:
     // Whether the product of a and b may lose digits to the digit count: the record keeps the
     // places from its first integer digit (or the point) down digitLimit places, and the
     // product's last nonzero digit lies at or above the sum of the operands' last ones.
-    bool MayCut(const RadixNumber& a, const RadixNumber& b) const {
+    [[gnu::noinline]] bool MayCut(const RadixNumber& a, const RadixNumber& b) const {
         const auto places =
             [](const RadixNumber& x) -> std::optional<std::pair<std::int64_t, std::int64_t>> {
             std::int32_t first = x.first;

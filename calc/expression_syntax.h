@@ -129,23 +129,22 @@ public:
 
 private:
     // Passes eight bytes at a time while each is an ASCII character from '0' up, which in the
-    // table are all digits and one character each (but '^' where it is the power operator);
-    // long numbers are mostly such runs. Returns how many it passed.
+    // table are all digits and one character each; long numbers are mostly such runs. Where '^'
+    // is the power operator (radixes up to 46, whose digits end at ']') only up to ']' : a
+    // later character ends the run and is read one at a time. Returns how many it passed.
     std::size_t SkipPlainDigits() {
         constexpr std::uint64_t kHighBits = 0x8080808080808080u;
         constexpr std::uint64_t kFromZero =
             0x5050505050505050u;  // lifts 0x30..0x7F to the high bit
-        constexpr std::uint64_t kOnes = 0x0101010101010101u;
-        constexpr std::uint64_t kCarets = 0x5E5E5E5E5E5E5E5Eu;
+        // Lifts '^' (0x5E) and above to the high bit, or nothing.
+        const std::uint64_t fromCaret = operators_.power ? 0x2222222222222222u : 0;
         const std::size_t start = at_;
         while (at_ + 8 <= text_.size()) {
             std::uint64_t bytes;
             std::memcpy(&bytes, text_.data() + at_, 8);
-            if ((bytes & kHighBits) != 0 || ((bytes + kFromZero) & kHighBits) != kHighBits) break;
-            if (operators_.power) {
-                // A byte of 0 in bytes ^ kCarets is a '^' (the bytes are all below 0x80 here).
-                const std::uint64_t carets = bytes ^ kCarets;
-                if (((carets - kOnes) & ~carets & kHighBits) != 0) break;
+            if ((bytes & kHighBits) != 0 || ((bytes + kFromZero) & kHighBits) != kHighBits ||
+                ((bytes + fromCaret) & kHighBits) != 0) {
+                break;
             }
             at_ += 8;
         }
