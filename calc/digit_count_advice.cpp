@@ -78,7 +78,7 @@ private:
 };
 
 // The count from which a reading is zero or not as it is read whole.
-std::int64_t ZeroSettledFrom(const OperandShape& shape) {
+std::int64_t NonzeroKnownFrom(const OperandShape& shape) {
     return shape.integer > 0 ? 0 : shape.firstNonzero;
 }
 
@@ -161,11 +161,12 @@ DigitCountAdvice AdviseDigitCount(Operation operation, const OperandShape& a, co
     // reads no fraction digit, a quotient's only whether its operands read as zero.
     const bool sum = operation == Operation::kSum || operation == Operation::kDifference;
     const std::int64_t fits = std::max(a.integer, b.integer);
-    const std::int64_t settled = sum ? std::max(wholeA, wholeB)
-                                 : operation == Operation::kProduct
-                                     ? fits
-                                     : std::max({fits, ZeroSettledFrom(a), ZeroSettledFrom(b)});
-    const std::int64_t walkEnd = std::min<std::int64_t>(settled, kMaxDigitLimit + 1);
+    const std::int64_t steadyFrom =
+        sum ? std::max(wholeA, wholeB)
+        : operation == Operation::kProduct
+            ? fits
+            : std::max({fits, NonzeroKnownFrom(a), NonzeroKnownFrom(b)});
+    const std::int64_t walkEnd = std::min<std::int64_t>(steadyFrom, kMaxDigitLimit + 1);
     // Below `fits` an operand's integer part is longer than the count.
     const std::int64_t walkStart = std::max(start, fits);
     std::int64_t lastRefusing = std::min<std::int64_t>(walkStart, kMaxDigitLimit + 1) - 1;
@@ -183,7 +184,7 @@ DigitCountAdvice AdviseDigitCount(Operation operation, const OperandShape& a, co
             break;
         }
     }
-    // From `settled` on the readings no longer change what the rule sees, and each rule asks
+    // From `steadyFrom` on the readings no longer change what the rule sees, and each rule asks
     // for a count of at least some size: the count that the operands read whole need.
     const CanonicalShape wholeX = WholeReading(a);
     const CanonicalShape wholeY = WholeReading(b);
@@ -199,7 +200,7 @@ DigitCountAdvice AdviseDigitCount(Operation operation, const OperandShape& a, co
         wholeNeed =
             wholeY.zero ? kMaxDigitLimit + 1 : QuotientIntegerPositions(a, wholeX, b, wholeY) + 1;
     }
-    const std::int64_t wholeFrom = std::max(start, settled);
+    const std::int64_t wholeFrom = std::max(start, steadyFrom);
     if (wholeFrom <= kMaxDigitLimit && wholeNeed > wholeFrom) {
         lastRefusing =
             std::max(lastRefusing, std::min<std::int64_t>(wholeNeed, kMaxDigitLimit + 1) - 1);

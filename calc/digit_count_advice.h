@@ -50,7 +50,7 @@ struct CutOperands {
 };
 
 // The counts above the refusing one, up to kMaxDigitLimit, at which the operation on the
-// operands as written gives a value.
+// operands as typed gives a value.
 struct DigitCountAdvice {
     // The smallest count from which every count up to kMaxDigitLimit gives a value; none when
     // kMaxDigitLimit itself gives none.
