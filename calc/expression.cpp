@@ -149,6 +149,12 @@ public:
 
     const ExpressionSettings& Settings() const { return settings_; }
 
+    // Keeps in *operands the operands of the binary operation at `column` (none: nothing kept).
+    void Watch(std::size_t column, std::optional<RefusedOperation>* operands) {
+        watchColumn_ = column;
+        watched_ = operands;
+    }
+
     // The hooks of ReadByPrecedence.
     bool Failed() const { return problem_.has_value(); }
 
@@ -225,6 +231,9 @@ public:
         if (pending.Op() == Operator::kPower) return Power(pending);
         const RadixNumber& a = values_.UnpackBelowTop();
         const OperationEntry& entry = EntryOf(OperationOf(pending.Op()));
+        if (watched_ != nullptr && pending.Column() == watchColumn_) {
+            *watched_ = RefusedOperation{entry.operation, a, values_.Top()};
+        }
         const EngineResult result = entry.compute(engine_, a, values_.Top());
         if (result.value.overflow == kNoOverflow) {
             cut_ = cut_ || result.cut ||
@@ -342,6 +351,8 @@ private:
     std::optional<ExpressionProblem> problem_;
     std::vector<ExpressionNumberCut> cuts_;
     bool cut_ = false;  // a product, quotient or power (may have) lost digits
+    std::size_t watchColumn_ = 0;
+    std::optional<RefusedOperation>* watched_ = nullptr;
 };
 
 ExpressionEvaluator::ExpressionEvaluator(const ExpressionSettings& settings)
@@ -350,6 +361,15 @@ ExpressionEvaluator::ExpressionEvaluator(const ExpressionSettings& settings)
 ExpressionEvaluator::~ExpressionEvaluator() = default;
 ExpressionEvaluator::ExpressionEvaluator(ExpressionEvaluator&&) noexcept = default;
 ExpressionEvaluator& ExpressionEvaluator::operator=(ExpressionEvaluator&&) noexcept = default;
+
+ExpressionOutcome ExpressionEvaluator::EvaluateWatching(std::string_view expression,
+                                                        std::size_t column,
+                                                        std::optional<RefusedOperation>& operands) {
+    stacks_->Watch(column, &operands);
+    ExpressionOutcome outcome = Evaluate(expression);
+    stacks_->Watch(0, nullptr);
+    return outcome;
+}
 
 ExpressionOutcome ExpressionEvaluator::Evaluate(std::string_view expression) {
     const ExpressionSettings& settings = stacks_->Settings();
@@ -373,28 +393,68 @@ ExpressionOutcome EvaluateExpression(std::string_view expression,
 // An evaluation that cut nothing computes exact values, in the same forms at every larger
 // count: each operation then meets the same capacity rule with the same operands. So the count
 // a refused operation asks for is the least at which the expression can go past it, and an
-// evaluation there that gives a value without a cut gives it at every larger count.
-ExpressionDigitCount EnoughDigitsForExpression(std::string_view expression,
-                                               const ExpressionSettings& settings,
-                                               const ExpressionOutcome& refused) {
+// evaluation there that gives a value without a cut gives it at every larger count. Cut numbers
+// are read whole from the count of their longest on; a cut product or quotient leaves it open.
+OverflowReason ExplainExpressionOverflow(std::string_view expression,
+                                         const ExpressionSettings& settings,
+                                         const ExpressionOutcome& refused) {
+    const RefusedOperation& first = *refused.problem->refused;
+    const std::size_t column = refused.problem->column;
+    OverflowReason reason = ExplainOverflow(first.operation, first.a, first.b,
+                                            RadixArithmetic(settings.digitLimit, settings.radix));
+    if (reason.zeroDivisor || reason.settingsRefused) return reason;
+    reason.countUnknown = true;
     constexpr int kMostEvaluations = 8;
     const ExpressionOutcome* outcome = &refused;
     ExpressionOutcome again;
     std::int32_t digitLimit = settings.digitLimit;
+    std::optional<RefusedOperation> operands = first;  // the refused operation's at digitLimit
+    bool readsWhole = false;  // digitLimit is the count that reads every number whole
     for (int evaluation = 0; evaluation <= kMostEvaluations; ++evaluation) {
-        if (outcome->cut) return {};
-        if (outcome->value) return {true, digitLimit};
-        if (!outcome->problem || !outcome->problem->refused) return {};
-        const RefusedOperation& operation = *outcome->problem->refused;
-        const OverflowReason reason = ExplainOverflow(operation.operation, operation.a, operation.b,
-                                                      RadixArithmetic(digitLimit, settings.radix));
-        if (reason.zeroDivisor || reason.settingsRefused) return {};
-        if (!reason.enoughDigits) return {true, std::nullopt};
-        digitLimit = *reason.enoughDigits;
-        again = EvaluateExpression(expression, {digitLimit, settings.radix, settings.alphabet});
+        std::int64_t next = 0;
+        if (outcome->cut) {
+            for (const ExpressionNumberCut& number : outcome->cuts) {
+                next = std::max(next, number.cut.digits);
+            }
+            if (next <= digitLimit || next > kMaxDigitLimit) return reason;
+            readsWhole = true;
+        } else {
+            // Exact: what this evaluation asks for, every larger count asks for.
+            const RadixArithmetic engine(digitLimit, settings.radix);
+            std::optional<std::int32_t> asked = digitLimit;
+            if (!outcome->value) {
+                if (!outcome->problem || !outcome->problem->refused) return reason;
+                const RefusedOperation& operation = *outcome->problem->refused;
+                const OverflowReason refusal =
+                    ExplainOverflow(operation.operation, operation.a, operation.b, engine);
+                if (refusal.zeroDivisor || refusal.settingsRefused) return reason;
+                asked = refusal.enoughDigits;
+                reason.countFor = outcome->problem->column == column
+                                      ? std::string()
+                                      : std::string(EntryOf(operation.operation).noun) +
+                                            " at column " +
+                                            std::to_string(outcome->problem->column);
+            }
+            if (!asked || *asked == digitLimit) {
+                reason.countUnknown = false;
+                reason.enoughDigits = asked;
+                reason.countReadsWhole = readsWhole && asked.has_value();
+                if (operands) {
+                    reason.rule =
+                        CapacityRule(operands->operation, operands->a, operands->b, engine);
+                }
+                return reason;
+            }
+            next = *asked;
+            readsWhole = false;
+        }
+        digitLimit = static_cast<std::int32_t>(next);
+        ExpressionEvaluator evaluator({digitLimit, settings.radix, settings.alphabet});
+        operands.reset();
+        again = evaluator.EvaluateWatching(expression, column, operands);
         outcome = &again;
     }
-    return {};
+    return reason;
 }
 
 }  // namespace ravune

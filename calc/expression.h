@@ -85,18 +85,16 @@ struct ExpressionOutcome {
 ExpressionOutcome EvaluateExpression(std::string_view expression,
                                      const ExpressionSettings& settings);
 
-// The digit count to name for an expression refused at settings.digitLimit: `known` when every
-// evaluation on the way computed exact values (nothing cut), and then `enough`, the count from
-// which every count up to kMaxDigitLimit gives the expression a value (none: no such count).
-// Found by evaluating the expression again at the count each refusal asks for, at most a few
-// times; an evaluation that cuts leaves the count unknown.
-struct ExpressionDigitCount {
-    bool known = false;
-    std::optional<std::int32_t> enough;
-};
-ExpressionDigitCount EnoughDigitsForExpression(std::string_view expression,
-                                               const ExpressionSettings& settings,
-                                               const ExpressionOutcome& refused);
+// Why an expression's refused operation is OVERFLOW (ExplainOverflow on the records it was
+// given), with the digit count from which every count up to kMaxDigitLimit gives the whole
+// expression a value. Found by evaluating the expression again, at most a few times: at the
+// count each refusal asks for, or where numbers were cut at the count that reads them whole.
+// The rule is then told from the refused operation's operands at that count, so that it needs
+// no more than the count named, and `countFor` names another operation that needs the count. An
+// evaluation that cuts a product or a quotient leaves the count unknown (countUnknown).
+OverflowReason ExplainExpressionOverflow(std::string_view expression,
+                                         const ExpressionSettings& settings,
+                                         const ExpressionOutcome& refused);
 
 // Evaluates expressions one after another in the same settings, keeping its engine and stacks
 // between them, for a stream of expression lines. Each result is EvaluateExpression's.
@@ -110,6 +108,10 @@ public:
     ExpressionEvaluator& operator=(ExpressionEvaluator&&) noexcept;
 
     ExpressionOutcome Evaluate(std::string_view expression);
+    // The same, keeping in `operands` the operands of the binary operation at `column` when it
+    // is computed or refused.
+    ExpressionOutcome EvaluateWatching(std::string_view expression, std::size_t column,
+                                       std::optional<RefusedOperation>& operands);
 
 private:
     class Stacks;

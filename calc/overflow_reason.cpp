@@ -177,14 +177,18 @@ std::string OverflowReason::Sentence(std::string_view subject, std::string_view 
     }
     if (countUnknown) return sentence;
     if (!enoughDigits) {
-        return sentence.append("; no digit count up to ")
+        sentence.append("; no digit count up to ")
             .append(std::to_string(kMaxDigitLimit))
             .append(" is enough");
+        if (!countFor.empty()) sentence.append(" for ").append(countFor);
+        return sentence;
     }
     sentence.append("; ")
         .append(countName)
         .append(std::to_string(*enoughDigits))
         .append(" or more");
+    if (!countFor.empty()) sentence.append(", which ").append(countFor).append(" needs");
+    if (countReadsWhole) sentence.append(", at which every number is read whole");
     const std::string_view cutNames = cut.a && cut.b ? "A and B" : cut.a ? "A" : "B";
     if (enoughCuts) {
         sentence.append(", which give a result only by cutting ").append(cutNames);
@@ -204,6 +208,13 @@ std::string OverflowReason::Sentence(std::string_view subject, std::string_view 
 
 std::string OverflowReason::Sentence(std::string_view countName) const {
     return Sentence(EntryOf(operation).label, countName);
+}
+
+std::string CapacityRule(Operation operation, const RadixNumber& a, const RadixNumber& b,
+                         const RadixArithmetic& engine) {
+    static constexpr std::int32_t kCodes[] = {kSumDoesNotFit, kDifferenceDoesNotFit,
+                                              kProductDoesNotFit, kQuotientDoesNotFit};
+    return RuleOf(kCodes[static_cast<std::size_t>(operation)], engine, a, b);
 }
 
 OverflowReason ExplainOverflow(Operation operation, const RadixNumber& a, const RadixNumber& b,

@@ -30,6 +30,13 @@ struct OverflowReason {
     CutOperands cut;
     // No count is known to do (an expression that cut a number or a result): none is named.
     bool countUnknown = false;
+    // What needs the count named, when another operation than the refused one does: "the sum at
+    // column 7" ("--digits 9 or more, which the sum at column 7 needs").
+    std::string countFor;
+    // The count named is the one from which an expression reads every number whole, which
+    // may be more than the rule needs ("--digits 22 or more, at which every number is read
+    // whole").
+    bool countReadsWhole = false;
 
     // "<subject> does not fit 4 digits: <rule>; <countName>5 or more", "<subject>: division by
     // zero", or for refused settings "<subject>: <rule>". countName names the count as the reader
@@ -46,6 +53,11 @@ struct OverflowReason {
 // the smallest larger count at which the engine takes the same records, from its capacity rules.
 OverflowReason ExplainOverflow(Operation operation, const RadixNumber& a, const RadixNumber& b,
                                const RadixArithmetic& engine);
+
+// The capacity rule of `operation` told from the records a and b, as ExplainOverflow words it
+// for a refusal ("it needs 5 (...)"), whether or not the engine refuses them.
+std::string CapacityRule(Operation operation, const RadixNumber& a, const RadixNumber& b,
+                         const RadixArithmetic& engine);
 
 // The same for completed operands as typed: every larger count reads them again, so an
 // operand cut at this count is read with more digits there, and an operand whose integer part

@@ -37,16 +37,11 @@ ShownExpression EvaluateShown(ExpressionEvaluator& evaluator, std::string_view e
         const RefusedOperation& refused = *outcome.problem->refused;
         const std::string subject = std::string(EntryOf(refused.operation).noun) + " at column " +
                                     std::to_string(outcome.problem->column);
-        OverflowReason reason =
-            ExplainOverflow(refused.operation, refused.a, refused.b,
-                            RadixArithmetic(settings.digitLimit, settings.radix));
         // The count for the whole expression, not only the refused operation's records.
-        const ExpressionDigitCount count = EnoughDigitsForExpression(
+        const OverflowReason reason = ExplainExpressionOverflow(
             expression,
             {std::min(settings.digitLimit, kMaxDigitLimit), settings.radix, settings.alphabet},
             outcome);
-        reason.enoughDigits = count.enough;
-        reason.countUnknown = !count.known;
         // A zero divisor is zero at every count: "division by zero at column N" says it all.
         if (!reason.zeroDivisor) shown.overflow = reason.Sentence(subject, "--digits ");
     }

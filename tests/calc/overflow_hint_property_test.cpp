@@ -197,28 +197,39 @@ TEST(OverflowHintProperty, AnExpressionsNamedCountAndTheTwentyAboveItGiveAValue)
         const ExpressionOutcome outcome = EvaluateExpression(expression, settings);
         if (!outcome.problem || !outcome.problem->refused) continue;
         ++refusals;
-        const ExpressionDigitCount count = EnoughDigitsForExpression(expression, settings, outcome);
+        const OverflowReason reason = ExplainExpressionOverflow(expression, settings, outcome);
         SCOPED_TRACE("seed " + std::to_string(seed) + " round " + std::to_string(round) +
                      ": radix " + std::to_string(radix) + ", " + std::to_string(digits) +
-                     " digits: " + expression);
-        if (!count.known) continue;
+                     " digits: " + expression + ": " +
+                     reason.Sentence("the operation", "--digits "));
+        if (reason.countUnknown || reason.zeroDivisor) continue;
         ++named;
-        if (!count.enough) {
+        if (!reason.enoughDigits) {
             EXPECT_FALSE(
                 EvaluateExpression(expression, {kMaxDigitLimit, r, Alphabet::kTable}).value);
             continue;
         }
-        ASSERT_GT(*count.enough, digits);
-        for (std::int32_t c = *count.enough; c <= std::min(*count.enough + 20, kMaxDigitLimit);
-             ++c) {
+        const std::int32_t enough = *reason.enoughDigits;
+        ASSERT_GT(enough, digits);
+        for (std::int32_t c = enough; c <= std::min(enough + 20, kMaxDigitLimit); ++c) {
             ASSERT_TRUE(EvaluateExpression(expression, {c, r, Alphabet::kTable}).value)
                 << "at " << c;
+        }
+        // No contradiction: a sum's rule needs the count named, or less where another
+        // operation needs it or the numbers are read whole there (and that is said).
+        if (const auto need = NeedOfRule(reason.rule)) {
+            if (reason.countFor.empty() && !reason.countReadsWhole) {
+                EXPECT_EQ(*need, enough);
+            } else {
+                EXPECT_LE(*need, enough);
+            }
         }
     }
     std::cout << "checked " << refusals << " refused expressions (" << named
               << " with a count named), seed " << seed << "\n";
-    // Most refused expressions cut a number or a result on the way, and then no count is named.
-    EXPECT_GT(named, 80);
+    // Many refused expressions cut a product or a quotient on the way, and then no count is
+    // named.
+    EXPECT_GT(named, 400);
 }
 
 }  // namespace

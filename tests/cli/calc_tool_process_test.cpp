@@ -512,17 +512,27 @@ TEST(CalcToolProcess, EvaluatesExpressions) {
          "OVERFLOW\n",
          "ravune-calc: line 1: 999*99+0.001: the product at column 4 does not fit 4 digits: the "
          "integer parts of A and B have 3 and 2 digits, 5 together, and a product needs fewer "
-         "than the digit count; --digits 9 or more\n",
+         "than the digit count; --digits 9 or more, which the sum at column 7 needs\n",
          3},
-        // A cut number reads longer at a larger count, which may need more: no count is named.
-        {"--explain names no count after a cut",
+        // A cut number reads longer at a larger count and needs more there: the count and the
+        // rule are those of the numbers read whole (it said "needs 9" and meant 10).
+        {"--explain counts the numbers read whole",
          {"--expressions", "--explain", "--digits", "8"},
          "1.23456789-0\n",
          "OVERFLOW\n",
          "ravune-calc: line 1: 1.23456789-0: the difference at column 11 does not fit 8 digits: "
-         "it needs 9 (a carry position, 1 integer digit and 7 fraction digits)\n"
+         "it needs 10 (a carry position, 1 integer digit and 8 fraction digits); --digits 10 or "
+         "more\n"
          "ravune-calc: line 1: 1.23456789-0: the number at column 1 has 9 digits; the digit "
          "count is 8, so it is read as 1.2345678\n",
+         3},
+        // A cut quotient may have other digits at a larger count: no count is named.
+        {"--explain names no count after a cut quotient",
+         {"--expressions", "--explain", "--digits", "8"},
+         "1/3+9999999\n",
+         "OVERFLOW\n",
+         "ravune-calc: line 1: 1/3+9999999: the sum at column 4 does not fit 8 digits: it needs "
+         "13 (a carry position, 7 integer digits and 5 fraction digits)\n",
          3},
         {"the table above radix 240",
          {"--radix=241", "-e", "1+1"},
