@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "calc/calculation_outcome.h"
 #include "calc/operation.h"
 #include "calc/written_number.h"
 
@@ -42,12 +43,6 @@ std::int64_t WholeFrom(const OperandShape& shape);
 // canonical readings of the dividend and the divisor.
 std::int64_t QuotientIntegerPositions(const OperandShape& a, const CanonicalShape& readA,
                                       const OperandShape& b, const CanonicalShape& readB);
-
-// Which of the operands a count's reading cuts short of their whole canonical form.
-struct CutOperands {
-    bool a = false;
-    bool b = false;
-};
 
 // The counts above the refusing one, up to kMaxDigitLimit, at which the operation on the
 // operands as typed gives a value.

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <vector>
 
-#include "calc/calculation.h"
-#include "calc/character_name.h"
+#include "calc/character_names.h"
 #include "calc/expression_syntax.h"
+#include "calc/operand_record.h"
+#include "calc/operation_compute.h"
 #include "calc/overflow_reason.h"
-#include "calc/printable_text.h"
 #include "engine/radix_arithmetic.h"
 
 namespace ravune {
@@ -135,16 +135,17 @@ public:
     ExpressionOutcome Run(std::string_view expression) {
         values_.Clear();
         problem_.reset();
+        refused_.reset();
         cuts_.clear();
         cut_ = false;
         Tokenizer tokens(expression, settings_.alphabet, characters_);
         if (!ReadByPrecedence(tokens, operators_, *this)) {
-            return {std::nullopt, problem_, cuts_, cut_ || !cuts_.empty()};
+            return {std::nullopt, problem_, cuts_, refused_, cut_ || !cuts_.empty()};
         }
         const RadixNumber canonical = engine_.Normalize(values_.Top());
         const std::optional<bool> cut = values_.TopCut();
         return {cut ? WrittenQuotient(canonical, *cut) : WrittenResult(canonical, false),
-                std::nullopt, cuts_, cut_ || !cuts_.empty()};
+                std::nullopt, cuts_, std::nullopt, cut_ || !cuts_.empty()};
     }
 
     const ExpressionSettings& Settings() const { return settings_; }
@@ -234,14 +235,14 @@ public:
         if (watched_ != nullptr && pending.Column() == watchColumn_) {
             *watched_ = RefusedOperation{entry.operation, a, values_.Top()};
         }
-        const EngineResult result = entry.compute(engine_, a, values_.Top());
+        const EngineResult result = ComputeOperation(engine_, entry.operation, a, values_.Top());
         if (result.value.overflow == kNoOverflow) {
             cut_ = cut_ || result.cut ||
                    (entry.operation == Operation::kProduct && MayCut(a, values_.Top()));
         } else {
             problem_ = ExpressionProblem{ExpressionProblem::Kind::kRefused, pending.Column(),
-                                         Refusal(pending.Op(), result.value.overflow),
-                                         RefusedOperation{entry.operation, a, values_.Top()}};
+                                         Refusal(pending.Op(), result.value.overflow)};
+            refused_ = RefusedOperation{entry.operation, a, values_.Top()};
             return;
         }
         values_.ReplaceTopTwo(result.value,
@@ -349,6 +350,7 @@ private:
     ValueStack values_;
     std::vector<PackedPendingOperator> operators_;
     std::optional<ExpressionProblem> problem_;
+    std::optional<RefusedOperation> refused_;
     std::vector<ExpressionNumberCut> cuts_;
     bool cut_ = false;  // a product, quotient or power (may have) lost digits
     std::size_t watchColumn_ = 0;
@@ -398,7 +400,7 @@ ExpressionOutcome EvaluateExpression(std::string_view expression,
 OverflowReason ExplainExpressionOverflow(std::string_view expression,
                                          const ExpressionSettings& settings,
                                          const ExpressionOutcome& refused) {
-    const RefusedOperation& first = *refused.problem->refused;
+    const RefusedOperation& first = *refused.refused;
     const std::size_t column = refused.problem->column;
     OverflowReason reason = ExplainOverflow(first.operation, first.a, first.b,
                                             RadixArithmetic(settings.digitLimit, settings.radix));
@@ -423,17 +425,17 @@ OverflowReason ExplainExpressionOverflow(std::string_view expression,
             const RadixArithmetic engine(digitLimit, settings.radix);
             std::optional<std::int32_t> asked = digitLimit;
             if (!outcome->value) {
-                if (!outcome->problem || !outcome->problem->refused) return reason;
-                const RefusedOperation& operation = *outcome->problem->refused;
+                if (!outcome->problem || !outcome->refused) return reason;
+                const RefusedOperation& operation = *outcome->refused;
                 const OverflowReason refusal =
                     ExplainOverflow(operation.operation, operation.a, operation.b, engine);
                 if (refusal.zeroDivisor || refusal.settingsRefused) return reason;
                 asked = refusal.enoughDigits;
-                reason.countFor = outcome->problem->column == column
-                                      ? std::string()
-                                      : std::string(EntryOf(operation.operation).noun) +
-                                            " at column " +
-                                            std::to_string(outcome->problem->column);
+                reason.countFor.reset();
+                if (outcome->problem->column != column) {
+                    reason.countFor =
+                        ExpressionOperationAt{operation.operation, outcome->problem->column};
+                }
             }
             if (!asked || *asked == digitLimit) {
                 reason.countUnknown = false;

@@ -3,23 +3,14 @@
 
 #include <algorithm>
 
+#include "calc/digit_count_advice.h"
+#include "calc/operation_compute.h"
 #include "calc/radix_range.h"
+#include "engine/radix_arithmetic.h"
 
 namespace ravune {
 
 namespace {
-
-// Appends "5 digits" (or "1 digit") to `text`: the sentences are built by appending, one
-// string each, as a batch with --explain builds one for every refused result.
-void AppendCount(std::string& text, std::int64_t n, std::string_view one, std::string_view many) {
-    text.append(std::to_string(n)).append(1, ' ').append(n == 1 ? one : many);
-}
-
-std::string Count(std::int64_t n, std::string_view one, std::string_view many) {
-    std::string text;
-    AppendCount(text, n, one, many);
-    return text;
-}
 
 // The first nonzero digit's place in a canonical record: radix^(e - 1) <= |x| < radix^e. Zero
 // gives its point.
@@ -37,48 +28,26 @@ bool IsZero(const RadixNumber& x) {
 
 // A sum or a difference lines both canonical operands up at their longer integer part, with a
 // carry position in front, and reaches to the longer of the two ends.
-std::string SumRule(std::int64_t integer, std::int64_t fraction) {
-    const std::int64_t reach = integer + fraction;
-    std::string rule;
-    rule.reserve(96);
-    rule.append("it needs ").append(std::to_string(reach + 1)).append(" (a carry position");
-    if (fraction > 0) {
-        rule.append(", ");
-        AppendCount(rule, integer, "integer digit", "integer digits");
-        rule.append(" and ");
-        AppendCount(rule, fraction, "fraction digit", "fraction digits");
-    } else {
-        rule.append(" and ");
-        AppendCount(rule, reach, "integer digit", "integer digits");
-    }
-    return rule.append(1, ')');
+OverflowRule SumRule(std::int64_t integer, std::int64_t fraction) {
+    OverflowRule rule{OverflowRule::Kind::kSumNeeds};
+    rule.needed = integer + fraction + 1;
+    rule.integerDigits = integer;
+    rule.fractionDigits = fraction;
+    return rule;
 }
 
-struct SumPositions {
-    std::int64_t integer;
-    std::int64_t fraction;
-};
-
-SumPositions SumPositionsOf(const RadixArithmetic& engine, const RadixNumber& a,
-                            const RadixNumber& b) {
+OverflowRule SumRule(const RadixArithmetic& engine, const RadixNumber& a, const RadixNumber& b) {
     const RadixNumber x = engine.Normalize(a);
     const RadixNumber y = engine.Normalize(b);
-    const std::int64_t integer = std::max(x.point, y.point);
-    const std::int64_t reach =
-        std::max<std::int64_t>(x.last + 1 - x.point, y.last + 1 - y.point) + integer;
-    return {integer, reach - integer};
+    return SumRule(std::max(x.point, y.point),
+                   std::max<std::int64_t>(x.last + 1 - x.point, y.last + 1 - y.point));
 }
 
-std::string ProductRule(std::int64_t aPoint, std::int64_t bPoint) {
-    std::string rule;
-    rule.reserve(112);
-    return rule.append("the integer parts of A and B have ")
-        .append(std::to_string(aPoint))
-        .append(" and ")
-        .append(std::to_string(bPoint))
-        .append(" digits, ")
-        .append(std::to_string(aPoint + bPoint))
-        .append(" together, and a product needs fewer than the digit count");
+OverflowRule ProductRule(std::int64_t aPoint, std::int64_t bPoint) {
+    OverflowRule rule{OverflowRule::Kind::kProductIntegerParts};
+    rule.aIntegerDigits = aPoint;
+    rule.bIntegerDigits = bPoint;
+    return rule;
 }
 
 // The quotient's integer positions: from the canonical points, once a divisor below 1/radix is
@@ -94,43 +63,48 @@ std::int64_t RecordQuotientPositions(const RadixArithmetic& engine, const RadixN
     return zPoint + 1;
 }
 
-std::string QuotientRule(std::int64_t integerPositions) {
-    std::string rule;
-    rule.reserve(96);
-    rule.append("the quotient has ");
-    AppendCount(rule, integerPositions, "integer position", "integer positions");
-    return rule.append(", and a quotient needs fewer than the digit count");
+OverflowRule QuotientRule(std::int64_t integerPositions) {
+    OverflowRule rule{OverflowRule::Kind::kQuotientIntegerPositions};
+    rule.integerDigits = integerPositions;
+    return rule;
 }
 
 // Why the engine works with neither the radix nor the digit count.
-std::string SettingsRule(std::int32_t digitLimit, int radix) {
-    if (!IsCalculatorRadix(radix)) {
-        return "radix " + std::to_string(radix) + " is none the calculator computes in (" +
-               std::to_string(kSmallestRadix) + " to " + std::to_string(kLargestRadix) + ")";
-    }
-    return "the digit count " + std::to_string(digitLimit) + " is not 1 to " +
-           std::to_string(kMaxDigitLimit);
+OverflowRule SettingsRule(std::int32_t digitLimit, int radix) {
+    OverflowRule rule{IsCalculatorRadix(radix) ? OverflowRule::Kind::kDigitCountUnusable
+                                               : OverflowRule::Kind::kRadixUnusable};
+    rule.value = IsCalculatorRadix(radix) ? digitLimit : radix;
+    return rule;
+}
+
+// An operand whose integer part is longer than the count.
+OverflowRule OperandRule(char operand, std::int64_t integerDigits) {
+    OverflowRule rule{OverflowRule::Kind::kOperandIntegerDigits};
+    rule.operand = operand;
+    rule.integerDigits = integerDigits;
+    return rule;
 }
 
 // The rule that refused `code`, told from the records the engine took.
-std::string RuleOf(std::int32_t code, const RadixArithmetic& engine, const RadixNumber& a,
-                   const RadixNumber& b) {
+OverflowRule RuleOf(std::int32_t code, const RadixArithmetic& engine, const RadixNumber& a,
+                    const RadixNumber& b) {
     switch (code) {
         case kSumDoesNotFit:
-        case kDifferenceDoesNotFit: {
-            const SumPositions positions = SumPositionsOf(engine, a, b);
-            return SumRule(positions.integer, positions.fraction);
-        }
+        case kDifferenceDoesNotFit:
+            return SumRule(engine, a, b);
         case kProductDoesNotFit:
             return ProductRule(a.point, b.point);
         case kQuotientDoesNotFit:
             return QuotientRule(RecordQuotientPositions(engine, a, b));
         case kOperandDoesNotFit:
-            return "an operand's integer part is longer than the digit count";
+            return OverflowRule{OverflowRule::Kind::kOperandTooLong};
         case kEngineUnusable:
             return SettingsRule(engine.digitLimit, engine.radix);
-        default:
-            return "the engine refused it (code " + std::to_string(code) + ")";
+        default: {
+            OverflowRule rule{OverflowRule::Kind::kEngineCode};
+            rule.value = code;
+            return rule;
+        }
     }
 }
 
@@ -141,11 +115,9 @@ std::optional<std::int32_t> EnoughForRecords(std::int32_t code, const RadixArith
     std::int64_t need = kMaxDigitLimit + 1;
     switch (code) {
         case kSumDoesNotFit:
-        case kDifferenceDoesNotFit: {
-            const SumPositions positions = SumPositionsOf(engine, a, b);
-            need = 1 + positions.integer + positions.fraction;
+        case kDifferenceDoesNotFit:
+            need = SumRule(engine, a, b).needed;
             break;
-        }
         case kProductDoesNotFit:
             need = std::int64_t{a.point} + b.point + 1;
             break;
@@ -159,59 +131,15 @@ std::optional<std::int32_t> EnoughForRecords(std::int32_t code, const RadixArith
     return static_cast<std::int32_t>(need);
 }
 
+OverflowReason EmptyReason(Operation operation, std::int32_t digitLimit) {
+    OverflowReason reason{operation, digitLimit};
+    return reason;
+}
+
 }  // namespace
 
-std::string OverflowReason::Sentence(std::string_view subject, std::string_view countName) const {
-    std::string sentence;
-    sentence.reserve(subject.size() + rule.size() + countName.size() + 96);
-    sentence.append(subject);
-    if (settingsRefused) return sentence.append(": ").append(rule);
-    if (zeroDivisor) {
-        sentence.append(": division by zero");
-        if (rule.empty()) return sentence;
-        sentence.append(" (").append(rule).append(1, ')');
-    } else {
-        sentence.append(" does not fit ");
-        AppendCount(sentence, digitLimit, "digit", "digits");
-        sentence.append(": ").append(rule);
-    }
-    if (countUnknown) return sentence;
-    if (!enoughDigits) {
-        sentence.append("; no digit count up to ")
-            .append(std::to_string(kMaxDigitLimit))
-            .append(" is enough");
-        if (!countFor.empty()) sentence.append(" for ").append(countFor);
-        return sentence;
-    }
-    sentence.append("; ")
-        .append(countName)
-        .append(std::to_string(*enoughDigits))
-        .append(" or more");
-    if (!countFor.empty()) sentence.append(", which ").append(countFor).append(" needs");
-    if (countReadsWhole) sentence.append(", at which every number is read whole");
-    const std::string_view cutNames = cut.a && cut.b ? "A and B" : cut.a ? "A" : "B";
-    if (enoughCuts) {
-        sentence.append(", which give a result only by cutting ").append(cutNames);
-        if (byCutDigits)
-            sentence.append(" (as ").append(std::to_string(*byCutDigits)).append(" does)");
-        return sentence;
-    }
-    if (byCutDigits) {
-        sentence.append(" (")
-            .append(std::to_string(*byCutDigits))
-            .append(" gives a result only by cutting ")
-            .append(cutNames)
-            .append(1, ')');
-    }
-    return sentence;
-}
-
-std::string OverflowReason::Sentence(std::string_view countName) const {
-    return Sentence(EntryOf(operation).label, countName);
-}
-
-std::string CapacityRule(Operation operation, const RadixNumber& a, const RadixNumber& b,
-                         const RadixArithmetic& engine) {
+OverflowRule CapacityRule(Operation operation, const RadixNumber& a, const RadixNumber& b,
+                          const RadixArithmetic& engine) {
     static constexpr std::int32_t kCodes[] = {kSumDoesNotFit, kDifferenceDoesNotFit,
                                               kProductDoesNotFit, kQuotientDoesNotFit};
     return RuleOf(kCodes[static_cast<std::size_t>(operation)], engine, a, b);
@@ -219,10 +147,8 @@ std::string CapacityRule(Operation operation, const RadixNumber& a, const RadixN
 
 OverflowReason ExplainOverflow(Operation operation, const RadixNumber& a, const RadixNumber& b,
                                const RadixArithmetic& engine) {
-    OverflowReason reason;
-    reason.operation = operation;
-    reason.digitLimit = engine.digitLimit;
-    const std::int32_t code = EntryOf(operation).compute(engine, a, b).value.overflow;
+    OverflowReason reason = EmptyReason(operation, engine.digitLimit);
+    const std::int32_t code = ComputeOperation(engine, operation, a, b).value.overflow;
     reason.zeroDivisor = code == kZeroDivisor;
     reason.settingsRefused = code == kEngineUnusable;
     if (!reason.zeroDivisor) reason.rule = RuleOf(code, engine, a, b);
@@ -234,9 +160,7 @@ OverflowReason ExplainOverflow(Operation operation, const RadixNumber& a, const 
 
 OverflowReason ExplainOverflow(Operation operation, const WrittenNumber& a, const WrittenNumber& b,
                                std::int32_t digitLimit, std::uint8_t radix) {
-    OverflowReason reason;
-    reason.operation = operation;
-    reason.digitLimit = digitLimit;
+    OverflowReason reason = EmptyReason(operation, digitLimit);
     if (!IsCalculatorRadix(radix) || digitLimit < 1 || digitLimit > kMaxDigitLimit) {
         reason.settingsRefused = true;
         reason.rule = SettingsRule(digitLimit, radix);
@@ -247,9 +171,9 @@ OverflowReason ExplainOverflow(Operation operation, const WrittenNumber& a, cons
     const CanonicalShape wholeA = WholeReading(shapeA);
     const CanonicalShape wholeB = WholeReading(shapeB);
     if (!shapeA.readable || shapeA.integer > digitLimit) {
-        reason.rule = "A has " + Count(shapeA.integer, "integer digit", "integer digits");
+        reason.rule = OperandRule('A', shapeA.integer);
     } else if (!shapeB.readable || shapeB.integer > digitLimit) {
-        reason.rule = "B has " + Count(shapeB.integer, "integer digit", "integer digits");
+        reason.rule = OperandRule('B', shapeB.integer);
     } else if (operation == Operation::kSum || operation == Operation::kDifference) {
         reason.rule = SumRule(std::max(wholeA.point, wholeB.point),
                               std::max(wholeA.fraction, wholeB.fraction));
@@ -262,7 +186,8 @@ OverflowReason ExplainOverflow(Operation operation, const WrittenNumber& a, cons
         const std::int64_t divisorFrom = shapeB.integer > 0 ? 1 : shapeB.firstNonzero;
         if (divisorFrom > digitLimit) {
             reason.zeroDivisor = true;
-            reason.rule = "B is read as 0 at " + std::to_string(digitLimit) + " digits";
+            reason.rule = OverflowRule{OverflowRule::Kind::kDivisorReadAsZero};
+            reason.rule.value = digitLimit;
         } else {
             reason.rule = QuotientRule(QuotientIntegerPositions(shapeA, wholeA, shapeB, wholeB));
         }

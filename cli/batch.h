@@ -26,7 +26,7 @@ std::optional<BatchLineFields> SplitBatchLine(std::string_view line, bool blanks
 
 // True when a blank can separate A and B: it is no digit of the text (--raw or the table
 // alphabet in radix 241 and up, where the blank is the digit 240).
-bool BlanksSeparate(const CalculationSettings& settings, bool raw);
+bool BlanksSeparate(const CalculationSettings& settings);
 
 // The longest batch line, in bytes: far more than the longest numbers and any expression that
 // can be computed in reasonable time take, and little enough to be held in memory.
@@ -35,11 +35,11 @@ inline constexpr std::size_t kLongestBatchLine = std::size_t{256} << 20;
 struct BatchOptions {
     CalculationSettings settings;
     OperationChoice operations;
-    bool raw = false;
     bool convert = false;        // each line one number to convert, not A and B
     bool expressions = false;    // each line one expression, not A and B
     bool flushEachLine = false;  // flush the output after every line, for readers that wait on it
-    bool explain = false;        // --explain: why each OVERFLOW is refused, as a message
+    bool explain = false;  // --explain: why each OVERFLOW is refused, as a message (the settings'
+                           // explainOverflows is the batch's to set)
     std::size_t longestLine = kLongestBatchLine;  // a longer line is refused as that line
 };
 
@@ -54,12 +54,12 @@ struct BatchSummary {
 // Reads the lines of `in` until its end and writes for each, in order, one line to `out`: the
 // chosen results separated by tabs (or the converted number), or an empty line when the line
 // cannot be used, with "ravune-calc: line N: <why>" on `err` ("line N of NAME" when the input
-// has a name, a file's; N counted from 1); a line longer than options.longestLine or one that
-// memory cannot hold is such a line. The first operand the digit count cuts is told so on its
-// line, the others counted in one message at the end; with `explain` every OVERFLOW is told why
-// on its line. Holds one line at a time. A read that fails ends the input with "ravune-calc:
-// NAME: <reason>" ("-" for an unnamed input) and readFailed; a write that fails throws out of
-// `out` (as DescriptorOutput does, or the stream's exceptions).
+// has a name, a file's, shown as PrintableText shows it; N counted from 1); a line longer than
+// options.longestLine or one that memory cannot hold is such a line. The first operand the digit
+// count cuts is told so on its line, the others counted in one message at the end; with `explain`
+// every OVERFLOW is told why on its line. Holds one line at a time. A read that fails ends the
+// input with "ravune-calc: NAME: <reason>" ("-" for an unnamed input) and readFailed; a write that
+// fails throws out of `out` (as DescriptorOutput does, or the stream's exceptions).
 BatchSummary RunBatch(std::istream& in, std::string_view name, std::ostream& out, std::ostream& err,
                       const BatchOptions& options);
 

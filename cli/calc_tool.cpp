@@ -10,21 +10,25 @@
 #include <new>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "calc/character_names.h"
+#include "calc/sentences.h"
 #include "cli/batch.h"
+#include "cli/calculation_messages.h"
 #include "cli/descriptor_streams.h"
 #include "cli/help_text.h"
 #include "cli/options.h"
 #include "cli/settings_check.h"
-#include "cli/shown_calculation.h"
-#include "cli/shown_expression.h"
 
 namespace ravune {
 
 namespace {
 
+// Every message is shown printable: arguments and file names come from outside and may hold
+// control characters that would act on the terminal.
 void ShowMessage(std::ostream& err, std::string_view message) {
-    err << kCalcToolName << ": " << message << '\n';
+    err << kCalcToolName << ": " << PrintableText(message) << '\n';
 }
 
 int StatusRank(int status) {
@@ -92,45 +96,51 @@ std::string WriteErrorReason(const std::ios_base::failure& failure) {
 
 int CalculateOnce(const CalcToolOptions& options, const CalculationSettings& settings,
                   std::ostream& out, std::ostream& err) {
+    Calculator calculator(settings);
     if (options.convert) {
-        const ShownConversion shown = ConvertShown(options.operands[0], settings, options.raw);
-        if (shown.problem) {
-            ShowMessage(err, *shown.problem);
+        const Result<std::string, OperandProblem> converted =
+            calculator.Convert(options.operands[0]);
+        if (!converted) {
+            ShowMessage(err, OperandProblemSentence(converted.error()));
             return kExitBadOperand;
         }
-        out << shown.text << '\n';
+        out << *converted << '\n';
         return kExitDone;
     }
-    const ShownCalculation shown = CalculateShown(options.operands[0], options.operands[1],
-                                                  settings, options.operations, options.raw, true);
-    if (shown.problem) {
-        ShowMessage(err, *shown.problem);
+    const CalculationOutcome& outcome =
+        calculator.Calculate(options.operands[0], options.operands[1], options.operations);
+    if (outcome.problem) {
+        ShowMessage(err, OperandProblemSentence(*outcome.problem));
         return kExitBadOperand;
     }
-    for (const std::string& cut : shown.cuts) ShowMessage(err, cut);
-    for (const ShownResult& result : shown.results) {
-        out << result.label << '=' << result.text << '\n';
-        if (result.overflow) ShowMessage(err, *result.overflow);
+    std::vector<std::string> cuts;
+    AddCutMessages(outcome, settings, cuts);
+    for (const std::string& cut : cuts) ShowMessage(err, cut);
+    for (const CalculationResult& result : outcome.results) {
+        out << result.Label() << '=' << result.text << '\n';
+        if (result.overflow) ShowMessage(err, OverflowMessage(*result.overflow));
     }
-    return shown.Overflow() ? kExitOverflow : kExitDone;
+    return outcome.Overflow() ? kExitOverflow : kExitDone;
 }
 
 int EvaluateEach(const CalcToolOptions& options, const CalculationSettings& settings,
                  std::ostream& out, std::ostream& err) {
     int status = kExitDone;
     const std::string prefix = std::string(kCalcToolName) + ": ";
-    ExpressionEvaluator evaluator = EvaluatorFor(settings);
+    Calculator calculator(settings);
+    std::vector<std::string> cuts;
     for (const std::string& expression : options.expressions) {
-        const ShownExpression shown = EvaluateShown(evaluator, expression, settings, true);
-        out << shown.text << '\n';
-        for (const std::string& cut : shown.cuts) err << prefix << cut << '\n';
-        if (shown.problem) {
-            err << prefix
-                << DescribeExpressionProblem(expression, *shown.problem, prefix, shown.overflow)
-                << '\n';
-            status = WorseExitStatus(
-                status, shown.problem->kind == ExpressionProblem::Kind::kRefused ? kExitOverflow
-                                                                                 : kExitBadOperand);
+        const ExpressionResult& result = calculator.Evaluate(expression);
+        out << result.text << '\n';
+        cuts.clear();
+        AddCutMessages(expression, result, settings, cuts);
+        for (const std::string& cut : cuts) err << prefix << cut << '\n';
+        if (result.problem) {
+            err << prefix << ExpressionProblemMessage(expression, result, prefix) << '\n';
+            status =
+                WorseExitStatus(status, result.problem->kind == ExpressionProblem::Kind::kRefused
+                                            ? kExitOverflow
+                                            : kExitBadOperand);
         }
     }
     return status;
@@ -138,10 +148,12 @@ int EvaluateEach(const CalcToolOptions& options, const CalculationSettings& sett
 
 int RunBatches(const CalcToolOptions& options, const CalculationSettings& settings,
                std::istream& in, std::ostream& out, std::ostream& err, StandardStreams streams) {
-    const BatchOptions batch{
-        settings,        options.operations,      options.raw,
-        options.convert, options.expressionLines, streams.flushEachLine || options.lineBuffered,
-        options.explain};
+    const BatchOptions batch{settings,
+                             options.operations,
+                             options.convert,
+                             options.expressionLines,
+                             streams.flushEachLine || options.lineBuffered,
+                             options.explain};
     std::uint64_t badLines = 0;
     std::uint64_t overflowLines = 0;
     int status = kExitDone;

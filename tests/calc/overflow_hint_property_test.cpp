@@ -12,9 +12,10 @@
 #include <string>
 
 #include "calc/calculation.h"
-#include "calc/digit_table.h"
 #include "calc/expression.h"
 #include "calc/overflow_reason.h"
+#include "calc/sentences.h"
+#include "calc/visible_text.h"
 
 namespace ravune {
 
@@ -86,17 +87,21 @@ private:
     std::mt19937_64 rng_;
 };
 
-CalculationRequest Request(std::int32_t digits, std::uint8_t radix, const std::string& a,
-                           const std::string& b, Operation operation) {
-    CalculationRequest request{a, b, digits, radix};
-    request.Tick(operation);
-    return request;
+// One operation on operands given as text forms, as the window runs it.
+CalculationOutcome RunOne(std::int32_t digits, std::uint8_t radix, const std::string& a,
+                          const std::string& b, Operation operation) {
+    CalculationSettings settings{digits, radix};
+    settings.raw = true;
+    settings.emptyIsZero = true;
+    OperationChoice choice{false, false, false, false};
+    ChosenFlag(choice, operation) = true;
+    Calculator calculator(settings);
+    return calculator.Calculate(a, b, choice);
 }
 
 bool GivesValue(std::int32_t digits, std::uint8_t radix, const std::string& a, const std::string& b,
                 Operation operation) {
-    const CalculationOutcome run = RunCalculation(Request(digits, radix, a, b, operation));
-    return run.Result(operation)->number.has_value();
+    return RunOne(digits, radix, a, b, operation).Result(operation)->number.has_value();
 }
 
 // An operand for a failure message: through the digit table, a long one in part.
@@ -106,10 +111,10 @@ std::string Shown(const std::string& text) {
            " (" + std::to_string(text.size()) + " bytes)";
 }
 
-// "it needs 12 (" in a sum's rule: the count it needs.
-std::optional<std::int32_t> NeedOfRule(const std::string& rule) {
-    if (!rule.starts_with("it needs ")) return std::nullopt;
-    return std::stoi(rule.substr(9));
+// The count a sum's rule needs ("it needs 12 (...)").
+std::optional<std::int32_t> NeedOfRule(const OverflowRule& rule) {
+    if (rule.kind != OverflowRule::Kind::kSumNeeds) return std::nullopt;
+    return static_cast<std::int32_t>(rule.needed);
 }
 
 TEST(OverflowHintProperty, TheNamedCountAndTheTwentyAboveItGiveAValue) {
@@ -125,8 +130,7 @@ TEST(OverflowHintProperty, TheNamedCountAndTheTwentyAboveItGiveAValue) {
         const std::string b = maker.Operand(radix, digits);
         const auto r = static_cast<std::uint8_t>(radix);
         for (const OperationEntry& entry : kOperations) {
-            const CalculationOutcome run =
-                RunCalculation(Request(digits, r, a, b, entry.operation));
+            const CalculationOutcome run = RunOne(digits, r, a, b, entry.operation);
             const CalculationResult& result = *run.Result(entry.operation);
             if (result.number) continue;
             ++refusals;
@@ -134,7 +138,7 @@ TEST(OverflowHintProperty, TheNamedCountAndTheTwentyAboveItGiveAValue) {
             SCOPED_TRACE("seed " + std::to_string(seed) + " round " + std::to_string(round) +
                          ": radix " + std::to_string(radix) + ", " + std::to_string(digits) +
                          " digits, " + std::string(entry.label) + " of " + Shown(a) + " and " +
-                         Shown(b) + ": " + reason.Sentence("--digits "));
+                         Shown(b) + ": " + OverflowSentence(reason, "--digits "));
             if (!reason.enoughDigits) {
                 // No count up to the largest gives a value from some count on: the largest
                 // gives none.
@@ -195,13 +199,13 @@ TEST(OverflowHintProperty, AnExpressionsNamedCountAndTheTwentyAboveItGiveAValue)
         }
         const ExpressionSettings settings{digits, r, Alphabet::kTable};
         const ExpressionOutcome outcome = EvaluateExpression(expression, settings);
-        if (!outcome.problem || !outcome.problem->refused) continue;
+        if (!outcome.problem || !outcome.refused) continue;
         ++refusals;
         const OverflowReason reason = ExplainExpressionOverflow(expression, settings, outcome);
         SCOPED_TRACE("seed " + std::to_string(seed) + " round " + std::to_string(round) +
                      ": radix " + std::to_string(radix) + ", " + std::to_string(digits) +
                      " digits: " + expression + ": " +
-                     reason.Sentence("the operation", "--digits "));
+                     OverflowSentence(reason, "the operation", "--digits "));
         if (reason.countUnknown || reason.zeroDivisor) continue;
         ++named;
         if (!reason.enoughDigits) {
@@ -218,7 +222,7 @@ TEST(OverflowHintProperty, AnExpressionsNamedCountAndTheTwentyAboveItGiveAValue)
         // No contradiction: a sum's rule needs the count named, or less where another
         // operation needs it or the numbers are read whole there (and that is said).
         if (const auto need = NeedOfRule(reason.rule)) {
-            if (reason.countFor.empty() && !reason.countReadsWhole) {
+            if (!reason.countFor && !reason.countReadsWhole) {
                 EXPECT_EQ(*need, enough);
             } else {
                 EXPECT_LE(*need, enough);
