@@ -16,6 +16,7 @@
 #include "calc/overflow_reason.h"
 #include "calc/sentences.h"
 #include "calc/visible_text.h"
+#include "run_one.h"
 
 namespace ravune {
 
@@ -86,18 +87,6 @@ public:
 private:
     std::mt19937_64 rng_;
 };
-
-// One operation on operands given as text forms, as the window runs it.
-CalculationOutcome RunOne(std::int32_t digits, std::uint8_t radix, const std::string& a,
-                          const std::string& b, Operation operation) {
-    CalculationSettings settings{digits, radix};
-    settings.raw = true;
-    settings.emptyIsZero = true;
-    OperationChoice choice{false, false, false, false};
-    ChosenFlag(choice, operation) = true;
-    Calculator calculator(settings);
-    return calculator.Calculate(a, b, choice);
-}
 
 bool GivesValue(std::int32_t digits, std::uint8_t radix, const std::string& a, const std::string& b,
                 Operation operation) {

@@ -10,22 +10,11 @@
 #include "calc/overflow_reason.h"
 #include "calc/sentences.h"
 #include "engine/radix_arithmetic.h"
+#include "run_one.h"
 
 namespace ravune {
 
 namespace {
-
-// One operation on operands given as text forms, as the window runs it.
-CalculationOutcome RunOne(std::int32_t digits, std::uint8_t radix, const std::string& a,
-                          const std::string& b, Operation operation) {
-    CalculationSettings settings{digits, radix};
-    settings.raw = true;
-    settings.emptyIsZero = true;
-    OperationChoice choice{false, false, false, false};
-    ChosenFlag(choice, operation) = true;
-    Calculator calculator(settings);
-    return calculator.Calculate(a, b, choice);
-}
 
 std::optional<OverflowReason> ReasonOf(const CalculationOutcome& outcome, Operation operation) {
     const CalculationResult* result = outcome.Result(operation);
