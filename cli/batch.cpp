@@ -44,6 +44,7 @@ struct LineOutcome {
     std::optional<std::string> problem;
     std::vector<std::string> cuts;       // what the digit count cut
     std::vector<std::string> overflows;  // why each OVERFLOW, when explained
+    std::vector<CutPeriod> cutPeriods;   // exact mode's repeating parts the digit count cut
     bool overflow = false;               // the output shows OVERFLOW
 
     // Empty again for the next line, with the storage its texts had.
@@ -52,6 +53,7 @@ struct LineOutcome {
         problem.reset();
         cuts.clear();
         overflows.clear();
+        cutPeriods.clear();
         overflow = false;
     }
 };
@@ -84,6 +86,7 @@ void CalculateLine(std::string_view line, const BatchOptions& options, Calculati
         if (i > 0) outcome.output += '\t';
         outcome.output += shown.results[i].text;
         if (shown.results[i].overflow) outcome.overflows.push_back(*shown.results[i].overflow);
+        if (shown.results[i].cutPeriod) outcome.cutPeriods.push_back(*shown.results[i].cutPeriod);
         // Raw bytes 9, 10 and 13 (the digits 217, 218 and 221) would split the line; every
         // alphabet writes them as something else.
         if (options.raw && SplitsALine(shown.results[i].text)) {
@@ -107,7 +110,9 @@ LineOutcome ConvertLine(std::string_view line, const BatchOptions& options) {
                 "The number holds a tab or line-end byte, which a raw batch line cannot "
                 "carry; --alphabet values carries every number."};
     }
-    return {std::move(shown.text), std::nullopt};
+    LineOutcome outcome(std::move(shown.text));
+    if (shown.cutPeriod) outcome.cutPeriods.push_back(std::move(*shown.cutPeriod));
+    return outcome;
 }
 
 LineOutcome ExpressionLine(std::string_view line, const BatchOptions& options,
@@ -116,6 +121,7 @@ LineOutcome ExpressionLine(std::string_view line, const BatchOptions& options,
     ShownExpression shown = EvaluateShown(evaluator, line, options.settings, options.explain);
     LineOutcome outcome(std::move(shown.text));
     outcome.cuts = std::move(shown.cuts);
+    if (shown.cutPeriod) outcome.cutPeriods.push_back(std::move(*shown.cutPeriod));
     if (!shown.problem) return outcome;
     outcome.problem = DescribeExpressionProblem(line, *shown.problem, std::nullopt, shown.overflow);
     // A refused operation still shows OVERFLOW on its line, and is no unusable line.
@@ -159,8 +165,11 @@ std::optional<BatchLineFields> SplitBatchLine(std::string_view line, bool blanks
 }
 
 BatchSummary RunBatch(std::istream& in, std::string_view name, std::ostream& out, std::ostream& err,
-                      const BatchOptions& options) {
+                      const BatchOptions& batchOptions) {
     BatchSummary summary;
+    // The first repeating part cut is told how long it is, which the later ones need not work
+    // out: they are counted.
+    BatchOptions options = batchOptions;
     const auto tell = [&](std::string_view message) {
         err << kCalcToolName << ": line " << summary.lines;
         if (!name.empty()) err << " of " << name;
@@ -207,24 +216,36 @@ BatchSummary RunBatch(std::istream& in, std::string_view name, std::ostream& out
             }
         }
         if (outcome.overflow) ++summary.overflowLines;
+        if (outcome.problem && !options.expressions) outcome.output.clear();
+        // The line goes first, so that where it is flushed (a terminal, --line-buffered) its
+        // messages follow it.
+        outcome.output += '\n';
+        out.write(outcome.output.data(), static_cast<std::streamsize>(outcome.output.size()));
+        if (options.flushEachLine) out.flush();
         // An expression's refused operation is told on its line, with its reason under
         // --explain, but the line was used: it shows OVERFLOW.
         if (outcome.problem) {
             if (!outcome.overflow) ++summary.badLines;
             tell(*outcome.problem);
-            if (!options.expressions) outcome.output.clear();
         }
         for (const std::string& cut : outcome.cuts) {
             if (summary.cutOperands++ == 0) tell(cut);
         }
         for (const std::string& overflow : outcome.overflows) tell(overflow);
-        outcome.output += '\n';
-        out.write(outcome.output.data(), static_cast<std::streamsize>(outcome.output.size()));
-        if (options.flushEachLine) out.flush();
+        for (const CutPeriod& period : outcome.cutPeriods) {
+            if (summary.cutPeriods++ == 0 && period.note) tell(*period.note);
+            options.settings.notePeriods = false;
+        }
     }
     if (summary.cutOperands > 1) {
         err << kCalcToolName << ": " << (summary.cutOperands - 1) << " more operand"
             << (summary.cutOperands == 2 ? " was" : "s were") << " cut to the digit count";
+        if (!name.empty()) err << " in " << name;
+        err << '\n';
+    }
+    if (summary.cutPeriods > 1) {
+        err << kCalcToolName << ": " << (summary.cutPeriods - 1) << " more repeating part"
+            << (summary.cutPeriods == 2 ? " was" : "s were") << " cut at the digit count";
         if (!name.empty()) err << " in " << name;
         err << '\n';
     }

@@ -8,9 +8,11 @@
 #include <cstring>
 #include <istream>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <string>
 
+#include "calc/printable_text.h"
 #include "cli/batch.h"
 #include "cli/descriptor_streams.h"
 #include "cli/help_text.h"
@@ -26,6 +28,26 @@ namespace {
 void ShowMessage(std::ostream& err, std::string_view message) {
     err << kCalcToolName << ": " << message << '\n';
 }
+
+// The messages of one run, each after the results written before it where the results are
+// flushed as they come (a terminal, --line-buffered): a message speaks of the result above it.
+// Elsewhere the results wait for their block, as a pipe's reader wants them.
+class Messages {
+public:
+    Messages(std::ostream& out, std::ostream& err, bool afterResults)
+        : out_(out), err_(err), afterResults_(afterResults) {}
+
+    // Writes "ravune-calc: " + text; `text` may hold more lines.
+    void Tell(std::string_view text) {
+        if (afterResults_) out_.flush();
+        ShowMessage(err_, text);
+    }
+
+private:
+    std::ostream& out_;
+    std::ostream& err_;
+    bool afterResults_;
+};
 
 int StatusRank(int status) {
     switch (status) {
@@ -91,43 +113,56 @@ std::string WriteErrorReason(const std::ios_base::failure& failure) {
 }
 
 int CalculateOnce(const CalcToolOptions& options, const CalculationSettings& settings,
-                  std::ostream& out, std::ostream& err) {
+                  std::ostream& out, Messages& messages) {
     if (options.convert) {
         const ShownConversion shown = ConvertShown(options.operands[0], settings, options.raw);
         if (shown.problem) {
-            ShowMessage(err, *shown.problem);
+            messages.Tell(*shown.problem);
             return kExitBadOperand;
         }
         out << shown.text << '\n';
+        if (shown.cutPeriod && shown.cutPeriod->note) messages.Tell(*shown.cutPeriod->note);
         return kExitDone;
     }
     const ShownCalculation shown = CalculateShown(options.operands[0], options.operands[1],
                                                   settings, options.operations, options.raw, true);
     if (shown.problem) {
-        ShowMessage(err, *shown.problem);
+        messages.Tell(*shown.problem);
         return kExitBadOperand;
     }
-    for (const std::string& cut : shown.cuts) ShowMessage(err, cut);
+    for (const std::string& cut : shown.cuts) messages.Tell(cut);
     for (const ShownResult& result : shown.results) {
         out << result.label << '=' << result.text << '\n';
-        if (result.overflow) ShowMessage(err, *result.overflow);
+        if (result.overflow) messages.Tell(*result.overflow);
+        if (result.cutPeriod && result.cutPeriod->note) messages.Tell(*result.cutPeriod->note);
     }
     return shown.Overflow() ? kExitOverflow : kExitDone;
 }
 
 int EvaluateEach(const CalcToolOptions& options, const CalculationSettings& settings,
-                 std::ostream& out, std::ostream& err) {
+                 std::ostream& out, Messages& messages) {
     int status = kExitDone;
     const std::string prefix = std::string(kCalcToolName) + ": ";
-    ExpressionEvaluator evaluator = EvaluatorFor(settings);
+    std::optional<ExpressionEvaluator> evaluator;
     for (const std::string& expression : options.expressions) {
-        const ShownExpression shown = EvaluateShown(evaluator, expression, settings, true);
+        ShownExpression shown;
+        try {
+            if (!evaluator) evaluator.emplace(EvaluatorFor(settings));
+            shown = EvaluateShown(*evaluator, expression, settings, true);
+        } catch (const std::bad_alloc&) {
+            // The expression ends here, and gives back what its stacks held; the next goes on.
+            evaluator.reset();
+            out << '\n';
+            messages.Tell(QuoteAround(expression, 1).text + ": not enough memory");
+            status = WorseExitStatus(status, kExitBadOperand);
+            continue;
+        }
         out << shown.text << '\n';
-        for (const std::string& cut : shown.cuts) err << prefix << cut << '\n';
+        if (shown.cutPeriod && shown.cutPeriod->note) messages.Tell(*shown.cutPeriod->note);
+        for (const std::string& cut : shown.cuts) messages.Tell(cut);
         if (shown.problem) {
-            err << prefix
-                << DescribeExpressionProblem(expression, *shown.problem, prefix, shown.overflow)
-                << '\n';
+            messages.Tell(
+                DescribeExpressionProblem(expression, *shown.problem, prefix, shown.overflow));
             status = WorseExitStatus(
                 status, shown.problem->kind == ExpressionProblem::Kind::kRefused ? kExitOverflow
                                                                                  : kExitBadOperand);
@@ -207,12 +242,13 @@ int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostr
         const SettingsCheck check = CheckSettings(options);
         for (const std::string& message : check.messages) ShowMessage(err, message);
         if (!check.settings) return kExitUsage;
+        Messages messages(out, err, streams.flushEachLine || options.lineBuffered);
         if (!options.expressions.empty()) {
-            status = EvaluateEach(options, *check.settings, out, err);
+            status = EvaluateEach(options, *check.settings, out, messages);
         } else if (options.operands.empty()) {
             status = RunBatches(options, *check.settings, in, out, err, streams);
         } else {
-            status = CalculateOnce(options, *check.settings, out, err);
+            status = CalculateOnce(options, *check.settings, out, messages);
         }
     }
     return status;

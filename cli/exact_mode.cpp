@@ -6,6 +6,7 @@
 #include "calc/calculation.h"
 #include "calc/exact/exact_expression.h"
 #include "calc/exact/exact_value.h"
+#include "calc/printable_text.h"
 
 namespace ravune {
 
@@ -41,19 +42,62 @@ ExactOperand ReadExactOperand(std::string_view given, std::string_view name,
     return {ValueOf(reading.number, settings.radix), std::nullopt};
 }
 
-std::string ShowExact(const BigRational& value, const CalculationSettings& settings) {
+struct ExactText {
+    std::string text;                    // the written value, or OVERFLOW
+    bool tooLong = false;                // OVERFLOW: more than kMostExactDigits digits
+    std::optional<CutPeriod> cutPeriod;  // the digit count cut a repeating part
+};
+
+// "the repeating part of 1/97 has 96 digits; --digits 96 or more writes it whole".
+std::string PeriodNote(std::string_view subject, const RepeatingPart& part) {
+    const std::string start = "the repeating part of " + std::string(subject) + " has ";
+    if (!part.length) {
+        return start + "more than " + std::to_string(kMostExactDigits - part.before) +
+               " digits; exact mode writes at most " + std::to_string(kMostExactDigits);
+    }
+    return start + std::to_string(*part.length) + (*part.length == 1 ? " digit" : " digits") +
+           "; --digits " + std::to_string(part.WholeAt()) + " or more writes it whole";
+}
+
+// The value as exact mode writes it; `subject` names it in the note on a cut repeating part,
+// which is worked out only when the settings ask for it.
+ExactText ShowExact(const BigRational& value, const CalculationSettings& settings,
+                    std::string_view subject) {
+    const unsigned radix = settings.toRadix.value_or(settings.radix);
     const std::optional<RepeatingNumber> written =
-        ExpansionOf(value, settings.toRadix.value_or(settings.radix),
-                    static_cast<std::size_t>(settings.digitLimit));
-    if (!written) return kOverflowText;
-    return WriteRepeatingNumber(*written, settings.alphabet);
+        ExpansionOf(value, radix, static_cast<std::size_t>(settings.digitLimit));
+    if (!written) return {kOverflowText, true, std::nullopt};
+    ExactText shown{WriteRepeatingNumber(*written, settings.alphabet), false, std::nullopt};
+    if (written->cut) {
+        shown.cutPeriod.emplace();
+        if (settings.notePeriods) {
+            if (const auto part = RepeatingPartOf(value, radix)) {
+                shown.cutPeriod->note = PeriodNote(subject, *part);
+            }
+        }
+    }
+    return shown;
+}
+
+std::string TooManyDigits(std::string_view subject) {
+    return std::string(subject) + " has more than " + std::to_string(kMostExactDigits) + " digits";
+}
+
+// One result of a calculation, with why it is OVERFLOW when asked.
+ShownResult ShownExactResult(std::string_view label, const BigRational& value,
+                             const CalculationSettings& settings, bool explainOverflow) {
+    ExactText shown = ShowExact(value, settings, label);
+    ShownResult result{label, std::move(shown.text)};
+    if (shown.tooLong && explainOverflow) result.overflow = TooManyDigits(label);
+    result.cutPeriod = std::move(shown.cutPeriod);
+    return result;
 }
 
 }  // namespace
 
 ShownCalculation CalculateExactShown(std::string_view a, std::string_view b,
                                      const CalculationSettings& settings,
-                                     const OperationChoice& operations) {
+                                     const OperationChoice& operations, bool explainOverflow) {
     ShownCalculation shown;
     ExactOperand operandA = ReadExactOperand(a, "A", settings);
     if (operandA.problem) {
@@ -70,16 +114,18 @@ ShownCalculation CalculateExactShown(std::string_view a, std::string_view b,
     BigRational result;
     if (operations.sum) {
         mpq_add(result.get(), x, y);
-        shown.results.push_back({EntryOf(Operation::kSum).label, ShowExact(result, settings)});
+        shown.results.push_back(
+            ShownExactResult(EntryOf(Operation::kSum).label, result, settings, explainOverflow));
     }
     if (operations.difference) {
         mpq_sub(result.get(), x, y);
         shown.results.push_back(
-            {EntryOf(Operation::kDifference).label, ShowExact(result, settings)});
+            ShownExactResult(EntryOf(Operation::kDifference).label, result, settings, explainOverflow));
     }
     if (operations.product) {
         mpq_mul(result.get(), x, y);
-        shown.results.push_back({EntryOf(Operation::kProduct).label, ShowExact(result, settings)});
+        shown.results.push_back(
+            ShownExactResult(EntryOf(Operation::kProduct).label, result, settings, explainOverflow));
     }
     if (operations.quotient) {
         const std::string_view quotient = EntryOf(Operation::kQuotient).label;
@@ -94,7 +140,7 @@ ShownCalculation CalculateExactShown(std::string_view a, std::string_view b,
                 mpz_neg(mpq_numref(result.get()), mpq_numref(result.get()));
                 mpz_neg(mpq_denref(result.get()), mpq_denref(result.get()));
             }
-            shown.results.push_back({quotient, ShowExact(result, settings)});
+            shown.results.push_back(ShownExactResult(quotient, result, settings, explainOverflow));
         }
     }
     return shown;
@@ -103,14 +149,14 @@ ShownCalculation CalculateExactShown(std::string_view a, std::string_view b,
 ShownConversion ConvertExactShown(std::string_view x, const CalculationSettings& settings) {
     ExactOperand number = ReadExactOperand(x, "the number", settings);
     if (number.problem) return {{}, std::move(number.problem)};
-    const std::string text = ShowExact(number.value, settings);
-    if (text == kOverflowText) {
+    ExactText shown = ShowExact(number.value, settings, "the number");
+    if (shown.tooLong) {
         return {{},
                 "The number has more than " + std::to_string(kMostExactDigits) +
                     " digits in radix " +
                     std::to_string(settings.toRadix.value_or(settings.radix)) + "."};
     }
-    return {text, std::nullopt};
+    return {std::move(shown.text), std::nullopt, std::move(shown.cutPeriod)};
 }
 
 ShownExpression EvaluateExactShown(std::string_view expression,
@@ -118,13 +164,14 @@ ShownExpression EvaluateExactShown(std::string_view expression,
     const ExactExpressionOutcome outcome =
         EvaluateExactExpression(expression, {settings.radix, settings.alphabet});
     if (!outcome.value) return {outcome.Refused() ? kOverflowText : "", outcome.problem};
-    const std::string text = ShowExact(*outcome.value, settings);
-    if (text == kOverflowText) {
-        return {text, ExpressionProblem{ExpressionProblem::Kind::kRefused, 1,
-                                        "the result has more than " +
-                                            std::to_string(kMostExactDigits) + " digits"}};
+    ExactText shown = ShowExact(*outcome.value, settings, QuoteAround(expression, 1).text);
+    if (shown.tooLong) {
+        return {std::move(shown.text), ExpressionProblem{ExpressionProblem::Kind::kRefused, 1,
+                                                         TooManyDigits("the result")}};
     }
-    return {text, std::nullopt};
+    ShownExpression result{std::move(shown.text), std::nullopt};
+    result.cutPeriod = std::move(shown.cutPeriod);
+    return result;
 }
 
 }  // namespace ravune

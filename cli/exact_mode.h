@@ -14,10 +14,12 @@ namespace ravune {
 
 // As CalculateShown, exactly: sums, differences and products with every digit, quotients with
 // their repeating part (or cut after the digit count and ending in "..."), OVERFLOW for a zero
-// divisor or a result of more than kMostExactDigits digits.
+// divisor (with its reason always) or a result of more than kMostExactDigits digits (with its
+// reason when explainOverflow). A repeating part cut is marked, and said how long it is when the
+// settings ask (notePeriods).
 ShownCalculation CalculateExactShown(std::string_view a, std::string_view b,
                                      const CalculationSettings& settings,
-                                     const OperationChoice& operations);
+                                     const OperationChoice& operations, bool explainOverflow);
 
 // As ConvertShown, exactly: the value of X (which may have a repeating part) in the output
 // radix, with its repeating part.

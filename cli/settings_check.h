@@ -18,6 +18,9 @@ struct CalculationSettings {
     Alphabet alphabet = Alphabet::kTable;
     std::optional<std::uint8_t> toRadix;  // results written in this radix (2 to 255)
     bool exact = false;  // exact mode: digitLimit (up to kMostExactDigits) bounds periods only
+    // Exact mode says how long each repeating part that digitLimit cuts is (which may cost what
+    // a kMostExactDigits-digit division does); a batch asks only until the first is told.
+    bool notePeriods = true;
 };
 
 struct SettingsCheck {

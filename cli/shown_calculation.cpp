@@ -32,7 +32,7 @@ void CalculateShownInto(std::string_view a, std::string_view b, const Calculatio
                         CalculationBuffers& buffers) {
     ShownCalculation& shown = buffers.shown;
     if (settings.exact) {
-        shown = CalculateExactShown(a, b, settings, operations);
+        shown = CalculateExactShown(a, b, settings, operations, explainOverflow);
         return;
     }
     shown.cuts.clear();

@@ -14,11 +14,18 @@
 
 namespace ravune {
 
+// A repeating part that exact mode's digit count cut, and what to say of it when that was asked
+// for: "the repeating part of A/B has 96 digits; --digits 96 or more writes it whole".
+struct CutPeriod {
+    std::optional<std::string> note;
+};
+
 struct ShownResult {
     std::string_view label;  // "A+B", "A-B", "A*B" or "A/B"
     std::string text;        // as the dialog's field shows it, in the chosen alphabet and radix
     // For an OVERFLOW when asked for: why, "A+B does not fit 4 digits: ...; --digits 5 or more".
     std::optional<std::string> overflow = std::nullopt;
+    std::optional<CutPeriod> cutPeriod = std::nullopt;
 };
 
 struct ShownCalculation {
@@ -64,6 +71,7 @@ inline constexpr std::size_t kMostDigitsToConvert = 1024;
 struct ShownConversion {
     std::string text;                    // the number in the output radix and the alphabet
     std::optional<std::string> problem;  // set: the number could not be used
+    std::optional<CutPeriod> cutPeriod = std::nullopt;
 };
 
 // Reads X in the radix (every digit it is written with, at most kMostDigitsToConvert) and

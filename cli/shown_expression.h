@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/expression.h"
+#include "cli/shown_calculation.h"
 #include "cli/settings_check.h"
 
 namespace ravune {
@@ -19,6 +20,7 @@ struct ShownExpression {
     // For each number the digit count cut: "EXPR: the number at column 1 has 9 digits; the digit
     // count is 8, so it is read as 1.2345678", EXPR quoted as DescribeExpressionProblem does.
     std::vector<std::string> cuts = {};
+    std::optional<CutPeriod> cutPeriod = std::nullopt;  // exact mode's, see ShownResult
 };
 
 // The evaluator of expressions in the settings' digit count, radix and alphabet.
