@@ -281,9 +281,7 @@ std::optional<std::size_t> FindPeriod(const BigInteger& start, const BigInteger&
     }
 }
 
-}  // namespace
-
-BigRational ValueOf(const RepeatingNumber& number, unsigned radix) {
+BigRational ValueOfDigits(const RepeatingNumber& number, unsigned radix) {
     const WrittenNumber& fixed = number.fixed;
     const std::size_t point =
         std::min(fixed.point.value_or(fixed.digits.size()), fixed.digits.size());
@@ -314,8 +312,6 @@ BigRational ValueOf(const RepeatingNumber& number, unsigned radix) {
     mpq_canonicalize(value.get());
     return value;
 }
-
-namespace {
 
 // What ExpansionOf and RepeatingPartOf first find of a value: its sign, integer part and the
 // digits before its period, with the remainder from which the period starts.
@@ -361,8 +357,9 @@ ExpansionStart StartOf(const BigRational& value, unsigned radix) {
     return found;
 }
 
-// Scratch that held a value whose work ran out of memory goes back, so that the next value
-// has that memory.
+// The scratch integers are made anew when the work that used them ran out of memory: the one
+// GMP was writing may be fit only for destroying (see gmp_allocation.cpp), and what they held
+// goes back for the next value.
 template <typename Work>
 auto ReleasingScratchOnFailure(Work work) {
     try {
@@ -445,6 +442,10 @@ std::optional<RepeatingPart> MeasureRepeatingPart(const BigRational& value, unsi
 }
 
 }  // namespace
+
+BigRational ValueOf(const RepeatingNumber& number, unsigned radix) {
+    return ReleasingScratchOnFailure([&] { return ValueOfDigits(number, radix); });
+}
 
 std::optional<RepeatingNumber> ExpansionOf(const BigRational& value, unsigned radix,
                                            std::size_t digitBudget) {

@@ -7,10 +7,9 @@ namespace ravune {
 
 // Makes GMP allocate through malloc, realloc and free, throwing std::bad_alloc when one of them
 // fails; installed by calc/exact before any exact value is made, and harmless to call again.
-// A block GMP had is still GMP's after a reallocation that failed, so every GMP integer stays
-// whole and can be destroyed. The exception unwinds through GMP's C frames: every GMP function
-// that can reach an allocation has unwind tables (the assembler ones without them are leaves
-// that allocate nothing). GMP's own temporaries of the operation that failed are not freed.
+// See the note at the end of gmp_allocation.cpp for why this is sound, and what it asks of the
+// code that catches the exception: every GMP integer that an operation was writing when its
+// memory ran out is destroyed, never used again.
 void UseThrowingGmpAllocation();
 
 }  // namespace ravune
