@@ -7,13 +7,15 @@
 #include <cstdlib>
 #include <mutex>
 #include <new>
-#include <unordered_set>
+#include <vector>
 
 namespace ravune {
 
 namespace {
 
-// The blocks GMP holds from these functions (see the note below).
+// The blocks GMP holds from these functions (see the note below): their addresses in an open
+// hash table with linear probing, which asks for memory only when it grows, since GMP allocates
+// a few times for every value.
 class LiveBlocks {
 public:
     // Takes `block` (from malloc or realloc, or null when they failed) as GMP's, or frees it and
@@ -22,7 +24,12 @@ public:
         if (block == nullptr) throw std::bad_alloc();
         try {
             const std::lock_guard<std::mutex> lock(mutex_);
-            blocks_.insert(reinterpret_cast<std::uintptr_t>(block));
+            if (2 * (used_ + 1) > slots_.size()) Rehash();
+            std::size_t at = SlotOf(reinterpret_cast<std::uintptr_t>(block));
+            while (slots_[at] > kGone) at = (at + 1) & (slots_.size() - 1);
+            if (slots_[at] == kEmpty) ++used_;
+            slots_[at] = reinterpret_cast<std::uintptr_t>(block);
+            ++count_;
         } catch (const std::bad_alloc&) {
             std::free(block);
             throw;
@@ -33,12 +40,49 @@ public:
     // True when the block at `address` was GMP's, and is no longer.
     bool Forget(std::uintptr_t address) {
         const std::lock_guard<std::mutex> lock(mutex_);
-        return blocks_.erase(address) != 0;
+        if (slots_.empty()) return false;
+        for (std::size_t at = SlotOf(address); slots_[at] != kEmpty;
+             at = (at + 1) & (slots_.size() - 1)) {
+            if (slots_[at] == address) {
+                slots_[at] = kGone;
+                --count_;
+                return true;
+            }
+        }
+        return false;
     }
 
 private:
+    // No block lies at address 0 or 1.
+    static constexpr std::uintptr_t kEmpty = 0;
+    static constexpr std::uintptr_t kGone = 1;  // a slot whose block was forgotten
+
+    std::size_t SlotOf(std::uintptr_t address) const {
+        return static_cast<std::size_t>(((address >> 4) * 0x9E3779B97F4A7C15u) >> shift_);
+    }
+
+    // Twice the slots of the live blocks, at least 64; forgotten slots are dropped.
+    void Rehash() {
+        std::size_t size = 64;
+        while (size < 4 * (count_ + 1)) size *= 2;
+        std::vector<std::uintptr_t> old(size, kEmpty);
+        old.swap(slots_);
+        shift_ = 64;
+        for (std::size_t s = size; s > 1; s /= 2) --shift_;
+        used_ = count_;
+        for (const std::uintptr_t address : old) {
+            if (address <= kGone) continue;
+            std::size_t at = SlotOf(address);
+            while (slots_[at] != kEmpty) at = (at + 1) & (slots_.size() - 1);
+            slots_[at] = address;
+        }
+    }
+
     std::mutex mutex_;
-    std::unordered_set<std::uintptr_t> blocks_;  // their addresses
+    std::vector<std::uintptr_t> slots_;  // a power of two of them, or none yet
+    unsigned shift_ = 64;                // 64 - log2(slots_.size())
+    std::size_t count_ = 0;              // live blocks
+    std::size_t used_ = 0;               // slots not empty: live or forgotten
 };
 
 LiveBlocks& Live() {
