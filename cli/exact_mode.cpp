@@ -119,13 +119,13 @@ ShownCalculation CalculateExactShown(std::string_view a, std::string_view b,
     }
     if (operations.difference) {
         mpq_sub(result.get(), x, y);
-        shown.results.push_back(
-            ShownExactResult(EntryOf(Operation::kDifference).label, result, settings, explainOverflow));
+        shown.results.push_back(ShownExactResult(EntryOf(Operation::kDifference).label, result,
+                                                 settings, explainOverflow));
     }
     if (operations.product) {
         mpq_mul(result.get(), x, y);
-        shown.results.push_back(
-            ShownExactResult(EntryOf(Operation::kProduct).label, result, settings, explainOverflow));
+        shown.results.push_back(ShownExactResult(EntryOf(Operation::kProduct).label, result,
+                                                 settings, explainOverflow));
     }
     if (operations.quotient) {
         const std::string_view quotient = EntryOf(Operation::kQuotient).label;

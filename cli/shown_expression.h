@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "calc/expression.h"
-#include "cli/shown_calculation.h"
 #include "cli/settings_check.h"
+#include "cli/shown_calculation.h"
 
 namespace ravune {
 

@@ -316,11 +316,11 @@ BigRational ValueOfDigits(const RepeatingNumber& number, unsigned radix) {
 // What ExpansionOf and RepeatingPartOf first find of a value: its sign, integer part and the
 // digits before its period, with the remainder from which the period starts.
 struct ExpansionStart {
-    RepeatingNumber written;    // the sign and the integer part's digits, `point` set if a
-                                // fraction follows
-    std::size_t before = 0;     // fraction digits before the period
-    bool ends = false;          // the expansion ends: there is no period
-    bool tooLong = false;       // the integer part alone passes kMostExactDigits
+    RepeatingNumber written;  // the sign and the integer part's digits, `point` set if a
+                              // fraction follows
+    std::size_t before = 0;   // fraction digits before the period
+    bool ends = false;        // the expansion ends: there is no period
+    bool tooLong = false;     // the integer part alone passes kMostExactDigits
 };
 
 // The integer part goes into `written`, the fraction's remainder into Scratch().remainder and

@@ -227,9 +227,9 @@ TEST(CalcToolStreams, RunsOutOfMemoryWithAMessageAndKeepsWhatItComputed) {
         folder.File("nested.txt", Repeated("(1+", levels) + "1" + std::string(levels, ')') + "\n");
     // Four million-digit factors: about 24 MiB to multiply, 8 MiB for the short lines.
     const std::string factor(1000000, '9');
-    const std::string exactProduct = folder.File(
-        "product.txt",
-        "1/3\n7/2\n" + factor + "*" + factor + "*" + factor + "*" + factor + "\n5/2\n");
+    const std::string exactProduct =
+        folder.File("product.txt",
+                    "1/3\n7/2\n" + factor + "*" + factor + "*" + factor + "*" + factor + "\n5/2\n");
     const std::string noMemory = ": There is not enough memory for this line.\n";
     const StreamCase cases[] = {
         // Room for the whole file was reserved first: abort (status 134), nothing written.
@@ -293,10 +293,20 @@ TEST(CalcToolStreams, WritesEachMessageAfterTheResultItFollows) {
          "",
          "OVERFLOW\nravune-calc: 1/(2-2): division by zero at column 2\n",
          3},
-        {"two results on a terminal", sumAndQuotient, "", {Input::kFed, Output::kTerminal}, "",
-         inOrder, 3},
-        {"two results --line-buffered", lineBuffered, "", {Input::kFed, Output::kTogether}, "",
-         inOrder, 3},
+        {"two results on a terminal",
+         sumAndQuotient,
+         "",
+         {Input::kFed, Output::kTerminal},
+         "",
+         inOrder,
+         3},
+        {"two results --line-buffered",
+         lineBuffered,
+         "",
+         {Input::kFed, Output::kTogether},
+         "",
+         inOrder,
+         3},
         {"a batch on a terminal",
          {"--exact", "--ops=/"},
          "1 0\n1 3\n",
