@@ -422,6 +422,73 @@ std::optional<RepeatingNumber> Expand(const BigRational& value, unsigned radix,
     return written;
 }
 
+// The order of the radix modulo b (b > 1, coprime to the radix), the least p > 0 with radix^p
+// = 1 modulo b, when it is at most `most`; nothing when it is longer. Baby steps and giant
+// steps: with m^2 >= most, every p up to m^2 is i m - j for some 1 <= i <= m and 0 <= j < m,
+// so the first giant step radix^(i m) that meets a baby step radix^j gives a multiple i m - j
+// of the order, which its prime factors then bring down to the order. About 2 m products
+// modulo b and m values of b's size, where the long division would work out `most` digits.
+std::optional<std::size_t> OrderOfRadix(const BigInteger& b, unsigned radix, std::size_t most) {
+    std::size_t m = 1;
+    while (m * m < most) ++m;
+    std::vector<BigInteger> baby(m);
+    std::vector<std::pair<mp_limb_t, std::size_t>> byLowLimb(m);
+    BigInteger x(1);
+    for (std::size_t j = 0; j < m; ++j) {
+        if (j > 0 && mpz_cmp_ui(x.get(), 1) == 0) return j;
+        mpz_set(baby[j].get(), x.get());
+        byLowLimb[j] = {mpz_getlimbn(x.get(), 0), j};
+        mpz_mul_ui(x.get(), x.get(), radix);
+        mpz_mod(x.get(), x.get(), b.get());
+    }
+    std::sort(byLowLimb.begin(), byLowLimb.end());
+    const BigInteger giant = x;  // radix^m
+    const BigInteger base(radix);
+    BigInteger power;
+    const auto isOne = [&](std::size_t exponent) {
+        mpz_powm_ui(power.get(), base.get(), exponent, b.get());
+        return mpz_cmp_ui(power.get(), 1) == 0;
+    };
+    for (std::size_t i = 1; i <= m; ++i) {
+        const mp_limb_t low = mpz_getlimbn(x.get(), 0);
+        auto at =
+            std::lower_bound(byLowLimb.begin(), byLowLimb.end(), std::pair{low, std::size_t{0}});
+        for (; at != byLowLimb.end() && at->first == low; ++at) {
+            if (mpz_cmp(baby[at->second].get(), x.get()) != 0) continue;
+            // The order divides i m - j: each prime factor q goes while radix^(order / q) is 1.
+            std::size_t order = i * m - at->second;
+            std::size_t rest = order;
+            for (std::size_t q = 2; rest > 1; ++q) {
+                if (q * q > rest) q = rest;  // what is left is prime
+                if (rest % q != 0) continue;
+                while (rest % q == 0) rest /= q;
+                while (order % q == 0 && isOne(order / q)) order /= q;
+            }
+            return order <= most ? std::optional(order) : std::nullopt;
+        }
+        mpz_mul(x.get(), x.get(), giant.get());
+        mpz_mod(x.get(), x.get(), b.get());
+    }
+    return std::nullopt;
+}
+
+// The period of the remainders from `start` (0 < start < divisor, a purely periodic expansion
+// after it) when it is at most `most`. A divisor of a few thousand bits goes by the order of
+// the radix modulo the reduced divisor, which costs about sqrt(most) products; a longer one by
+// the long division.
+std::optional<std::size_t> PeriodUpTo(const BigInteger& start, const BigInteger& divisor,
+                                      unsigned radix, std::size_t most) {
+    constexpr std::size_t kLongestForOrder = 8192;  // bits: m values of it stay below 1 MB
+    if (mpz_sizeinbase(divisor.get(), 2) <= kLongestForOrder) {
+        BigInteger reduced;
+        mpz_gcd(reduced.get(), start.get(), divisor.get());
+        mpz_divexact(reduced.get(), divisor.get(), reduced.get());
+        return OrderOfRadix(reduced, radix, most);
+    }
+    std::vector<std::uint8_t> digits;
+    return FindPeriod(start, divisor, radix, most, digits);
+}
+
 std::optional<RepeatingPart> MeasureRepeatingPart(const BigRational& value, unsigned radix) {
     ExpansionStart found = StartOf(value, radix);
     if (found.tooLong || found.ends) return std::nullopt;
@@ -429,15 +496,11 @@ std::optional<RepeatingPart> MeasureRepeatingPart(const BigRational& value, unsi
     part.before = found.written.fixed.digits.size() + found.before;
     if (part.before >= kMostExactDigits) return part;
     ExpansionScratch& scratch = Scratch();
+    // The remainder after the digits before the period: remainder x radix^before.
     BigInteger& start = scratch.numerator;
-    if (found.before > 0) {
-        std::vector<std::uint8_t> unused;
-        DivideDigits(scratch.remainder, scratch.divisor, radix, found.before, unused, start);
-    } else {
-        mpz_swap(start.get(), scratch.remainder.get());
-    }
-    std::vector<std::uint8_t> digits;
-    part.length = FindPeriod(start, scratch.divisor, radix, kMostExactDigits - part.before, digits);
+    mpz_mul(start.get(), scratch.remainder.get(), RadixPower(radix, found.before, scratch.small));
+    mpz_mod(start.get(), start.get(), scratch.divisor.get());
+    part.length = PeriodUpTo(start, scratch.divisor, radix, kMostExactDigits - part.before);
     return part;
 }
 

@@ -175,6 +175,41 @@ TEST(ExactExpansion, FindsShortPeriodsAtTheLargestCount) {
     }
 }
 
+// The length a note gives comes from the order of the radix modulo the reduced divisor when
+// that is short, and from the long division when it is long: both agree with number theory.
+TEST(ExactExpansion, MeasuresRepeatingPartsOfShortAndLongDivisors) {
+    static const struct {
+        unsigned long numerator;
+        std::size_t nines;  // the divisor 10^nines - 1 (+ 2 with `plusOne`: 10^nines + 1)
+        bool plusOne;
+        std::size_t period;
+    } cases[] = {
+        {1, 2000, false, 2000},  // 6644 bits: by the order
+        {7, 2000, true, 4000},
+        {1, 3000, false, 3000},  // 9966 bits: by the long division
+        {7, 3000, true, 6000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.numerator) + "/10^" + std::to_string(c.nines) +
+                     (c.plusOne ? "+1" : "-1"));
+        BigRational value;
+        mpz_set_ui(mpq_numref(value.get()), c.numerator);
+        mpz_ui_pow_ui(mpq_denref(value.get()), 10, c.nines);
+        if (c.plusOne) {
+            mpz_add_ui(mpq_denref(value.get()), mpq_denref(value.get()), 1);
+        } else {
+            mpz_sub_ui(mpq_denref(value.get()), mpq_denref(value.get()), 1);
+        }
+        mpq_canonicalize(value.get());
+        EXPECT_EQ(RepeatingPartOf(value, 10)->length, c.period);
+    }
+    // A quotient not in lowest terms, as exact mode writes one: 15/21 is 5/7.
+    BigRational unreduced;
+    mpz_set_ui(mpq_numref(unreduced.get()), 15);
+    mpz_set_ui(mpq_denref(unreduced.get()), 21);
+    EXPECT_EQ(RepeatingPartOf(unreduced, 10)->length, 6u);
+}
+
 // A repeating part longer than any count writes: the note can only say so.
 TEST(ExactExpansion, SaysWhenARepeatingPartIsLongerThanAnyCount) {
     // 10 is a primitive root of 10^12 + 39, whose period is far past the largest count.
