@@ -231,7 +231,7 @@ int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostr
             out << HelpText();
             break;
         case CalcToolAction::kShowVersion:
-            out << VersionText() << '\n';
+            out << VersionText();
             break;
         case CalcToolAction::kCalculate:
             break;

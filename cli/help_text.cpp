@@ -1,13 +1,11 @@
 // The texts of ravune-calc's --help and --version.
 #include "cli/help_text.h"
 
+#include "ravune_version_text.h"
+
 namespace ravune {
 
-#ifndef RAVUNE_VERSION
-#error "the build passes the project version as RAVUNE_VERSION"
-#endif
-
-std::string_view VersionText() { return "ravune-calc " RAVUNE_VERSION; }
+std::string VersionText() { return ProgramVersionText(kCalcToolName); }
 
 std::string_view HelpText() {
     return R"(Usage: ravune-calc [OPTION]... [--] A B

@@ -33,6 +33,31 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Depends is computed by dpkg-shlibdeps from the libraries the programs link (Qt 6, GMP, the C++
 # runtime), so it names the Debian packages of the very versions the build used.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt loads the window's platform plugin at run time, so dpkg-shlibdeps never sees it: without
+# the xcb plugin the window cannot start on an X11 desktop (nor under XWayland). The package that
+# holds it is added to Depends where it is not already the one of the Qt Gui library, which
+# dpkg-shlibdeps names (Debian 12 ships both in libqt6gui6; a Recommends would be left out by
+# apt-get install --no-install-recommends).
+find_package(Qt6 REQUIRED COMPONENTS Gui)
+get_target_property(qt_gui_library Qt6::Gui LOCATION)
+set(xcb_plugin "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms/libqxcb.so")
+# The Debian package that installed file, empty where dpkg does not know it.
+function(ravune_debian_package_of result file)
+    execute_process(COMMAND dpkg-query --search "${file}" OUTPUT_VARIABLE owner
+                    RESULT_VARIABLE status ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set(package "")
+    if(status EQUAL 0)
+        string(REGEX REPLACE "^([^:,]+).*" "\\1" package "${owner}")
+    endif()
+    set(${result} "${package}" PARENT_SCOPE)
+endfunction()
+ravune_debian_package_of(xcb_package "${xcb_plugin}")
+ravune_debian_package_of(qt_gui_package "${qt_gui_library}")
+if(NOT xcb_package)
+    message(WARNING "no Debian package holds ${xcb_plugin}: the package's Depends cannot name it")
+elseif(NOT xcb_package STREQUAL qt_gui_package)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "${xcb_package}")
+endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for long numbers in any radix")

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
@@ -16,6 +17,8 @@
 #include "gui/classes_root.h"
 #include "gui/command_line.h"
 #include "gui/main_window.h"
+#include "gui/program_paths.h"
+#include "ravune_version_text.h"
 
 namespace ravune {
 namespace {
@@ -66,11 +69,14 @@ bool Application::start() {
             fail(1, qPrintable(QCoreApplication::applicationName()) + (": " + error));
         return false;
     }
-    settingsPath_ = settingsFilePath();
-    settings_ = loadSettings(settingsPath_);
     const CommandLine line = parseCommandLine(programArguments_);
     writesSettings_ =
         line.action == CommandLine::NewDocument || line.action == CommandLine::OpenFile;
+    // Only a run that uses the settings moves them: --help and --version change nothing.
+    const QString program = QCoreApplication::applicationName();
+    settingsPath_ = writesSettings_ || line.embedding || line.automation ? moveOldSettings(program)
+                                                                         : settingsFilePath();
+    settings_ = loadSettings(settingsPath_);
     // A server waits, invisible, for its clients; there are none here, so it waits until it is
     // asked to end.
     if (line.embedding || line.automation) return true;
@@ -97,18 +103,22 @@ bool Application::start() {
             window_->show();
             return true;
         case CommandLine::RemoveSettings:
-            // Nothing read is written back.
+            // Nothing read is written back; the settings go from the old folder too.
             writesSettings_ = false;
-            if (QFile::exists(settingsPath_) && !QFile::remove(settingsPath_))
-                fail(1, program_ + ": cannot remove the settings \"" + settingsPath_.toStdString() +
-                            "\"");
+            for (const QString& path : {settingsFilePath(), oldSettingsFilePath()}) {
+                if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
+                    if (!QFile::remove(path))
+                        fail(1, program_ + ": cannot remove the settings \"" + path.toStdString() +
+                                    "\"");
+                }
+            }
+            QDir().rmdir(QFileInfo(oldSettingsFilePath()).absolutePath());
             return false;
         case CommandLine::ShowHelp:
             std::fputs(commandLineUsage(program_).c_str(), stdout);
             return false;
         case CommandLine::ShowVersion:
-            std::printf("%s %s\n", program_.c_str(),
-                        qPrintable(QCoreApplication::applicationVersion()));
+            std::fputs(ProgramVersionText(program_).c_str(), stdout);
             return false;
         case CommandLine::Refuse:
             return fail(2, program_ + ": " + line.error + "\nTry '" + program_ +

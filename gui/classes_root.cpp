@@ -12,6 +12,7 @@
 #include <cctype>
 
 #include "gui/file_replacement.h"
+#include "gui/program_paths.h"
 
 namespace ravune {
 namespace {
@@ -148,9 +149,7 @@ bool readClassesRootText(std::string_view text, ClassesRoot& root, std::string& 
 }
 
 bool updateRegistration(bool registering, std::string& error) {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                         '/' + QCoreApplication::applicationName() +
-                         QStringLiteral("/classes-root.ini");
+    const QString path = classesRootFilePath();
     const std::string shown = '"' + path.toStdString() + '"';
     const auto fail = [&error](const std::string& message) {
         error = message + '.';

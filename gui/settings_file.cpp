@@ -159,14 +159,6 @@ void ProgramSettings::addRecentFile(const QString& path) {
     while (recentFiles.size() > kRecentFiles) recentFiles.removeLast();
 }
 
-// Where QSettings keeps the user's INI file of that organisation and application; a QSettings
-// object itself would read the file, whatever its size.
-QString settingsFilePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Local AppWizard-Generated Applications/") +
-           QCoreApplication::applicationName() + QStringLiteral(".ini");
-}
-
 SettingsText readSettingsText(std::string_view text) {
     SettingsText read;
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());

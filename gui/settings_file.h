@@ -1,6 +1,6 @@
-// The settings file, <config>/Local AppWizard-Generated Applications/<application name>.ini: the
-// recent files and the preview page count, in QSettings' format but read and written here, so
-// that its size is known before it is read and its bytes go through replaceFile.
+// The settings file (its path: settingsFilePath() of gui/program_paths.h): the recent files and
+// the preview page count, in QSettings' format but read and written here, so that its size is
+// known before it is read and its bytes go through replaceFile.
 #pragma once
 
 #include <QString>
@@ -20,8 +20,6 @@ struct ProgramSettings {
     // Puts path (made absolute) first, dropping its older entry and those past the list's size.
     void addRecentFile(const QString& path);
 };
-
-QString settingsFilePath();
 
 // The settings file's text, read in one pass (a UTF-8 byte-order mark at its start is read past).
 struct SettingsText {

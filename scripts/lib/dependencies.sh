@@ -1,16 +1,43 @@
-# Debian packages the build and the tests need, and the one function that installs the
-# missing ones: with apt-get when run as root, otherwise by printing the line to run.
-# Sourced by scripts/run, scripts/test, scripts/bench, scripts/fuzz and scripts/package. clang
-# is Debian's default clang, and libclang-rt-dev the fuzzing and sanitizer runtimes of that same
-# clang; dpkg-dev (dpkg-shlibdeps) and file are what cpack needs to compute the package's
-# Depends, and lintian checks the package.
+# The Debian packages each script needs, in named lists, and the one function that installs the
+# missing ones: with apt-get when run as root, otherwise by printing the line to run. Sourced by
+# scripts/run, scripts/test, scripts/bench, scripts/fuzz and scripts/package; each installs the
+# build list and its own.
 
-RAVUNE_PACKAGES=(
+# Building Ravune and running its two programs (scripts/run). The window's xcb platform plugin
+# comes with Qt's libqt6gui6, and a font with fontconfig.
+RAVUNE_BUILD_PACKAGES=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
-    libgmp-dev clang libclang-rt-dev
-    desktop-file-utils appstream groff-base
-    dpkg-dev file lintian
+    qt6-base-dev libgmp-dev
+)
+
+# The fuzz targets (scripts/fuzz, and the fuzz build of scripts/test): Debian's default clang,
+# and libclang-rt-dev, the fuzzing and sanitizer runtimes of that same clang.
+RAVUNE_FUZZ_PACKAGES=(
+    clang libclang-rt-dev
+)
+
+# The benchmarks (scripts/bench): Google Benchmark; jq reads their results and util-linux's
+# taskset pins them to one core.
+RAVUNE_BENCH_PACKAGES=(
+    libbenchmark-dev jq util-linux
+)
+
+# The Debian package (scripts/package): dpkg-dev (dpkg-shlibdeps) and file are what cpack needs
+# to compute the package's Depends.
+RAVUNE_PACKAGE_PACKAGES=(
+    dpkg-dev file
+)
+
+# Every test of scripts/test, on top of the build, the fuzz list and the package list: GoogleTest,
+# Google Benchmark (the release build compiles the benchmarks too), a font for the window tests
+# on the offscreen platform, the validators of the desktop entry, the metainfo and the manual
+# pages, lintian for the package, and for the package's installation test debootstrap, Xvfb and
+# xwininfo (x11-utils); zsh reads the zsh completion.
+RAVUNE_TEST_PACKAGES=(
+    "${RAVUNE_FUZZ_PACKAGES[@]}" "${RAVUNE_PACKAGE_PACKAGES[@]}"
+    libgtest-dev libbenchmark-dev fonts-dejavu-core
+    desktop-file-utils appstream groff-base lintian
+    debootstrap xvfb x11-utils zsh
 )
 
 ravune_missing_packages() {
@@ -24,7 +51,7 @@ ravune_missing_packages() {
 
 ravune_install_dependencies() {
     local missing
-    mapfile -t missing < <(ravune_missing_packages "$@")
+    mapfile -t missing < <(ravune_missing_packages "$@" | sort -u)
     [ "${#missing[@]}" -eq 0 ] && return 0
     if [ "$(id -u)" -eq 0 ]; then
         echo "Installing: ${missing[*]}"

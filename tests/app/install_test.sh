@@ -2,7 +2,8 @@
 # Installs the build into a scratch prefix and checks what a desktop and a packager see:
 # the two programs, the desktop entry (desktop-file-validate), the AppStream metainfo
 # (appstreamcli validate --no-net: a test fetches nothing), the icons in the hicolor theme, the
-# compressed manual pages (groff with warnings on), the copyright file and the changelog.
+# compressed manual pages (groff with warnings on), the copyright file, the changelog and the
+# shell completions.
 # Usage: install_test.sh <build folder>
 set -eu
 build="$1"
@@ -27,7 +28,8 @@ for file in bin/ravune bin/ravune-calc \
     share/icons/hicolor/16x16/apps/$id.png share/icons/hicolor/32x32/apps/$id.png \
     share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/scalable/apps/$id.svg \
     share/man/man1/ravune.1.gz share/man/man1/ravune-calc.1.gz \
-    share/doc/ravune/copyright share/doc/ravune/changelog.gz; do
+    share/doc/ravune/copyright share/doc/ravune/changelog.gz \
+    share/bash-completion/completions/ravune-calc share/zsh/vendor-completions/_ravune-calc; do
     check test -s "$prefix/$file"
 done
 check test -x "$prefix/bin/ravune"
@@ -49,8 +51,8 @@ for page in ravune ravune-calc; do
     check gzip -t "$prefix/share/man/man1/$page.1.gz"
     check sh -c "gzip -dc '$prefix/share/man/man1/$page.1.gz' | groff -man -Tutf8 -ww -z 2>&1 | grep -q . && exit 1 || exit 0"
 done
-check sh -c "'$prefix/bin/ravune' --version | grep -qx 'ravune 1.0.0.1'"
-check sh -c "'$prefix/bin/ravune-calc' --version | grep -qx 'ravune-calc 1.0.0.1'"
+check sh -c "'$prefix/bin/ravune' --version | head -n 1 | grep -qx 'ravune (Ravune) 1.0.0.1'"
+check sh -c "'$prefix/bin/ravune-calc' --version | head -n 1 | grep -qx 'ravune-calc (Ravune) 1.0.0.1'"
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -120,8 +120,7 @@ void MainWindowTest::initTestCase() {
     // The settings store lives under the configuration folder; the test's own keeps the
     // user's untouched.
     qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
-    settingsPath_ =
-        config_.filePath(QStringLiteral("Local AppWizard-Generated Applications/ravune.ini"));
+    settingsPath_ = config_.filePath(QStringLiteral("ravune/ravune.ini"));
     {
         QSettings earlier(settingsPath_, QSettings::IniFormat);
         earlier.setValue(QStringLiteral("Recent File List/File1"), files_.filePath("b.rvn"));

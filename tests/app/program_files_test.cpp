@@ -14,8 +14,11 @@
 namespace {
 
 // Paths under the scratch home.
-const std::string kSettings = "config/Local AppWizard-Generated Applications/ravune.ini";
+const std::string kSettings = "config/ravune/ravune.ini";
 const std::string kCopy = kSettings + ".damaged";
+// Where earlier versions kept them.
+const std::string kOldSettings = "config/Local AppWizard-Generated Applications/ravune.ini";
+const std::string kOldCopy = kOldSettings + ".damaged";
 const std::string kRoot = "config/ravune/classes-root.ini";
 
 const char kSound[] =
@@ -259,6 +262,81 @@ TEST_P(PlantedFilesTest, ReplacesOnlyWhatIsTheProgramsOwn) {
 
 INSTANTIATE_TEST_SUITE_P(Files, PlantedFilesTest, testing::ValuesIn(kPlantedCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The settings in the folder older versions wrote them to, moved to the program's own folder
+// once, and what is found at the two places.
+const std::string kMoved = "ravune: the settings file \"{home}/" + kOldSettings +
+                           "\" is moved to \"{home}/" + kSettings + "\"\n";
+const FilesCase kMoveCases[] = {
+    {"AnOldFile", {{kOldSettings, kSound}}, {}, 0, kMoved, {{kSettings, kSound}}},
+    // The damaged copy comes along, and the damaged file is then kept aside as at its new place.
+    {"ADamagedOldFileAndItsCopy",
+     {{kOldSettings, kTruncated}, {kOldCopy, "an older copy"}},
+     {},
+     0,
+     kMoved + "ravune: the damaged settings file \"{home}/" + kOldCopy +
+         "\" is moved to \"{home}/" + kCopy + "\"\n" + kTruncatedKept,
+     {{kSettings, kClean}, {kCopy, kTruncated}}},
+    // The new place wins; the old file is left for --unregister.
+    {"BothPlaces",
+     {{kOldSettings, kClean}, {kSettings, kSound}},
+     {},
+     0,
+     "",
+     {{kOldSettings, kClean}, {kSettings, kSound}}},
+    {"AnOldLink",
+     {{kOldSettings, "-> dotfiles/ravune.ini"}, {"dotfiles/ravune.ini", kSound}},
+     {},
+     0,
+     kMoved,
+     {{kSettings, "-> dotfiles/ravune.ini"}, {"dotfiles/ravune.ini", kSound}}},
+    // The run goes on with the old file, which stays whole where it is.
+    {"TheNewFolderCannotBeMade",
+     {{kOldSettings, kSound}, {"config/ravune", "a file in the folder's place"}},
+     {},
+     0,
+     "ravune: cannot move the settings file \"{home}/" + kOldSettings + "\" to \"{home}/" +
+         kSettings + "\" (its folder cannot be created); it stays where it is\n",
+     {{kOldSettings, kSound}, {"config/ravune", "a file in the folder's place"}}},
+    // A run that does not use the settings does not move them.
+    {"VersionMovesNothing",
+     {{kOldSettings, kSound}},
+     {"--version"},
+     0,
+     "",
+     {{kOldSettings, kSound}}},
+    {"UnregisterRemovesBothPlaces",
+     {{kOldSettings, kSound}, {kSettings, kSound}},
+     {"--unregister"},
+     0,
+     "",
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Move, PlantedFilesTest, testing::ValuesIn(kMoveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FilesTest, TheOldSettingsAreMovedOnceWithTheirModeAndTheirEmptyFolderRemoved) {
+    Plant({{kOldSettings, kSound}});
+    chmod(At(kOldSettings).c_str(), 0640);
+    const ProgramRun first = Run({}, Headless());
+    EXPECT_EQ(first.err, Expand(kMoved));
+    EXPECT_FALSE(fs::exists(At(kOldSettings).parent_path()));
+    struct stat info {};
+    EXPECT_EQ(stat(At(kSettings).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    const ProgramRun second = Run({}, Headless());
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(second.err, "") << "nothing is left to move";
+    EXPECT_EQ(Found(), (Tree{{kSettings, kSound}}));
+
+    // Another program's file keeps the old folder.
+    Plant(
+        {{kOldSettings, kClean}, {"config/Local AppWizard-Generated Applications/other.ini", "x"}});
+    fs::remove(At(kSettings));
+    EXPECT_EQ(Run({}, Headless()).err, Expand(kMoved));
+    EXPECT_TRUE(fs::exists(At("config/Local AppWizard-Generated Applications/other.ini")));
+}
 
 TEST_F(FilesTest, ModesAreKeptAndAReadOnlyFileIsLeftAlone) {
     static const struct {

@@ -146,7 +146,10 @@ TEST_F(ProgramTest, TheCommandLineAnswersAsALinuxUserExpects) {
         const char* out;  // the start of standard output
         const char* err;  // the start of standard error
     } cases[] = {
-        {{"--version"}, 0, "ravune 1.0.0.1\n", ""},
+        {{"--version"},
+         0,
+         "ravune (Ravune) 1.0.0.1\nCopyright (C) 2026 the Ravune authors\nLicense MIT: ",
+         ""},
         {{"--help"}, 0, "Usage: ravune [OPTION]... [FILE]\n", ""},
         {{"-h"}, 0, "Usage: ravune", ""},
         {{"--bogus"}, 2, "", "ravune: unknown option 'bogus'\nTry 'ravune --help'"},

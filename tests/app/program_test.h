@@ -61,9 +61,7 @@ protected:
     }
 
     fs::path ClassesRoot() const { return home_ / "config/ravune/classes-root.ini"; }
-    fs::path Settings() const {
-        return home_ / "config/Local AppWizard-Generated Applications/ravune.ini";
-    }
+    fs::path Settings() const { return home_ / "config/ravune/ravune.ini"; }
 
     fs::path home_;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "process_case.h"
+#include "version_text.h"
 
 namespace ravune {
 
@@ -499,7 +500,7 @@ TEST(CalcToolProcess, HelpVersionAndUsageErrors) {
     EXPECT_EQ(help.out.rfind("Usage: ravune-calc", 0), 0u) << help.out;
 
     static const ProcessCase cases[] = {
-        {"version", {"--version"}, "", "ravune-calc 1.0.0.1\n", "", 0},
+        {"version as GNU tools write it", {"--version"}, "", kExpectedVersionText, "", 0},
         {"unknown option",
          {"--precision", "5", "1", "2"},
          "",

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/calc_tool.h"
+#include "version_text.h"
 
 namespace ravune {
 
@@ -108,7 +109,7 @@ TEST(RunCalcTool, SendsResultsToOutAndMessagesToErr) {
          "",
          "ravune-calc: unknown option '-q'\nTry 'ravune-calc --help' for more information.\n",
          kExitUsage},
-        {{"--version"}, "", "ravune-calc 1.0.0.1\n", "", kExitDone},
+        {{"--version"}, "", kExpectedVersionText, "", kExitDone},
         {{"--radix=16", "--to-radix=10", "--alphabet=letters", "--convert", "FF.8"},
          "",
          "+255.5\n",

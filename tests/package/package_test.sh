@@ -26,23 +26,7 @@ done
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
-passes=0
-failures=0
-passed() { echo "ok: $1"; passes=$((passes + 1)); }
-failed() { echo "FAILED: $1"; failures=$((failures + 1)); }
-check() { # check <what> <command>...: passes when the command does
-    local what="$1"
-    shift
-    if "$@"; then passed "$what"; else failed "$what: $*"; fi
-}
-check_same() { # check_same <what> <wanted> <got>
-    if [ "$2" = "$3" ]; then
-        passed "$1"
-    else
-        failed "$1"
-        printf 'wanted:\n%s\ngot:\n%s\n' "$2" "$3"
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1; then
     cat "$scratch/cpack.log"
@@ -75,6 +59,15 @@ versioned_depends="$(tr ',' '\n' <<<"$depends" | sed -nE 's/^ *([^ ]+) \(>= [^)]
 for library in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 libgmp10; do
     check "Depends names $library with a version" grep -qxF "$library" <<<"$versioned_depends"
 done
+# The xcb platform plugin, which Qt loads at run time, comes with a package that Depends names
+# (no Recommends: apt-get install --no-install-recommends leaves those out).
+if xcb_package="$(dpkg-query --search '*/qt6/plugins/platforms/libqxcb.so' 2>/dev/null | cut -d : -f 1)" &&
+    [ -n "$xcb_package" ]; then
+    check "Depends names $xcb_package, which holds the xcb platform plugin" \
+        grep -qxF "$xcb_package" <<<"$(tr ',' '\n' <<<"$depends" | sed -E 's/^ *([^ ]+).*/\1/')"
+else
+    failed "no installed package holds the xcb platform plugin (libqxcb.so)"
+fi
 
 # Every file with its mode and owner, and nothing else; every folder 0755 and root's.
 id=org.ravune.Ravune
@@ -82,6 +75,7 @@ wanted_files="$(sort <<EOF
 -rwxr-xr-x root/root ./usr/bin/ravune
 -rwxr-xr-x root/root ./usr/bin/ravune-calc
 -rw-r--r-- root/root ./usr/share/applications/$id.desktop
+-rw-r--r-- root/root ./usr/share/bash-completion/completions/ravune-calc
 -rw-r--r-- root/root ./usr/share/doc/ravune/changelog.gz
 -rw-r--r-- root/root ./usr/share/doc/ravune/copyright
 -rw-r--r-- root/root ./usr/share/icons/hicolor/16x16/apps/$id.png
@@ -91,6 +85,7 @@ wanted_files="$(sort <<EOF
 -rw-r--r-- root/root ./usr/share/man/man1/ravune-calc.1.gz
 -rw-r--r-- root/root ./usr/share/man/man1/ravune.1.gz
 -rw-r--r-- root/root ./usr/share/metainfo/$id.metainfo.xml
+-rw-r--r-- root/root ./usr/share/zsh/vendor-completions/_ravune-calc
 EOF
 )"
 listing="$(dpkg-deb --contents "$deb")"
@@ -104,11 +99,11 @@ dpkg-deb --extract "$deb" "$root"
 for program in ravune ravune-calc; do
     check_same "$program: debugging sections" "" "$(readelf --section-headers "$root/usr/bin/$program" | grep -o '\.debug_[a-z]*' | sort -u || true)"
 done
-check_same "ravune-calc --version" "ravune-calc $version" "$("$root/usr/bin/ravune-calc" --version)"
+check_same "ravune-calc --version" "ravune-calc (Ravune) $version" "$("$root/usr/bin/ravune-calc" --version | head -n 1)"
 check_same "ravune-calc 355 113" "$(printf 'A+B=+468.0\nA/B=+3.141592920353')" \
     "$("$root/usr/bin/ravune-calc" --digits 16 --ops '+/' 355 113)"
 # No display: the offscreen platform lets the window program start far enough to answer.
-check_same "ravune --version" "ravune $version" "$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/ravune" --version)"
+check_same "ravune --version" "ravune (Ravune) $version" "$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/ravune" --version | head -n 1)"
 
 # The documentation: the licence as LICENSE has it, and the same version everywhere it is named.
 doc="$root/usr/share/doc/ravune"
@@ -137,5 +132,4 @@ else
     echo "note: lintian is not installed, so its checks were not run"
 fi
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+check_summary
