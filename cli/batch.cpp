@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/printable_text.h"
 #include "cli/descriptor_streams.h"
 #include "cli/help_text.h"
 #include "cli/line_reader.h"
@@ -164,9 +165,11 @@ std::optional<BatchLineFields> SplitBatchLine(std::string_view line, bool blanks
     return fields;
 }
 
-BatchSummary RunBatch(std::istream& in, std::string_view name, std::ostream& out, std::ostream& err,
-                      const BatchOptions& batchOptions) {
+BatchSummary RunBatch(std::istream& in, std::string_view fileName, std::ostream& out,
+                      std::ostream& err, const BatchOptions& batchOptions) {
     BatchSummary summary;
+    // The name as given may hold control characters: the messages show them, not act on them.
+    const std::string name = PrintableText(fileName);
     // The first repeating part cut is told how long it is, which the later ones need not work
     // out: they are counted.
     BatchOptions options = batchOptions;

@@ -25,8 +25,10 @@ namespace ravune {
 
 namespace {
 
+// Every message is shown printable: arguments and file names come from outside and may hold
+// control characters that would act on the terminal.
 void ShowMessage(std::ostream& err, std::string_view message) {
-    err << kCalcToolName << ": " << message << '\n';
+    err << kCalcToolName << ": " << PrintableText(message) << '\n';
 }
 
 // The messages of one run, each after the results written before it where the results are
@@ -37,10 +39,16 @@ public:
     Messages(std::ostream& out, std::ostream& err, bool afterResults)
         : out_(out), err_(err), afterResults_(afterResults) {}
 
-    // Writes "ravune-calc: " + text; `text` may hold more lines.
+    // Writes "ravune-calc: " + text, as ShowMessage does.
     void Tell(std::string_view text) {
         if (afterResults_) out_.flush();
         ShowMessage(err_, text);
+    }
+
+    // The same for a text shown visibly already, whose line ends are its own (a caret line).
+    void TellAsWritten(std::string_view text) {
+        if (afterResults_) out_.flush();
+        err_ << kCalcToolName << ": " << text << '\n';
     }
 
 private:
@@ -159,9 +167,9 @@ int EvaluateEach(const CalcToolOptions& options, const CalculationSettings& sett
         }
         out << shown.text << '\n';
         if (shown.cutPeriod && shown.cutPeriod->note) messages.Tell(*shown.cutPeriod->note);
-        for (const std::string& cut : shown.cuts) messages.Tell(cut);
+        for (const std::string& cut : shown.cuts) messages.TellAsWritten(cut);
         if (shown.problem) {
-            messages.Tell(
+            messages.TellAsWritten(
                 DescribeExpressionProblem(expression, *shown.problem, prefix, shown.overflow));
             status = WorseExitStatus(
                 status, shown.problem->kind == ExpressionProblem::Kind::kRefused ? kExitOverflow

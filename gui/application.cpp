@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "calc/printable_text.h"
 #include "gui/classes_root.h"
 #include "gui/command_line.h"
 #include "gui/main_window.h"
@@ -106,11 +107,8 @@ bool Application::start() {
             // Nothing read is written back; the settings go from the old folder too.
             writesSettings_ = false;
             for (const QString& path : {settingsFilePath(), oldSettingsFilePath()}) {
-                if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
-                    if (!QFile::remove(path))
-                        fail(1, program_ + ": cannot remove the settings \"" + path.toStdString() +
-                                    "\"");
-                }
+                if (const std::optional<std::string> error = removeSettings(path))
+                    fail(1, program_ + ": " + *error);
             }
             QDir().rmdir(QFileInfo(oldSettingsFilePath()).absolutePath());
             return false;
@@ -121,7 +119,7 @@ bool Application::start() {
             std::fputs(ProgramVersionText(program_).c_str(), stdout);
             return false;
         case CommandLine::Refuse:
-            return fail(2, program_ + ": " + line.error + "\nTry '" + program_ +
+            return fail(2, program_ + ": " + PrintableText(line.error) + "\nTry '" + program_ +
                                " --help' for more information.");
     }
     return false;

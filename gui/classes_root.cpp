@@ -4,18 +4,19 @@
 #include <strings.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cctype>
 
+#include "gui/file_opening.h"
 #include "gui/file_replacement.h"
 #include "gui/program_paths.h"
 
 namespace ravune {
 namespace {
+
+// The file holds a few keys; a larger one is not read at all.
+constexpr qint64 kMaxBytes = qint64{1} << 20;
 
 constexpr char kAppId[] = "{5A0D93C7-2F41-4B8E-A6D2-7E19C40B3F65}";
 constexpr char kServerKey[] = "AppID\\{5A0D93C7-2F41-4B8E-A6D2-7E19C40B3F65}";
@@ -150,40 +151,65 @@ bool readClassesRootText(std::string_view text, ClassesRoot& root, std::string& 
 
 bool updateRegistration(bool registering, std::string& error) {
     const QString path = classesRootFilePath();
-    const std::string shown = '"' + path.toStdString() + '"';
+    const std::string shown = quotedName(path);
+    const std::string leftAlone = "; it is left as it is";
     const auto fail = [&error](const std::string& message) {
         error = message + '.';
         return false;
     };
-    const QString target = fileBehind(path);
-    if (target.isEmpty()) return fail("Cannot write " + shown + ": it is a link to nothing");
-    ClassesRoot root;
-    QFile file(path);
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly))
-            return fail("Cannot read " + shown + ": " + file.errorString().toStdString());
-        const QByteArray text = file.readAll();
-        if (!readClassesRootText(std::string_view(text.constData(), text.size()), root, error))
-            return fail(shown + " is malformed: " + error);
-    }
-    if (registering) {
-        makeKey(root, kServerKey)->defaultValue = "Ravune";
-        ClassesRootKey* program = makeKey(root, kProgramKey);
-        // The program's spelling of the name replaces an older one.
-        program->values.erase("AppID");
-        program->values.emplace("AppID", kAppId);
-    } else {
-        removeKey(root, kServerKey);
-        removeKey(root, kProgramKey);
-    }
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-        return fail("Cannot create the folder of " + shown);
-    removeLeftovers(target);
-    const std::string text =
-        writeClassesRootText(root, QCoreApplication::applicationName().toStdString());
-    std::string reason;
-    return replaceFile(target, std::nullopt, text, reason) ||
-           fail("Cannot write " + shown + ": " + reason);
+    if (fileBehind(path).isEmpty())
+        return fail("Cannot write " + shown + ": it is a link to nothing");
+    if (const std::optional<std::string> reason = makeFolderOf(path))
+        return fail("Cannot create the folder of " + shown + ": " + *reason);
+    // Why the file is left as it is, of the last one read.
+    std::optional<std::string> refusal;
+    const auto decide = [&](const FoundFile& found) -> std::optional<Replacement> {
+        refusal.reset();
+        ClassesRoot root;
+        switch (found.kind) {
+            case FoundFile::Absent:
+                break;
+            case FoundFile::Readable:
+                if (std::string reason; !readClassesRootText(found.text, root, reason)) {
+                    refusal = shown + " is malformed: " + reason;
+                    return std::nullopt;
+                }
+                break;
+            case FoundFile::TooLarge:
+                refusal = "Cannot read " + shown + ": it has " + found.detail +
+                          " bytes, more than the 1 MiB a classes-root file may have" + leftAlone;
+                return std::nullopt;
+            case FoundFile::NotRegular:
+                refusal = "Cannot read " + shown + ": it is " + found.notRegularName() +
+                          ", not a regular file" + leftAlone;
+                return std::nullopt;
+            case FoundFile::LinkToNothing:
+                refusal = "Cannot write " + shown + ": it is a link to nothing";
+                return std::nullopt;
+            case FoundFile::Unreadable:
+                refusal = "Cannot read " + shown + ": " + found.detail;
+                return std::nullopt;
+        }
+        if (registering) {
+            makeKey(root, kServerKey)->defaultValue = "Ravune";
+            ClassesRootKey* program = makeKey(root, kProgramKey);
+            // The program's spelling of the name replaces an older one.
+            program->values.erase("AppID");
+            program->values.emplace("AppID", kAppId);
+        } else {
+            removeKey(root, kServerKey);
+            removeKey(root, kProgramKey);
+        }
+        const QString target = fileBehind(path);
+        return Replacement{
+            target,
+            std::nullopt,
+            writeClassesRootText(root, QCoreApplication::applicationName().toStdString()),
+            {target}};
+    };
+    const std::optional<std::string> reason = replaceMerged(path, kMaxBytes, decide);
+    if (refusal) return fail(*refusal);
+    return !reason || fail("Cannot write " + shown + ": " + *reason);
 }
 
 }  // namespace ravune

@@ -35,8 +35,10 @@ std::string writeClassesRootText(const ClassesRoot& root, std::string_view appli
 bool readClassesRootText(std::string_view text, ClassesRoot& root, std::string& error);
 
 // Registering sets the program's two keys under AppID, unregistering removes them with their
-// subkeys; all else in the file is kept, a missing file counts as empty. False with a message
-// naming the file, which is then as it was, when it is unreadable, malformed or unwritable.
+// subkeys; all else in the file is kept, a missing file counts as empty. Read and replaced under
+// the file's FileLock, through findFile (at most 1 MiB). False with a message naming the file,
+// which is then as it was, when it is unreadable, over 1 MiB, no regular file (a FIFO, a device
+// or a link to one), malformed or unwritable.
 bool updateRegistration(bool registering, std::string& error);
 
 }  // namespace ravune

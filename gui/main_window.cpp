@@ -19,9 +19,16 @@
 
 #include "gui/about_box.h"
 #include "gui/calculator_dialog.h"
+#include "gui/file_opening.h"
 #include "gui/file_replacement.h"
 
 namespace ravune {
+namespace {
+
+// A file's name in a message, quoted, its control characters shown and not acted on.
+QString shownName(const QString& path) { return QString::fromStdString(quotedName(path)); }
+
+}  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     resize(640, 400);
@@ -78,7 +85,7 @@ bool MainWindow::openFile(const QString& path, const QByteArray& fileName) {
         const QString why = !isKnown ? QString::fromLocal8Bit(std::strerror(reason)) + '.'
                             : S_ISDIR(info.st_mode) ? QStringLiteral("it is a folder.")
                                                     : QStringLiteral("it is not a regular file.");
-        return reportFailure(QStringLiteral("Cannot open \"%1\": ").arg(path) + why);
+        return reportFailure(QStringLiteral("Cannot open %1: ").arg(shownName(path)) + why);
     }
     setDocument(path);
     return true;
@@ -88,8 +95,8 @@ bool MainWindow::saveFile(const QString& path) {
     const QString target = fileBehind(path);
     std::string error = "it is a link to nothing";
     if (target.isEmpty() || !replaceFile(target, std::nullopt, std::string_view(), error)) {
-        return reportFailure(QStringLiteral("Cannot save \"%1\": %2. Nothing was changed.")
-                                 .arg(path, QString::fromStdString(error)));
+        return reportFailure(QStringLiteral("Cannot save %1: %2. Nothing was changed.")
+                                 .arg(shownName(path), QString::fromStdString(error)));
     }
     setDocument(path);
     return true;

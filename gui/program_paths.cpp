@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 
+#include "gui/file_opening.h"
 #include "gui/file_replacement.h"
 
 namespace ravune {
@@ -24,9 +25,7 @@ QString configFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
-std::string quoted(const QString& path) {
-    return '"' + QFile::encodeName(path).toStdString() + '"';
-}
+std::string quoted(const QString& path) { return quotedName(path); }
 
 enum class MoveResult {
     NothingToMove,  // no old file, a new one already there, or no file or link at the old place
@@ -54,7 +53,8 @@ MoveResult moveFile(const QString& from, const QString& to, const std::string& w
         return MoveResult::Failed;
     };
 
-    if (!QDir().mkpath(QFileInfo(to).absolutePath())) return fail("its folder cannot be created");
+    if (const std::optional<std::string> error = makeFolderOf(to))
+        return fail("its folder cannot be created: " + *error);
     if (S_ISLNK(old.st_mode)) {
         // A dotfile manager's link stays a link, to the same file (made absolute, as the new
         // folder is another one).

@@ -1,12 +1,10 @@
 // Checking, keeping aside and replacing the settings file, and the program's entries in it.
 #include "gui/settings_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -18,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "gui/file_opening.h"
 #include "gui/file_replacement.h"
 
 namespace ravune {
@@ -98,58 +97,6 @@ bool isRecentFileEntry(const QString& path) {
     });
 }
 
-// The settings file as found, opened once, so that what is checked, read and kept aside is the
-// same file.
-struct FoundFile {
-    enum Kind {
-        Absent,         // no file, or something else in its place (a folder there fails the write)
-        Readable,       // text holds it whole
-        TooLarge,       // more than kMaxBytes, not read
-        Unreadable,     // a file that cannot be opened or read
-        LinkToNothing,  // a symbolic link whose target does not exist
-    };
-    Kind kind = Absent;
-    std::string detail;  // why it cannot be read, how large it is, or where the link leads
-    QFile file;          // open on the file for a kind other than Absent and LinkToNothing
-    struct stat info {};
-    QByteArray text;
-
-    explicit FoundFile(const QString& path);
-
-    bool isFile() const { return kind == Readable || kind == TooLarge; }
-};
-
-FoundFile::FoundFile(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat entry {};
-    if (::lstat(name.constData(), &entry) != 0) return;
-    // Without blocking: a FIFO in the file's place must not hold up the run.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT && S_ISLNK(entry.st_mode)) {
-        kind = LinkToNothing;
-        detail = QFile::encodeName(QFileInfo(path).symLinkTarget()).toStdString();
-        return;
-    }
-    if (fd < 0 || fstat(fd, &info) != 0) {
-        kind = Unreadable;
-        detail = std::strerror(errno);
-    }
-    if (fd >= 0 && !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) ::close(fd);
-    if (kind == Unreadable || !S_ISREG(info.st_mode)) return;
-    // One more byte than is allowed tells a file that grew since its size was taken.
-    if (info.st_size <= kMaxBytes) text = file.read(kMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        kind = Unreadable;
-        detail = file.errorString().toStdString();
-    } else if (info.st_size > kMaxBytes || text.size() > kMaxBytes) {
-        kind = TooLarge;
-        detail = std::to_string(std::max<qint64>(info.st_size, text.size())) +
-                 " bytes, more than the 1 MiB a settings file may have";
-    } else {
-        kind = Readable;
-    }
-}
-
 }  // namespace
 
 void ProgramSettings::addRecentFile(const QString& path) {
@@ -225,59 +172,106 @@ std::string writeSettingsText(const ProgramSettings& settings) {
 }
 
 ProgramSettings loadSettings(const QString& path) {
-    const FoundFile found(path);
+    const FoundFile found = findFile(path, kMaxBytes);
     if (found.kind != FoundFile::Readable) return {};
-    return readSettingsText(std::string_view(found.text.constData(), found.text.size())).settings;
+    return readSettingsText(found.text).settings;
 }
 
 void saveSettings(const QString& path, const QStringList& takenThisRun, unsigned previewPages,
                   const QString& program) {
-    const std::string file = '"' + QFile::encodeName(path).toStdString() + '"';
+    const std::string file = quotedName(path);
     const std::string leftAlone = "; it is left as it is";
     const auto say = [&program](const std::string& line) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(program), line.c_str());
     };
-    const FoundFile found(path);
-    if (found.kind == FoundFile::Unreadable)
-        return say("cannot read the settings file " + file + " (" + found.detail + ")" + leftAlone);
-    if (found.kind == FoundFile::LinkToNothing)
-        return say("the settings file " + file + " is a link to \"" + found.detail +
-                   "\", which does not exist" + leftAlone);
-    // Write permission is the user's word that the file is not to change, root's too.
-    if (found.isFile() && (found.info.st_mode & S_IWUSR) == 0)
-        return say("the settings file " + file + " is read-only" + leftAlone);
+    const std::string cannotWrite = "cannot write the settings to " + file + ": ";
+    if (const std::optional<std::string> error = makeFolderOf(path))
+        return say(cannotWrite + "its folder cannot be created (" + *error + ")");
 
-    const SettingsText read =
-        readSettingsText(std::string_view(found.text.constData(), found.text.size()));
-    ProgramSettings written = read.settings;
-    for (auto taken = takenThisRun.crbegin(); taken != takenThisRun.crend(); ++taken)
-        written.addRecentFile(*taken);
-    written.previewPages = previewPages;
+    // Why the file is left as it is, or that a copy of it was kept; of the last file read.
+    std::optional<std::string> refusal;
+    std::optional<std::string> keptAside;
+    const auto decide = [&](const FoundFile& found) -> std::optional<Replacement> {
+        refusal.reset();
+        keptAside.reset();
+        switch (found.kind) {
+            case FoundFile::Unreadable:
+                refusal = "cannot read the settings file " + file + " (" + found.detail + ")";
+                return std::nullopt;
+            case FoundFile::LinkToNothing:
+                refusal = "the settings file " + file + " is a link to " + found.linkTarget +
+                          ", which does not exist";
+                return std::nullopt;
+            case FoundFile::NotRegular:
+                refusal = "the settings file " + file + " is " + found.notRegularName() +
+                          ", not a regular file";
+                return std::nullopt;
+            case FoundFile::Absent:
+            case FoundFile::Readable:
+            case FoundFile::TooLarge:
+                break;
+        }
+        const bool isFile = found.kind != FoundFile::Absent;
+        // Write permission is the user's word that the file is not to change, root's too.
+        if (isFile && (found.info.st_mode & S_IWUSR) == 0) {
+            refusal = "the settings file " + file + " is read-only";
+            return std::nullopt;
+        }
+        const SettingsText read = readSettingsText(found.text);
+        ProgramSettings written = read.settings;
+        for (auto taken = takenThisRun.crbegin(); taken != takenThisRun.crend(); ++taken)
+            written.addRecentFile(*taken);
+        written.previewPages = previewPages;
 
-    const QString target = fileBehind(path);
-    const QString copyPath = path + QStringLiteral(".damaged");
-    const std::string copy = '"' + QFile::encodeName(copyPath).toStdString() + '"';
-    removeLeftovers(target);
-    removeLeftovers(copyPath);
-    const std::optional<std::string> damage =
-        found.kind == FoundFile::TooLarge ? found.detail : read.damage;
-    const std::optional<std::string> why = damage ? damage : read.foreign;
-    const std::string what =
-        (damage ? "damaged (" : "more than the program's entries (") + why.value_or("") + ")";
-    std::string error;
-    if (why && !replaceFile(copyPath, found.info.st_mode & 07777, found.file.handle(), error))
-        return say("the settings file " + file + (damage ? " is " : " holds ") + what +
-                   " and cannot be kept as " + copy + " (" + error + ")" + leftAlone);
-    const bool madeFolder = QDir().mkpath(QFileInfo(target).absolutePath());
-    if (!madeFolder) error = "its folder cannot be created";
-    const bool isWritten =
-        madeFolder &&
-        replaceFile(target, found.isFile() ? found.info.st_mode & 07777 : kNewFileMode,
-                    writeSettingsText(written), error);
-    if (why)
-        say("the settings file " + file + (damage ? " was " : " held ") + what +
-            "; it is kept as " + copy + (isWritten ? " and a clean one is written" : ""));
-    if (!isWritten) say("cannot write the settings to " + file + ": " + error);
+        const QString copyPath = path + QStringLiteral(".damaged");
+        const std::string copy = quotedName(copyPath);
+        const std::optional<std::string> damage =
+            found.kind == FoundFile::TooLarge
+                ? found.detail + " bytes, more than the 1 MiB a settings file may have"
+                : read.damage;
+        const std::optional<std::string> why = damage ? damage : read.foreign;
+        const std::string what =
+            (damage ? "damaged (" : "more than the program's entries (") + why.value_or("") + ")";
+        std::string error;
+        if (why && !replaceFile(copyPath, found.info.st_mode & 07777, found.fd.get(), error)) {
+            refusal = "the settings file " + file + (damage ? " is " : " holds ") + what +
+                      " and cannot be kept as " + copy + " (" + error + ")";
+            return std::nullopt;
+        }
+        if (why)
+            keptAside = "the settings file " + file + (damage ? " was " : " held ") + what +
+                        "; it is kept as " + copy;
+        const QString target = fileBehind(path);
+        return Replacement{target,
+                           isFile ? found.info.st_mode & 07777 : kNewFileMode,
+                           writeSettingsText(written),
+                           {target, copyPath}};
+    };
+    // Read and merged again when another run (a second window ending too) replaced the file
+    // meanwhile, so that both keep their recent files.
+    const std::optional<std::string> error = replaceMerged(path, kMaxBytes, decide);
+    if (refusal) return say(*refusal + leftAlone);
+    if (keptAside) say(*keptAside + (error ? "" : " and a clean one is written"));
+    if (error) say(cannotWrite + *error);
+}
+
+std::optional<std::string> removeSettings(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    const std::string file = quotedName(path);
+    struct stat entry {};
+    if (::lstat(name.constData(), &entry) != 0)
+        return errno == ENOENT || errno == ENOTDIR
+                   ? std::nullopt
+                   : std::optional<std::string>("cannot remove the settings " + file + ": " +
+                                                std::strerror(errno));
+    if (!S_ISREG(entry.st_mode) && !S_ISLNK(entry.st_mode))
+        return "the settings file " + file + " is " + fileTypeName(entry.st_mode) +
+               ", not a regular file; it is left as it is";
+    const FileLock lock(path);
+    if (!lock.held()) return "cannot remove the settings " + file + ": " + lock.error();
+    if (::unlink(name.constData()) != 0 && errno != ENOENT)
+        return "cannot remove the settings " + file + ": " + std::strerror(errno);
+    return std::nullopt;
 }
 
 }  // namespace ravune

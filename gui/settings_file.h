@@ -40,16 +40,23 @@ SettingsText readSettingsText(std::string_view text);
 std::string writeSettingsText(const ProgramSettings& settings);
 
 // The entries of the file at path; the defaults when it cannot be read, is not a regular file
-// or is over 1 MiB (found before anything is read).
+// or is over 1 MiB (found before anything is read, through findFile).
 ProgramSettings loadSettings(const QString& path);
 
 // Replaces the file (or a link's target) with only the program's entries: takenThisRun (newest
 // first) before the recent files it holds now, and previewPages. A file holding more is first
 // kept whole as <path>.damaged, with its mode (a link there is replaced, never followed); one
-// that cannot be read, is read-only or is a link to nothing is left alone. Each such case and
-// each failure is one line "<program>: ..." on standard error, the old file then kept.
+// that cannot be read, is read-only, is a link to nothing or is no regular file (a folder, FIFO,
+// device or socket, or a link to one) is left alone. Written through replaceMerged, so that
+// a file another run wrote meanwhile is merged too. Each such case and each failure is one
+// line "<program>: ..." on standard error with the system's reason, the old file then kept.
 // Leftovers of an earlier run's interrupted write are removed first.
 void saveSettings(const QString& path, const QStringList& takenThisRun, unsigned previewPages,
                   const QString& program);
+
+// Removes the settings file at path under its FileLock (a link there, not what it leads to).
+// nullopt when it is gone or was never there; else the message: a folder, FIFO, device or socket
+// there is left as it is, and a failed removal gives the system's reason.
+std::optional<std::string> removeSettings(const QString& path);
 
 }  // namespace ravune

@@ -1,6 +1,8 @@
 // The program's windows driven in one process, as a person uses them: the main window's menu
 // bar, caption and keys, the calculator and the About box opened modally, Open and Save with
 // their questions, and the settings read at the start and written at the end.
+#include <sys/stat.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -411,6 +413,8 @@ void MainWindowTest::aSaveThatFailsSaysSoAndLosesNothing_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("a folder in the file's place") << "folder.rvn";
     QTest::newRow("a file in the folder's place") << "kept.rvn/inner.rvn";
+    // The rename put a regular file in the FIFO's place.
+    QTest::newRow("a FIFO in the file's place") << "fifo.rvn";
 }
 
 void MainWindowTest::aSaveThatFailsSaysSoAndLosesNothing() {
@@ -419,6 +423,7 @@ void MainWindowTest::aSaveThatFailsSaysSoAndLosesNothing() {
     QDir(files_.path()).mkpath("folder.rvn");
     WriteFile(files_.filePath("folder.rvn/inside"), "kept");
     WriteFile(files_.filePath("kept.rvn"), "");
+    mkfifo(QFile::encodeName(files_.filePath("fifo.rvn")).constData(), 0600);
     const QString path = files_.filePath(name);
     QString shown;
     OnNextModal([&](QWidget* box) {
@@ -431,6 +436,9 @@ void MainWindowTest::aSaveThatFailsSaysSoAndLosesNothing() {
     QVERIFY(QFileInfo(files_.filePath("folder.rvn")).isDir());
     QCOMPARE(Contents(files_.filePath("folder.rvn/inside")), QByteArray("kept"));
     QVERIFY(QFileInfo(files_.filePath("kept.rvn")).isFile());
+    struct stat fifo {};
+    QVERIFY(lstat(QFile::encodeName(files_.filePath("fifo.rvn")).constData(), &fifo) == 0 &&
+            S_ISFIFO(fifo.st_mode));
     QCOMPARE(Caption(), QStringLiteral("kept.rvn - ravune"));
     QCOMPARE(Frame()->filePath(), files_.filePath("kept.rvn"));
 }

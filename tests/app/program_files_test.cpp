@@ -2,6 +2,7 @@
 // where it writes, the files' modes, a kill at each step of a write, two windows that end one
 // after the other, and names on the command line that are not regular files.
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -44,8 +45,15 @@ const char kOtherKeyRegistered[] =
     "[Other]\n@=\"kept\"\n";
 
 // Files and links by their path under the home: a file by its bytes, a link as "-> " and its
-// target (under the home unless absolute). Folders are not listed.
+// target (under the home unless absolute), a FIFO as kFifo. Folders are not listed.
 using Tree = std::map<std::string, std::string>;
+const char kFifo[] = "(a FIFO)";
+// What a row's files after the run are when they are all as they were before it.
+const Tree kUnchanged = {{"(every file as it was before)", ""}};
+
+// What a message shows for ESC and BEL: their control pictures.
+const char kEscShown[] = "\u241B";
+const char kBelShown[] = "\u2407";
 
 class FilesTest : public ProgramTest {
 protected:
@@ -58,6 +66,8 @@ protected:
                 fs::create_symlink(
                     content[3] == '/' ? fs::path(content.substr(3)) : At(content.substr(3)),
                     At(path));
+            else if (content == kFifo)
+                mkfifo(At(path).c_str(), 0600);
             else
                 std::ofstream(At(path), std::ios::binary) << content;
         }
@@ -75,6 +85,8 @@ protected:
                 tree[path] = "-> " + target;
             } else if (entry->is_regular_file()) {
                 tree[path] = ReadText(entry->path());
+            } else if (entry->is_fifo()) {
+                tree[path] = kFifo;
             }
         }
         return tree;
@@ -104,7 +116,7 @@ struct FilesCase {
     std::vector<std::string> arguments;
     int status;
     std::string err;
-    Tree after;
+    Tree after;  // every file the run leaves, or kUnchanged
 };
 
 void PrintTo(const FilesCase& c, std::ostream* out) { *out << c.name; }
@@ -235,17 +247,135 @@ const FilesCase kPlantedCases[] = {
      "ravune: Cannot write \"{home}/" + kRoot + "\": it is a link to nothing.\n",
      {{kRoot, "-> gone/classes-root.ini"}}},
     // An interrupted write's new file and QSettings' lock stayed for good; the user's own file
-    // beside them stays still.
+    // beside them stays still. An empty file of the old six-letter names is what an earlier
+    // version's write cut short after its first step left; nothing in it can be lost.
     {"WhatAnEarlierRunLeft",
      {{kSettings, kSound},
-      {kSettings + ".AbCdEf", "[Sett"},
+      {kSettings + ".ravune-tmp-a1B2c3", "[Sett"},
+      {kSettings + ".AbCdEf", ""},
       {kSettings + ".lock", ""},
-      {kCopy + ".QwErTy", "x"},
+      {kCopy + ".ravune-tmp-QwErTy", "x"},
+      {kSettings + ".ravune-tmp-fifo00", kFifo},
       {kSettings + ".backup", "mine"}},
      {},
      0,
      "",
-     {{kSettings, kSound}, {kSettings + ".backup", "mine"}}},
+     {{kSettings, kSound},
+      {kSettings + ".ravune-tmp-fifo00", kFifo},
+      {kSettings + ".backup", "mine"}}},
+    // Any "ravune.ini." and six letters with an upper-case one was taken for a leftover and
+    // removed, beside the settings and in the folder a link at them points into.
+    {"APersonsFilesBesideTheSettings",
+     {{kSettings, "-> dotfiles/ravune.ini"},
+      {"dotfiles/ravune.ini", kSound},
+      {"dotfiles/ravune.ini.Backup", "mine"},
+      {"dotfiles/ravune.ini.OLDONE", kSound},
+      {"dotfiles/ravune.ini.damaged.Before", "an old copy"},
+      {"dotfiles/ravune.ini.QwErTy", "[Settings]\nPreviewPages=2\n"},
+      {kSettings + ".Backup", "mine too"},
+      {kSettings + ".OLDONE", kClean},
+      {kCopy + ".Before", "older"}},
+     {},
+     0,
+     "",
+     kUnchanged},
+    {"ALeftoverWhereALinkPoints",
+     {{kSettings, "-> dotfiles/ravune.ini"},
+      {"dotfiles/ravune.ini", kSound},
+      {"dotfiles/ravune.ini.ravune-tmp-zZ9yY8", "[Sett"}},
+     {},
+     0,
+     "",
+     {{kSettings, "-> dotfiles/ravune.ini"}, {"dotfiles/ravune.ini", kSound}}},
+    // Each of these was replaced by a regular file, exit 0 and no word; as root a link to
+    // /dev/null would have replaced /dev/null.
+    {"ALinkToADeviceAtTheSettings",
+     {{kSettings, "-> /dev/null"}},
+     {},
+     0,
+     "ravune: the settings file \"{home}/" + kSettings +
+         "\" is a link to \"/dev/null\", a character device, not a regular file; it is left as it "
+         "is\n",
+     kUnchanged},
+    {"AFifoAtTheSettings",
+     {{kSettings, kFifo}},
+     {},
+     0,
+     "ravune: the settings file \"{home}/" + kSettings +
+         "\" is a FIFO, not a regular file; it is left as it is\n",
+     kUnchanged},
+    {"ALinkToAFifoAtTheSettings",
+     {{kSettings, "-> pipe"}, {"pipe", kFifo}},
+     {},
+     0,
+     "ravune: the settings file \"{home}/" + kSettings +
+         "\" is a link to \"{home}/pipe\", a FIFO, not a regular file; it is left as it is\n",
+     kUnchanged},
+    {"AFifoAtTheDamagedCopy",
+     {{kSettings, kTruncated}, {kCopy, kFifo}},
+     {},
+     0,
+     "ravune: the settings file \"{home}/" + kSettings +
+         "\" is damaged (line 3: \"[Sett\" is a section without its closing ']') and cannot be "
+         "kept as \"{home}/" +
+         kCopy + "\" (it is a FIFO, not a regular file); it is left as it is\n",
+     kUnchanged},
+    {"AFifoAtTheLock",
+     {{kSettings, kSound}, {kSettings + ".lock", kFifo}},
+     {},
+     0,
+     "ravune: cannot write the settings to \"{home}/" + kSettings + "\": its lock \"{home}/" +
+         kSettings + ".lock\" is a FIFO, not a regular file\n",
+     kUnchanged},
+    {"AFifoAtTheSettingsOnUnregister",
+     {{kSettings, kFifo}},
+     {"-Unregister"},
+     1,
+     "ravune: the settings file \"{home}/" + kSettings +
+         "\" is a FIFO, not a regular file; it is left as it is\n",
+     kUnchanged},
+    // -RegServer waited in open for good and ignored SIGTERM and SIGINT.
+    {"AFifoAtTheClassesRoot",
+     {{kRoot, kFifo}},
+     {"-RegServer"},
+     1,
+     "ravune: Cannot read \"{home}/" + kRoot +
+         "\": it is a FIFO, not a regular file; it is left as it is.\n",
+     kUnchanged},
+    // A gigabyte was read in under a second, then bad_alloc ended the program (status 134).
+    {"ALinkToZerosAtTheClassesRoot",
+     {{kRoot, "-> /dev/zero"}},
+     {"-RegServer"},
+     1,
+     "ravune: Cannot read \"{home}/" + kRoot +
+         "\": it is a link to \"/dev/zero\", a character device, not a regular file; it is left "
+         "as it is.\n",
+     kUnchanged},
+    {"AClassesRootOverAMebibyte",
+     {{kRoot, std::string(kOtherKey) + std::string(1 << 20, ';')}},
+     {"-RegServer"},
+     1,
+     "ravune: Cannot read \"{home}/" + kRoot + "\": it has " +
+         std::to_string(sizeof kOtherKey - 1 + (1 << 20)) +
+         " bytes, more than the 1 MiB a classes-root file may have; it is left as it is.\n",
+     kUnchanged},
+    // The folder's message had no reason.
+    {"AFileInPlaceOfTheClassesRootsFolder",
+     {{"config/ravune", "not a folder"}},
+     {"-RegServer"},
+     1,
+     "ravune: Cannot create the folder of \"{home}/" + kRoot + "\": Not a directory.\n",
+     kUnchanged},
+    // The link's target went to the terminal raw: its ESC and BEL set the window's title.
+    {"ALinkWithControlCharactersToNothing",
+     {{kSettings, "-> gone\x1B]0;TITLE\x07/ravune.ini"}},
+     {},
+     0,
+     "ravune: the settings file \"{home}/" + kSettings + "\" is a link to \"{home}/gone" +
+         kEscShown + "]0;TITLE" + kBelShown +
+         "/ravune.ini\", which does not exist; it is left as "
+         "it is\n",
+     kUnchanged},
 };
 
 TEST_P(PlantedFilesTest, ReplacesOnlyWhatIsTheProgramsOwn) {
@@ -255,7 +385,8 @@ TEST_P(PlantedFilesTest, ReplacesOnlyWhatIsTheProgramsOwn) {
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.err, Expand(c.err));
     Tree after;
-    for (const auto& [path, content] : c.after) after[path] = Expand(content);
+    for (const auto& [path, content] : c.after == kUnchanged ? c.before : c.after)
+        after[path] = Expand(content);
     EXPECT_EQ(Found(), after);
     EXPECT_FALSE(fs::exists(At("gone"))) << "a link to nothing is not followed";
 }
@@ -290,13 +421,14 @@ const FilesCase kMoveCases[] = {
      0,
      kMoved,
      {{kSettings, "-> dotfiles/ravune.ini"}, {"dotfiles/ravune.ini", kSound}}},
-    // The run goes on with the old file, which stays whole where it is.
+    // The run goes on with the old file, which stays whole where it is. The message had no
+    // reason.
     {"TheNewFolderCannotBeMade",
      {{kOldSettings, kSound}, {"config/ravune", "a file in the folder's place"}},
      {},
      0,
      "ravune: cannot move the settings file \"{home}/" + kOldSettings + "\" to \"{home}/" +
-         kSettings + "\" (its folder cannot be created); it stays where it is\n",
+         kSettings + "\" (its folder cannot be created: Not a directory); it stays where it is\n",
      {{kOldSettings, kSound}, {"config/ravune", "a file in the folder's place"}}},
     // A run that does not use the settings does not move them.
     {"VersionMovesNothing",
@@ -404,7 +536,7 @@ TEST_F(FilesTest, ModesAreKeptAndAReadOnlyFileIsLeftAlone) {
 }
 
 // Each step of the write cut short by SIGKILL leaves the old file or the new one whole, and the
-// next run removes the new file left half made (such files stayed for good).
+// next run removes the new file left half made (such files stayed for good) and its lock.
 TEST_F(FilesTest, AKillAtEachStepOfAWriteLosesNothing) {
     const char old[] = "[Settings]\r\nPreviewPages=2\r\n";
     static const struct {
@@ -412,7 +544,9 @@ TEST_F(FilesTest, AKillAtEachStepOfAWriteLosesNothing) {
         const char* left;
         std::size_t leftovers;
     } cases[] = {
-        {1, old, 1}, {2, old, 1}, {3, old, 1}, {4, old, 1}, {5, kClean, 0},
+        // The new file is written before the lock is taken, and renamed under it: the lock
+        // stays after the rename, and the next run takes it over.
+        {1, old, 1}, {2, old, 1}, {3, old, 1}, {4, old, 1}, {5, kClean, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("killed after step " + std::to_string(c.step));
@@ -449,9 +583,60 @@ TEST_F(FilesTest, TwoWindowsEndingInTurnKeepBothRecentFiles) {
                      "File3=/home/ann/sums.rvn\n\n[Settings]\nPreviewPages=2\n"));
 }
 
+// Two windows that end at the same moment, as at a desktop's logout, each keep the file they
+// opened: without a lock around the read, the merge and the rename one of the two entries was
+// lost in 196 of 220 rounds.
+TEST_F(FilesTest, TwoWindowsEndingAtOnceKeepBothRecentFiles) {
+    Plant({{"a.rvn", ""}, {"b.rvn", ""}});
+    auto environment = WithWindows();
+    // The offscreen platform's own warnings are not the program's.
+    environment["QT_LOGGING_RULES"] = "default.warning=false";
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        fs::remove_all(At("config"));
+        Plant({{kSettings, kSound}});
+        ProgramProcess first(kProgram, {At("a.rvn").string()}, environment);
+        ProgramProcess second(kProgram, {At("b.rvn").string()}, environment);
+        ASSERT_TRUE(first.WaitUntilCatchingSigterm());
+        ASSERT_TRUE(second.WaitUntilCatchingSigterm());
+        first.Signal(SIGTERM);
+        second.Signal(SIGTERM);
+        const ProgramRun firstRun = first.Finish();
+        const ProgramRun secondRun = second.Finish();
+        EXPECT_EQ(firstRun.status, 0);
+        EXPECT_EQ(secondRun.status, 0);
+        EXPECT_EQ(firstRun.err + secondRun.err, "");
+        const std::string written = ReadText(At(kSettings));
+        const std::string tail = "File3=/home/ann/sums.rvn\n\n[Settings]\nPreviewPages=2\n";
+        EXPECT_TRUE(
+            written ==
+                Expand("[Recent%20File%20List]\nFile1={home}/b.rvn\nFile2={home}/a.rvn\n" + tail) ||
+            written ==
+                Expand("[Recent%20File%20List]\nFile1={home}/a.rvn\nFile2={home}/b.rvn\n" + tail))
+            << written;
+        EXPECT_EQ(Found().size(), 3u) << "the settings and the two documents, no lock or new file";
+    }
+}
+
+// Another run that holds the lock longer than the second a run waits for it: this run's
+// settings are not written, and it says so.
+TEST_F(FilesTest, ALockHeldByAnotherRunIsWaitedForASecondAndNamed) {
+    Plant({{kSettings, kSound}, {kSettings + ".lock", ""}});
+    const int held = open(At(kSettings + ".lock").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const ProgramRun run = Run({}, Headless());
+    close(held);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, Expand("ravune: cannot write the settings to \"{home}/" + kSettings +
+                              "\": its lock \"{home}/" + kSettings +
+                              ".lock\" is held by another run of the program\n"));
+    EXPECT_EQ(Found(), (Tree{{kSettings, kSound}, {kSettings + ".lock", ""}}));
+}
+
 // A FIFO blocked the program before its event loop, where it ignored the termination signals.
 TEST_F(FilesTest, ANameThatIsNoRegularFileIsRefusedWithoutBlocking) {
     ASSERT_EQ(mkfifo(At("fifo").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(At("fifo\x1B]0;TITLE\x07name").c_str(), 0600), 0);
     static const struct {
         const char* name;
         const char* path;  // under the home unless absolute
@@ -460,6 +645,10 @@ TEST_F(FilesTest, ANameThatIsNoRegularFileIsRefusedWithoutBlocking) {
         {"AFifo", "fifo", "ravune: Cannot open \"{home}/fifo\": it is not a regular file.\n"},
         {"ADevice", "/dev/null", "ravune: Cannot open \"/dev/null\": it is not a regular file.\n"},
         {"AFolder", "config", "ravune: Cannot open \"{home}/config\": it is a folder.\n"},
+        // The name's ESC and BEL went to the terminal raw.
+        {"AFifoWithControlCharactersInItsName", "fifo\x1B]0;TITLE\x07name",
+         "ravune: Cannot open \"{home}/fifo\u241B]0;TITLE\u2407name\": it is not a regular "
+         "file.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -237,15 +237,17 @@ const SettingsFileCase kSettingsFileCases[] = {
     {"TenMebibytes", SettingsFileCase::File, Repeated("[Settings]\nPreviewPages=7\n", 10 << 20),
      "10485760 bytes, more than the 1 MiB a settings file may have", kDefaults, kDamaged},
     {"ADirectoryInItsPlace", SettingsFileCase::Directory, "",
-     "ravune: cannot write the settings to \"{file}\": Is a directory\n", nullptr, nullptr},
+     "ravune: the settings file \"{file}\" is a folder, not a regular file; it is left as it is\n",
+     nullptr, nullptr},
     {"AReadOnlyFolder", SettingsFileCase::FileInReadOnlyFolder, kOneFile,
      "ravune: cannot write the settings to \"{file}\": Permission denied\n", nullptr, nullptr},
     {"AnUnreadableFile", SettingsFileCase::UnreadableFile, kOneFile,
      "ravune: cannot read the settings file \"{file}\" (Permission denied); it is left as it is\n",
      nullptr, nullptr},
     {"AFileInPlaceOfItsFolder", SettingsFileCase::FileInPlaceOfFolder, "not a folder",
-     "ravune: cannot write the settings to \"{file}\": its folder cannot be created\n", nullptr,
-     nullptr},
+     "ravune: cannot write the settings to \"{file}\": its folder cannot be created (Not a "
+     "directory)\n",
+     nullptr, nullptr},
     {"AnEmptyFile", SettingsFileCase::File, "", "", kDefaults, nullptr},
 };
 

@@ -109,6 +109,13 @@ TEST(RunCalcTool, SendsResultsToOutAndMessagesToErr) {
          "",
          "ravune-calc: unknown option '-q'\nTry 'ravune-calc --help' for more information.\n",
          kExitUsage},
+        // The option's ESC and BEL reached the terminal and set its title.
+        {{"--\x1B]0;TITLE\x07", "1", "2"},
+         "",
+         "",
+         "ravune-calc: unknown option '--\u241B]0;TITLE\u2407'\nTry 'ravune-calc --help' for more "
+         "information.\n",
+         kExitUsage},
         {{"--version"}, "", kExpectedVersionText, "", kExitDone},
         {{"--radix=16", "--to-radix=10", "--alphabet=letters", "--convert", "FF.8"},
          "",

@@ -111,6 +111,10 @@ TEST(CalcToolStreams, SaysWhyAnInputCannotBeReadAndGoesOn) {
     const std::string dir = folder.Path();
     const std::string lines = folder.File("lines.txt", "1 2\n");
     const std::string isDir = "ravune-calc: " + dir + ": Is a directory\n";
+    // A name with ESC and BEL, which set the terminal's title when the messages printed it raw.
+    const std::string oddName = "bad\x1B]0;TITLE\x07name";
+    const std::string oddShown = dir + "/bad\u241B]0;TITLE\u2407name";
+    const std::string odd = folder.File(oddName, "1 2\n1 x\n");
     // Each of these printed nothing and exited 0, as if the input had been empty.
     const StreamCase cases[] = {
         {"-f a directory", {"--ops=+", "-f", dir}, "", {}, "", isDir, 1},
@@ -129,6 +133,22 @@ TEST(CalcToolStreams, SaysWhyAnInputCannotBeReadAndGoesOn) {
          {},
          "",
          "ravune-calc: " + dir + "/none: No such file or directory\n",
+         1},
+        {"-f a name with control characters that is not there",
+         {"--ops=+", "-f", dir + "/not-" + oddName},
+         "",
+         {},
+         "",
+         "ravune-calc: " + dir + "/not-bad\u241B]0;TITLE\u2407name: No such file or directory\n",
+         1},
+        {"-f a name with control characters and a bad line",
+         {"--ops=+", "-f", odd},
+         "",
+         {},
+         "+3.0\n\n",
+         "ravune-calc: line 2 of " + oddShown +
+             ": The character x at position 1 of B is not a digit of radix 10. The digits of "
+             "radix 10 are 0 1 2 3 4 5 6 7 8 9\n",
          1},
         {"-f /proc/self/mem",
          {"--ops=+", "-f", "/proc/self/mem"},
