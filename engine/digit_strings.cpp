@@ -42,24 +42,21 @@ bool DigitsBelowRadix(const std::uint8_t* digits, std::int32_t count, unsigned r
     if (radix > 255) return true;
     const bool small = radix <= 128;
     const std::uint64_t raise = (small ? 128 - radix : 256 - radix) * kByteOnes;
-    std::uint64_t past = 0;
-    std::int32_t i = 0;
-    if (small) {
-        for (; i + kWordDigits <= count; i += kWordDigits) {
-            std::uint64_t word;
-            std::memcpy(&word, digits + i, sizeof word);
-            past |= ((word & ~kByteTops) + raise) | word;
+    const auto past = [&](const std::uint8_t* at) {
+        std::uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        return small ? ((word & ~kByteTops) + raise) | word : ((word & ~kByteTops) + raise) & word;
+    };
+    if (count < kWordDigits) {
+        for (std::int32_t i = 0; i < count; ++i) {
+            if (digits[i] >= radix) return false;
         }
-    } else {
-        for (; i + kWordDigits <= count; i += kWordDigits) {
-            std::uint64_t word;
-            std::memcpy(&word, digits + i, sizeof word);
-            past |= ((word & ~kByteTops) + raise) & word;
-        }
+        return true;
     }
-    past &= kByteTops;
-    for (; i < count; ++i) past |= digits[i] >= radix ? 1 : 0;
-    return past == 0;
+    // Whole words, then the last eight digits again for the ones past them.
+    std::uint64_t any = past(digits + (count - kWordDigits));
+    for (std::int32_t i = 0; i + kWordDigits <= count; i += kWordDigits) any |= past(digits + i);
+    return (any & kByteTops) == 0;
 }
 
 namespace {

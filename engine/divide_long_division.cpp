@@ -5,22 +5,16 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
-#include <cmath>
 #include <cstring>
-#include <limits>
 
 #include "engine/internal/divide_magnitude.h"
 #include "engine/internal/limbs.h"
+#include "engine/internal/quotient_estimate.h"
 #include "engine/radix_number.h"
 
 namespace ravune {
 
 namespace {
-
-__extension__ typedef __int128 SignedWide;
-
-static_assert(std::numeric_limits<long double>::digits >= 64,
-              "the quotient estimates need a 64-bit mantissa");
 
 // A dividend holds the divisor's digits and the quotient's.
 constexpr int kMaxDividendLimbs = (kMagnitudeCapacity + kMaxDigitLimit) / 7 + 2;
@@ -30,7 +24,10 @@ struct FloorSplit {
     SignedWide quotient;
     std::uint64_t remainder;
 };
-FloorSplit SplitFloor(SignedWide x, const WordDivider& byBase, std::uint64_t base) {
+// Inlined, so that the split stays in registers: returned through memory, its words were
+// stored one by one and read back as one, a store the load cannot take from.
+[[gnu::always_inline]] inline FloorSplit SplitFloor(SignedWide x, const WordDivider& byBase,
+                                                    std::uint64_t base) {
     if (IsPowerOfTwo(base)) {
         // A base of whole bits: the arithmetic shift is the floor, the low bits the remainder.
         const int bits = std::countr_zero(base);
@@ -44,25 +41,6 @@ FloorSplit SplitFloor(SignedWide x, const WordDivider& byBase, std::uint64_t bas
     // x = -(y + 1) with y >= 0: floor(x / base) = -floor(y / base) - 1.
     const Wide quotient = byBase.DivideWide(static_cast<Wide>(-(x + 1)), remainder);
     return {-static_cast<SignedWide>(quotient) - 1, base - 1 - remainder};
-}
-
-// The nearest integer to x, ties to even as std::llrint, without its library call: for |x| below
-// 2^61, x + 1.5 x 2^63 lies in [2^63, 2^64), where the 64-bit significand of a long double is
-// the rounded sum itself.
-std::int64_t RoundToInteger(long double x) {
-    static_assert(std::endian::native == std::endian::little,
-                  "the significand is the low word of a long double");
-    if (!(x > -0x1p61L && x < 0x1p61L)) return std::llrint(x);
-    const long double shifted = x + 0x1.8p63L;
-    std::uint64_t significand;
-    std::memcpy(&significand, &shifted, sizeof significand);
-    return static_cast<std::int64_t>(significand - 0xC000000000000000);
-}
-
-long double ToLongDouble(SignedWide x) {
-    const auto high = static_cast<std::int64_t>(x >> 64);
-    const auto low = static_cast<std::uint64_t>(x);
-    return static_cast<long double>(high) * 0x1p64L + static_cast<long double>(low);
 }
 
 // value += sign x D over limbs 0 .. n - 1 of a remainder in digits below the base, the carry or
@@ -160,7 +138,6 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
     const LimbKit& kit = DivisionLimbKit(static_cast<std::uint32_t>(radix));
     const LimbBase& base = kit.base;
     const WordDivider& byBase = kit.byBase;
-    const auto B = static_cast<long double>(base.base);
     // N's trailing zeros fill whole limbs, but for the few that bring its end to a limb's.
     const auto zeroLimbs = static_cast<int>(dividendZeros / base.digitsPerLimb);
     const auto zeroDigits = static_cast<int>(dividendZeros % base.digitsPerLimb);
@@ -198,33 +175,36 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
         return even + odd;
     };
     const auto digitOf = [&](int l) { return l >= 0 ? static_cast<std::int64_t>(d[l]) : 0; };
-    const long double divisorTop =
-        (static_cast<long double>(digitOf(n - 1)) * B + static_cast<long double>(digitOf(n - 2))) *
-            B +
-        static_cast<long double>(digitOf(n - 3));
-    // The estimate as three independent products, with no division waiting on the window.
-    const long double perUpper = B * (B / divisorTop);
-    const long double perBelow = B / divisorTop;
-    const long double perLowest = 1 / divisorTop;
+    const std::int64_t d1 = digitOf(n - 1);
+    const std::int64_t d2 = digitOf(n - 2);
+    const std::int64_t d3 = digitOf(n - 3);
+    const QuotientEstimator estimator(static_cast<std::uint64_t>(d1),
+                                      static_cast<std::uint64_t>(d2),
+                                      static_cast<std::uint64_t>(d3), base.base);
     for (int j = m - 1; j >= 0; --j) {
         const int t = j + n - 1;  // the column of D's top limb times B^j
         if (t >= 2) column[t - 2] -= productsInto(t - 2, j + 1, std::min(m - 1, t - 2));
         // The columns from t up in one number, and column t - 1 as a digit with its carry in
         // it, so that no two terms of the estimate cancel.
         SignedWide upper = top * static_cast<std::int64_t>(base.base) + column[t];
-        SignedWide below = t >= 1 ? column[t - 1] : 0;
-        const FloorSplit split = SplitFloor(below, byBase, base.base);
-        upper += split.quotient;
-        below = split.remainder;
+        std::uint64_t below = 0;
+        if (t >= 1) {
+            const FloorSplit split = SplitFloor(column[t - 1], byBase, base.base);
+            upper += split.quotient;
+            below = split.remainder;
+            column[t - 1] = below;
+        }
         const SignedWide lowest = t >= 2 ? column[t - 2] : 0;
-        const std::int64_t digit =
-            RoundToInteger(ToLongDouble(upper) * perUpper +
-                           (static_cast<long double>(static_cast<std::int64_t>(below)) * perBelow +
-                            ToLongDouble(lowest) * perLowest));
+        // The last limb rounded down, so that the remainder is rarely below 0 and the quotient
+        // can stand without the lower columns' products.
+        const std::int64_t digit = j != 0 ? estimator.Estimate(upper, below, lowest)
+                                          : estimator.EstimateFloor(upper, below, lowest);
         q[j] = digit;
-        top = upper - SignedWide{digit} * digitOf(n - 1);
-        if (t >= 1) column[t - 1] = below - SignedWide{digit} * digitOf(n - 2);
-        if (t >= 2) column[t - 2] = lowest - SignedWide{digit} * digitOf(n - 3);
+        // The columns take the digit's products where they stand: a column rebuilt from a
+        // spilled copy was read back whole straight after being written in halves.
+        top = upper - SignedWide{digit} * d1;
+        if (t >= 1) column[t - 1] -= SignedWide{digit} * d2;
+        if (t >= 2) column[t - 2] -= SignedWide{digit} * d3;
     }
     int adjustment = 0;
     if (m > 0 && n >= 4 &&
@@ -313,12 +293,15 @@ bool TruncatedQuotient(const std::uint8_t* dividend, std::int32_t dividendLength
 // Note on the division. The remainder is kept as one two-word column per limb of radix^k, each
 // the exact sum of the products that land there, so the products of the quotient limbs with the
 // divisor are summed column by column as in a product, with no carry running along a row and
-// no product split by the base. A quotient limb is estimated in 64-bit floating point from the
+// no product split by the base. A quotient limb is estimated in integer fixed point from the
 // columns at the divisor's top, the upper ones joined into one number and the next made a
-// digit, as three products with the reciprocal of the divisor's top three limbs made once, so
-// that no division waits on each window: the columns below move the estimate by less than
-// 2^-40, and the roundings, each below 2^-64 of the estimate, leave it, rounded to the nearest
-// integer, within a fraction of one of the exact quotient digit. The remainder then stays within
+// digit, as three products with reciprocals of the divisor's top three limbs made once
+// (QuotientEstimator), so that no division waits on each window: the columns below move the
+// estimate by less than 2^-40, and the estimator is the nearest integer to its window's ratio
+// but within 2^-39 of a half, which leaves it within a little more than one half of the exact
+// quotient digit. The last limb is rounded down instead, so that the remainder comes out in
+// 0 .. D - 1 but within 2^-32 D of either end, not below 0 for half the quotients, and the cut
+// below can take the quotient as it stands far more often. The remainder then stays within
 // about one divisor of the true partial remainder, every estimate within about one base of
 // 0 .. B - 1, and every column below 2 x (limbs + 2) x B^2 < 2^127, which the choice of k keeps.
 // The estimates need not be exact: the quotient and the remainder always satisfy N = Q x D + R.

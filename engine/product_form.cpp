@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <iterator>
 #include <limits>
 
 namespace ravune {
@@ -20,7 +19,9 @@ NonzeroSpan NonzeroSpanOf(const RadixNumber& x) {
 PartialProducts::PartialProducts(const RadixNumber& b, NonzeroSpan span, std::uint32_t radix)
     : b_(b), span_(span), radix_(radix) {
     assert(!span.IsZero() && radix >= 2 && radix <= 255);
-    std::fill(std::begin(trailingZeros_), std::end(trailingZeros_), std::int16_t{-1});
+    // Only digits below the radix are asked about: a product at 64 digits should not pay
+    // for clearing all 256 entries.
+    std::fill(trailingZeros_, trailingZeros_ + radix, std::int16_t{-1});
 }
 
 // d x 0.b[first] b[first+1] ... >= 1. The digits after the first settle it unless the gap to
@@ -57,6 +58,7 @@ bool PartialProducts::CarriesOut(std::uint32_t d) {
 }
 
 std::int32_t PartialProducts::TrailingZeros(std::uint32_t d) {
+    assert(d < radix_);
     if (trailingZeros_[d] >= 0) return trailingZeros_[d];
     // d below the radix keeps this short: B's last digit is nonzero, so d x B ends in at most
     // about log2(d) + 1 zeros.

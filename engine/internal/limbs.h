@@ -33,7 +33,8 @@ struct LimbBase {
 class WordDivider {
 public:
     explicit constexpr WordDivider(std::uint64_t d)
-        : shift_(std::countl_zero(d)),
+        : divisor_(d),
+          shift_(std::countl_zero(d)),
           normalized_(d << shift_),
           inverse_(static_cast<std::uint64_t>(~Wide{0} / normalized_)) {}
 
@@ -45,6 +46,12 @@ public:
 
     // x / d and x % d for any two-word x; the quotient may take two words.
     Wide DivideWide(Wide x, std::uint64_t& remainder) const {
+        if (static_cast<std::uint64_t>(x >> 64) < divisor_) {
+            // A one-word quotient, the usual case of a column of a few products: one step.
+            std::uint64_t quotient = 0;
+            Divide(x, quotient, remainder);
+            return quotient;
+        }
         // x moved up by the divisor's shift, as three words; the top one is below 2^shift.
         const auto low = static_cast<std::uint64_t>(x);
         const auto high = static_cast<std::uint64_t>(x >> 64);
@@ -80,6 +87,7 @@ private:
         remainder = r;
     }
 
+    std::uint64_t divisor_;  // d
     int shift_;
     std::uint64_t normalized_;  // d moved up until its top bit is set
     std::uint64_t inverse_;     // floor((2^128 - 1) / normalized) - 2^64

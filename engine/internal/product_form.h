@@ -37,7 +37,7 @@ private:
     NonzeroSpan span_;
     std::uint32_t radix_;
     std::int32_t smallestCarryingDigit_ = -1;  // d0: d x B carries out exactly when d >= d0
-    std::int16_t trailingZeros_[256];          // -1 until asked for
+    std::int16_t trailingZeros_[256];          // -1 until asked for, digits below the radix
 };
 
 // The fraction length of the product A x B's canonical form when nothing is cut: the largest

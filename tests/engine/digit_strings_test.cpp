@@ -3,6 +3,7 @@
 // that cross word boundaries, and digits at or above the radix.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -194,6 +195,17 @@ TEST(DigitStrings, FindADigitAtOrAboveTheRadix) {
         Digits digits(19, static_cast<std::uint8_t>(c.radix - 1));
         digits[static_cast<std::size_t>(c.at)] = static_cast<std::uint8_t>(c.digit);
         EXPECT_EQ(DigitsBelowRadix(digits.data(), 19, c.radix), c.below);
+    }
+    // Every length around the word edges, the digit at or above the radix first, last or
+    // nowhere: the short strings and the last word's overlap take paths of their own.
+    for (std::int32_t length = 0; length <= 25; ++length) {
+        SCOPED_TRACE("length " + std::to_string(length));
+        for (std::int32_t at = -1; at < length; at = at < 0 ? 0 : at + std::max(1, length - 1)) {
+            Digits digits(static_cast<std::size_t>(length) + 8, 200);  // past the string: ignored
+            std::fill(digits.begin(), digits.begin() + length, std::uint8_t{9});
+            if (at >= 0) digits[static_cast<std::size_t>(at)] = 10;
+            EXPECT_EQ(DigitsBelowRadix(digits.data(), length, 10), at < 0) << "at " << at;
+        }
     }
 }
 
