@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/calculation.h"
+#include "calc/operation.h"
 #include "random_operands.h"
 
 namespace ravune {
@@ -18,32 +19,40 @@ constexpr std::size_t kPairs = 8;
 
 // The name of the first operation whose result was refused, or nothing when all four came.
 const char* FirstRefused(const CalculationOutcome& outcome) {
-    if (outcome.invalidDigit) return "the digit check";
+    if (outcome.problem) return "the digit check";
     for (const OperationEntry& entry : kOperations) {
-        const std::optional<CalculationResult>& result = outcome.Result(entry.operation);
-        if (!result || !result->number) return entry.label.data();
+        const CalculationResult* result = outcome.Result(entry.operation);
+        if (result == nullptr || !result->number) return entry.label.data();
     }
     return nullptr;
 }
 
+// The window's settings: text-form operands, and a new calculator for every run as each press
+// of Calculate makes one (a batch keeps its calculator and is faster).
 void BM_Calculation(benchmark::State& state) {
     const auto digitLimit = static_cast<std::int32_t>(state.range(0));
     const auto radix = static_cast<std::uint8_t>(state.range(1));
-    std::vector<CalculationRequest> requests;
-    for (auto& [a, b] : FullLengthPairs(digitLimit, radix, kPairs)) {
-        requests.push_back(
-            {std::move(a), std::move(b), digitLimit, radix, {true, true, true, true}});
+    CalculationSettings settings{digitLimit, radix};
+    settings.raw = true;
+    settings.emptyIsZero = true;
+    Calculator calculator(settings);
+    const OperationChoice all;
+    const std::vector<std::pair<std::string, std::string>> pairs =
+        FullLengthPairs(digitLimit, radix, kPairs);
+    for (const auto& [a, b] : pairs) {
         // A refused result takes the early way out and would time nothing worth knowing.
-        if (const char* refused = FirstRefused(RunCalculation(requests.back()))) {
+        if (const char* refused = FirstRefused(calculator.Calculate(a, b, all))) {
             state.SkipWithError((std::string(refused) + " refused full-length operands").c_str());
             return;
         }
     }
     std::size_t next = 0;
     for (auto _ : state) {
-        CalculationOutcome outcome = RunCalculation(requests[next]);
-        next = (next + 1) % requests.size();
-        benchmark::DoNotOptimize(outcome);
+        Calculator run(settings);
+        const CalculationOutcome& outcome =
+            run.Calculate(pairs[next].first, pairs[next].second, all);
+        next = (next + 1) % pairs.size();
+        benchmark::DoNotOptimize(&outcome);
     }
 }
 

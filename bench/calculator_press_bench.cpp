@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "calc/calculation.h"
-#include "calc/digit_table.h"
+#include "calc/visible_text.h"
 #include "gui/calculator_dialog.h"
 
 namespace ravune {
@@ -76,14 +76,13 @@ void MeasurePresses(int radix) {
         pressesAndPaint.push_back(Microseconds(painted - start));
 
         const Clock::time_point alone = Clock::now();
-        const CalculationOutcome outcome =
-            RunCalculation({.a = a,
-                            .b = b,
-                            .digitLimit = 1024,
-                            .radix = static_cast<std::uint8_t>(radix),
-                            .ticked = {true, true, true, true}});
+        CalculationSettings settings{1024, static_cast<std::uint8_t>(radix)};
+        settings.raw = true;
+        settings.emptyIsZero = true;
+        Calculator calculator(settings);
+        const CalculationOutcome& outcome = calculator.Calculate(a, b, OperationChoice());
         calculations.push_back(Microseconds(Clock::now() - alone));
-        if (!outcome.results[0]) std::abort();
+        if (outcome.results.empty()) std::abort();
     }
     std::printf("radix %3d: press %7.0f us, press and paint %7.0f us, calculation alone %5.0f us\n",
                 radix, Median(presses), Median(pressesAndPaint), Median(calculations));

@@ -14,13 +14,18 @@
 #include <vector>
 
 #include "calc/expression.h"
-#include "calc/operand_text.h"
+#include "calc/operand_record.h"
 #include "engine/radix_arithmetic.h"
 #include "random_operands.h"
 
 namespace ravune {
 
 namespace {
+
+// An operand text form read to the digit count.
+RadixNumber ReadText(std::string_view text, std::int32_t digitLimit) {
+    return ReadToDigitCount(WrittenNumberOfTextForm(text), digitLimit).record;
+}
 
 constexpr std::uint8_t kRadix = 10;
 
@@ -56,11 +61,11 @@ Chain MakeChain(std::mt19937_64& random, std::int32_t digitLimit, int length) {
     const RadixArithmetic engine(digitLimit, kRadix);
     Chain chain;
     chain.first = FullLengthOperand(random, digitLimit, kRadix);
-    RadixNumber value = ParseOperandText(chain.first, digitLimit);
+    RadixNumber value = ReadText(chain.first, digitLimit);
     std::string text;  // after the opening parentheses, which are put in front at the end
     for (int n = 0; n < length; ++n) {
         const std::string operand = FullLengthOperand(random, digitLimit, kRadix);
-        const RadixNumber b = ParseOperandText(operand, digitLimit);
+        const RadixNumber b = ReadText(operand, digitLimit);
         static const char kOperations[] = {'+', '-', '*', '/'};
         const int start = static_cast<int>(random() % 4);
         for (int t = 0; t < 4; ++t) {
@@ -117,9 +122,9 @@ void RunEngine(benchmark::State& state, const std::vector<Chain>& chains, std::i
             state.PauseTiming();
             records.clear();
             for (std::size_t c = from; c < to; ++c) {
-                records.push_back(ParseOperandText(chains[c].first, digitLimit));
+                records.push_back(ReadText(chains[c].first, digitLimit));
                 for (const Step& step : chains[c].steps)
-                    records.push_back(ParseOperandText(step.operand, digitLimit));
+                    records.push_back(ReadText(step.operand, digitLimit));
             }
             state.ResumeTiming();
             const RadixNumber* operand = records.data();

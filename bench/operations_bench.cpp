@@ -5,13 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "calc/operand_text.h"
+#include "calc/operand_record.h"
 #include "engine/radix_arithmetic.h"
 #include "random_operands.h"
 
 namespace ravune {
 
 namespace {
+
+// An operand text form read to the digit count.
+RadixNumber ReadText(std::string_view text, std::int32_t digitLimit) {
+    return ReadToDigitCount(WrittenNumberOfTextForm(text), digitLimit).record;
+}
 
 // A few different operand pairs, taken in turn, so that no single pair's digits decide.
 constexpr std::size_t kPairs = 8;
@@ -24,7 +29,7 @@ void BenchmarkOperation(benchmark::State& state, Operation operation) {
     const RadixArithmetic engine(digitLimit, radix);
     std::vector<std::pair<RadixNumber, RadixNumber>> operands;
     for (const auto& [a, b] : FullLengthPairs(digitLimit, radix, kPairs)) {
-        operands.emplace_back(ParseOperandText(a, digitLimit), ParseOperandText(b, digitLimit));
+        operands.emplace_back(ReadText(a, digitLimit), ReadText(b, digitLimit));
         // A refused result takes the early way out and would time nothing worth knowing.
         const RadixNumber result =
             (engine.*operation)(operands.back().first, operands.back().second);

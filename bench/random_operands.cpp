@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "calc/operand_text.h"
+#include "calc/written_number.h"
 
 namespace ravune {
 

@@ -1,100 +1,225 @@
-// One calculation from operand texts to result texts.
+// The one calculation: operand texts to result texts, and what to say about them.
 #include "calc/calculation.h"
 
+#include <optional>
 #include <utility>
 
-#include "calc/alphabet.h"
-#include "calc/character_name.h"
-#include "calc/digit_table.h"
+#include "calc/conversion.h"
+#include "calc/exact_calculation.h"
+#include "calc/expression.h"
+#include "calc/operand_record.h"
+#include "calc/operation_compute.h"
+#include "calc/overflow_reason.h"
 #include "calc/radix_range.h"
 #include "engine/radix_arithmetic.h"
 
 namespace ravune {
 
-bool CalculateWrittenInto(const RadixArithmetic& engine, Operation operation, const RadixNumber& a,
-                          const RadixNumber& b, WrittenNumber& written) {
-    const OperationEntry& entry = EntryOf(operation);
-    const EngineResult result = entry.compute(engine, a, b);
-    if (result.value.overflow != kNoOverflow) return false;
-    if (entry.hidesCutLastDigit) {
-        WriteQuotientInto(result.value, result.cut, written);
+static_assert(kLargestDigitCount == kMaxDigitLimit);
+
+namespace {
+
+// Reads a number named `name` ("A", "B", "the number") as the settings spell it, into
+// `reading`, whose digit storage is reused; nothing when it can be used.
+std::optional<OperandProblem> ReadOperand(std::string_view text, std::string_view name,
+                                          const CalculationSettings& settings,
+                                          NumberReading& reading) {
+    // An empty field of the window reads as zero; an empty argument or batch field is more
+    // likely a slip than a zero.
+    if (text.empty() && !settings.emptyIsZero) {
+        return OperandProblem{OperandProblem::Kind::kEmpty, name};
+    }
+    if (settings.raw) {
+        ReadRawNumberInto(text, settings.radix, reading);
     } else {
-        WriteResultInto(result.value, false, written);
+        ReadAlphabetNumberInto(text, settings.alphabet, settings.radix, reading);
     }
-    return true;
+    if (!reading.problem) return std::nullopt;
+    return OperandProblem{OperandProblem::Kind::kUnreadable, name, std::move(*reading.problem),
+                          settings.radix, settings.raw ? Alphabet::kTable : settings.alphabet};
 }
 
-std::optional<WrittenNumber> CalculateWritten(const RadixArithmetic& engine, Operation operation,
-                                              const RadixNumber& a, const RadixNumber& b) {
-    WrittenNumber written;
-    if (!CalculateWrittenInto(engine, operation, a, b, written)) return std::nullopt;
-    return written;
+// The number written as the settings spell results, into `text`, whose storage is reused.
+void WriteShown(const WrittenNumber& number, const CalculationSettings& settings,
+                std::string& text) {
+    if (settings.raw) {
+        WriteTextFormInto(number, text);
+    } else {
+        WriteNumberInto(number, settings.alphabet, text);
+    }
 }
 
-std::optional<OperandCut> CutOf(const OperandRecord& read, char typedSign) {
-    if (!read.cut) return std::nullopt;
-    WrittenNumber readAs = WrittenResult(read.record, false);
-    readAs.sign = typedSign;
-    return OperandCut{read.digits, std::move(readAs)};
+// The number in the results radix, when one is set, in place.
+void ToResultsRadix(WrittenNumber& number, const CalculationSettings& settings) {
+    if (settings.toRadix) {
+        number = ConvertRadix(number, settings.radix, *settings.toRadix, settings.digitLimit);
+    }
 }
 
-CalculationOutcome RunCalculation(const CalculationRequest& request) {
+void Complete(WrittenNumber& number) { number = CompleteWrittenNumber(std::move(number)); }
+
+// The slot of the next chosen result: the results of the last run are written over, so that
+// their texts keep their storage.
+CalculationResult& NextResult(CalculationOutcome& outcome, std::size_t& count,
+                              Operation operation) {
+    if (count == outcome.results.size()) outcome.results.push_back({operation, {}, {}, {}});
+    CalculationResult& result = outcome.results[count++];
+    result.operation = operation;
+    result.overflow.reset();
+    return result;
+}
+
+// Shows OVERFLOW, and why when the settings explain, from the operands as read.
+void Refuse(CalculationResult& result, const CalculationOutcome& outcome,
+            const CalculationSettings& settings) {
+    result.text = kOverflowText;
+    result.number.reset();
+    if (settings.explainOverflows) {
+        result.overflow = ExplainOverflow(result.operation, outcome.a, outcome.b,
+                                          settings.digitLimit, settings.radix);
+    }
+}
+
+}  // namespace
+
+struct Calculator::Work {
+    explicit Work(const CalculationSettings& chosen) : settings(chosen) {
+        outcome.results.reserve(kOperations.size());
+    }
+
+    CalculationSettings settings;
     CalculationOutcome outcome;
-    outcome.a = CompleteOperandText(request.a);
-    outcome.b = CompleteOperandText(request.b);
-    // The operands as typed are wanted only to explain an OVERFLOW, so they are made at the first
-    // one: the records are read straight from the texts.
-    std::optional<std::pair<WrittenNumber, WrittenNumber>> typed;
-    const auto explain = [&](Operation operation) {
-        if (!typed)
-            typed.emplace(WrittenNumberOfTextForm(outcome.a), WrittenNumberOfTextForm(outcome.b));
-        return ExplainOverflow(operation, typed->first, typed->second, request.digitLimit,
-                               request.radix);
-    };
-    // A radix below the smallest (the dialog's field takes 1) reaches no engine: every ticked
-    // result is OVERFLOW, for that reason.
-    if (!IsCalculatorRadix(request.radix)) {
-        for (const OperationEntry& entry : kOperations) {
-            const auto index = static_cast<std::size_t>(entry.operation);
-            if (!request.ticked[index]) continue;
-            outcome.results[index] = {kOverflowText, std::nullopt, explain(entry.operation)};
-        }
-        return outcome;
-    }
-    if (auto bad = FindInvalidDigit(outcome.a, request.radix)) {
-        outcome.invalidDigit = InvalidOperandDigit{'A', *bad};
-        return outcome;
-    }
-    if (auto bad = FindInvalidDigit(outcome.b, request.radix)) {
-        outcome.invalidDigit = InvalidOperandDigit{'B', *bad};
-        return outcome;
-    }
+    NumberReading a;  // the readings, whose numbers trade places with the outcome's
+    NumberReading b;
+    // Made at the first expression, and kept for the next.
+    std::optional<ExpressionEvaluator> evaluator;
+    ExpressionResult expression;
+};
 
-    const RadixArithmetic engine(request.digitLimit, request.radix);
-    const OperandRecord a = ReadTextFormToDigitCount(outcome.a, request.digitLimit);
-    const OperandRecord b = ReadTextFormToDigitCount(outcome.b, request.digitLimit);
-    const auto typedSign = [](std::string_view text) {
-        return !text.empty() && (text[0] == '+' || text[0] == '-') ? text[0] : '\0';
-    };
-    outcome.aCut = CutOf(a, typedSign(outcome.a));
-    outcome.bCut = CutOf(b, typedSign(outcome.b));
-    for (const OperationEntry& entry : kOperations) {
-        const auto index = static_cast<std::size_t>(entry.operation);
-        if (!request.ticked[index]) continue;
-        CalculationResult& result = outcome.results[index].emplace();
-        result.number = CalculateWritten(engine, entry.operation, a.record, b.record);
-        result.text = result.number ? TextFormOf(*result.number) : kOverflowText;
-        if (!result.number) result.overflow = explain(entry.operation);
+Calculator::Calculator(const CalculationSettings& settings)
+    : work_(std::make_unique<Work>(settings)) {}
+Calculator::~Calculator() = default;
+Calculator::Calculator(Calculator&&) noexcept = default;
+Calculator& Calculator::operator=(Calculator&&) noexcept = default;
+
+const CalculationSettings& Calculator::Settings() const { return work_->settings; }
+
+const CalculationOutcome& Calculator::Calculate(std::string_view a, std::string_view b,
+                                                const OperationChoice& operations) {
+    Work& work = *work_;
+    const CalculationSettings& settings = work.settings;
+    CalculationOutcome& outcome = work.outcome;
+    if (settings.exact) {
+        CalculateExactly(a, b, operations, settings, outcome);
+        return outcome;
     }
+    outcome.problem.reset();
+    outcome.aCut.reset();
+    outcome.bCut.reset();
+    std::size_t count = 0;
+    // A radix below the smallest (the window's field takes 1) reaches no engine and has no
+    // digits to check: every chosen result is OVERFLOW, for that reason.
+    if (!IsCalculatorRadix(settings.radix)) {
+        outcome.a = CompleteWrittenNumber(WrittenNumberOfTextForm(a));
+        outcome.b = CompleteWrittenNumber(WrittenNumberOfTextForm(b));
+        for (const OperationEntry& entry : kOperations) {
+            if (!IsChosen(operations, entry.operation)) continue;
+            Refuse(NextResult(outcome, count, entry.operation), outcome, settings);
+        }
+        outcome.results.resize(count);
+        return outcome;
+    }
+    outcome.problem = ReadOperand(a, "A", settings, work.a);
+    if (!outcome.problem) outcome.problem = ReadOperand(b, "B", settings, work.b);
+    if (outcome.problem) {
+        outcome.results.clear();
+        return outcome;
+    }
+    std::swap(outcome.a, work.a.number);
+    std::swap(outcome.b, work.b.number);
+    Complete(outcome.a);
+    Complete(outcome.b);
+
+    const RadixArithmetic engine(settings.digitLimit, settings.radix);
+    const OperandRecord recordA = ReadToDigitCount(outcome.a, settings.digitLimit);
+    const OperandRecord recordB = ReadToDigitCount(outcome.b, settings.digitLimit);
+    outcome.aCut = CutOf(recordA, outcome.a.sign);
+    outcome.bCut = CutOf(recordB, outcome.b.sign);
+    for (const OperationEntry& entry : kOperations) {
+        if (!IsChosen(operations, entry.operation)) continue;
+        CalculationResult& result = NextResult(outcome, count, entry.operation);
+        const EngineResult computed =
+            ComputeOperation(engine, entry.operation, recordA.record, recordB.record);
+        if (computed.value.overflow != kNoOverflow) {
+            Refuse(result, outcome, settings);
+            continue;
+        }
+        WrittenNumber& number = result.number ? *result.number : result.number.emplace();
+        if (entry.hidesCutLastDigit) {
+            WriteQuotientInto(computed.value, computed.cut, number);
+        } else {
+            WriteResultInto(computed.value, false, number);
+        }
+        ToResultsRadix(number, settings);
+        WriteShown(number, settings, result.text);
+    }
+    outcome.results.resize(count);
     return outcome;
 }
 
-std::string DescribeInvalidDigit(const InvalidOperandDigit& invalid, std::uint8_t radix) {
-    const std::string r = std::to_string(radix);
-    return CapitalNameOfCharacter(EncodeUtf8(VisibleCharacter(invalid.character.code))) +
-           " at position " + std::to_string(invalid.character.position + 1) + " of " +
-           invalid.operand + " is not a digit of radix " + r + ". The digits of radix " + r +
-           " are " + DigitsOfRadixText(radix, Alphabet::kTable);
+Result<ConvertedNumber, OperandProblem> Calculator::Convert(std::string_view number) {
+    Work& work = *work_;
+    const CalculationSettings& settings = work.settings;
+    if (settings.exact) return ConvertExactly(number, settings);
+    if (std::optional<OperandProblem> problem = ReadOperand(number, "the number", settings, work.a))
+        return Failure{std::move(*problem)};
+    const WrittenNumber& read = work.a.number;
+    if (read.digits.size() > static_cast<std::size_t>(kLargestDigitCount)) {
+        OperandProblem problem{OperandProblem::Kind::kTooManyToConvert, "the number"};
+        problem.count = read.digits.size();
+        problem.most = static_cast<std::size_t>(kLargestDigitCount);
+        return Failure{std::move(problem)};
+    }
+    const WrittenNumber converted = ConvertRadix(
+        read, settings.radix, settings.toRadix.value_or(settings.radix), settings.digitLimit);
+    ConvertedNumber shown;
+    WriteShown(converted, settings, shown.text);
+    return shown;
+}
+
+const ExpressionResult& Calculator::Evaluate(std::string_view expression) {
+    Work& work = *work_;
+    const CalculationSettings& settings = work.settings;
+    ExpressionResult& result = work.expression;
+    if (settings.exact) {
+        EvaluateExactly(expression, settings, result);
+        return result;
+    }
+    if (!work.evaluator) {
+        work.evaluator.emplace(
+            ExpressionSettings{settings.digitLimit, settings.radix, settings.alphabet});
+    }
+    ExpressionOutcome outcome = work.evaluator->Evaluate(expression);
+    result.cuts = std::move(outcome.cuts);
+    result.problem = std::move(outcome.problem);
+    result.overflow.reset();
+    if (outcome.value) {
+        ToResultsRadix(*outcome.value, settings);
+        WriteShown(*outcome.value, settings, result.text);
+        return result;
+    }
+    result.text = result.problem && result.problem->kind == ExpressionProblem::Kind::kRefused
+                      ? kOverflowText
+                      : "";
+    if (settings.explainOverflows && outcome.refused) {
+        const RefusedOperation& refused = *outcome.refused;
+        OverflowReason reason =
+            ExplainOverflow(refused.operation, refused.a, refused.b,
+                            RadixArithmetic(settings.digitLimit, settings.radix));
+        // A zero divisor is zero at every count: "division by zero at column N" says it all.
+        if (!reason.zeroDivisor) result.overflow = std::move(reason);
+    }
+    return result;
 }
 
 }  // namespace ravune

@@ -1,88 +1,57 @@
-// One calculation: two operand texts, a digit count, a radix and the ticked operations in,
-// the completed operand texts, what their reading cut, the result texts and why a result is
-// OVERFLOW out. The dialog and the command-line calculator both call it, so both show the same
-// texts.
+// The one calculation behind both front ends: settings and operand texts in; result texts and
+// numbers, and what to say (cuts, OVERFLOW reasons, unusable operands) as data out. A conversion
+// and an expression are entries of the same calculator, with the same settings. Exact mode is
+// chosen here, by the settings; a front end never sees the engine or the exact backend.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "calc/operand_text.h"
+#include "calc/calculation_outcome.h"
+#include "calc/calculation_settings.h"
+#include "calc/digit_count.h"
 #include "calc/operation.h"
-#include "calc/overflow_reason.h"
-#include "calc/written_number.h"
-#include "engine/radix_arithmetic.h"
+#include "calc/result.h"
 
 namespace ravune {
 
-struct CalculationRequest {
-    std::string a;  // operand texts, byte strings as typed
-    std::string b;
-    std::int32_t digitLimit;  // already clamped to at most 1024 by the caller
-    std::uint8_t radix;
-    std::array<bool, kOperations.size()> ticked{};  // in the order of kOperations
+// Runs calculations, conversions and expressions in one set of settings. Each call hands back
+// what it made in storage the calculator keeps, valid until its next call: a run after the
+// next asks for no memory once its numbers have their length.
+class Calculator {
+public:
+    explicit Calculator(const CalculationSettings& settings);
+    ~Calculator();
+    Calculator(Calculator&&) noexcept;
+    Calculator& operator=(Calculator&&) noexcept;
 
-    void Tick(Operation operation) { ticked[static_cast<std::size_t>(operation)] = true; }
+    const CalculationSettings& Settings() const;
+
+    // Reads A and B (A first; its problem ends the run), completes each that has no point with
+    // ".0", reads them to the digit count, runs the chosen operations and writes each result in
+    // the results radix and the alphabet (or as the text form when raw). In exact mode every
+    // result is exact: sums, differences and products with every digit, quotients with their
+    // repeating part (or cut after the digit count and ending in "..."), OVERFLOW for a zero
+    // divisor or a result of more than kLargestExactDigitCount digits.
+    const CalculationOutcome& Calculate(std::string_view a, std::string_view b,
+                                        const OperationChoice& operations);
+
+    // Reads the number in the radix (every digit it is written with, at most kLargestDigitCount)
+    // and writes it in the results radix, or in the same radix when none is set: the integer
+    // part exact, the fraction cut toward zero to the digit count. In exact mode the value, with
+    // its repeating part.
+    Result<ConvertedNumber, OperandProblem> Convert(std::string_view number);
+
+    // Evaluates an expression (see calc/expression.h) and writes its result as Calculate does.
+    // A refused operation shows OVERFLOW, a syntax error or a bad number nothing.
+    const ExpressionResult& Evaluate(std::string_view expression);
+
+private:
+    struct Work;
+    std::unique_ptr<Work> work_;
 };
-
-// A character of A or B that is no digit of the radix.
-struct InvalidOperandDigit {
-    char operand;                // 'A' or 'B'
-    InvalidCharacter character;  // where it stands in the completed text, and its code
-};
-
-// An operand that the digit count cut: a digit that is not 0 was left out.
-struct OperandCut {
-    std::int64_t digits;   // the positions it has (OperandRecord::digits)
-    WrittenNumber readAs;  // the number it is read as, with the sign the user typed
-};
-
-// The cut of an operand as read, shown with the sign it was typed with (0 for none), or nothing
-// when its reading lost no value.
-std::optional<OperandCut> CutOf(const OperandRecord& read, char typedSign);
-
-// One operation's result as the calculator shows it.
-struct CalculationResult {
-    std::string text;  // a cut quotient without its last digit; "OVERFLOW" for a refused result
-    std::optional<WrittenNumber> number;     // the same, for another alphabet; empty when refused
-    std::optional<OverflowReason> overflow;  // why it is refused; Sentence() gives the words
-};
-
-struct CalculationOutcome {
-    std::string a;  // the operand texts after completion
-    std::string b;
-    std::optional<OperandCut> aCut;  // set when the digit count cut the operand
-    std::optional<OperandCut> bCut;
-    std::optional<InvalidOperandDigit> invalidDigit;  // set: nothing was computed
-    // Each ticked operation's result, in the order of kOperations; empty when unticked.
-    std::array<std::optional<CalculationResult>, kOperations.size()> results;
-
-    const std::optional<CalculationResult>& Result(Operation operation) const {
-        return results[static_cast<std::size_t>(operation)];
-    }
-};
-
-inline constexpr const char* kOverflowText = "OVERFLOW";
-
-// One operation on two parsed operands, written as the calculator shows its result (a cut
-// quotient without its last digit); nothing when the engine refuses the result (OVERFLOW).
-std::optional<WrittenNumber> CalculateWritten(const RadixArithmetic& engine, Operation operation,
-                                              const RadixNumber& a, const RadixNumber& b);
-// The same into `written`, whose digit storage is reused; false, with `written` unspecified, for
-// a refused result.
-bool CalculateWrittenInto(const RadixArithmetic& engine, Operation operation, const RadixNumber& a,
-                          const RadixNumber& b, WrittenNumber& written);
-
-// Completes both texts, checks their digits against the radix (A first), reads them to the
-// digit count (ReadToDigitCount) and runs the ticked operations in the order sum, difference,
-// product, quotient, with the reason of each refusal.
-CalculationOutcome RunCalculation(const CalculationRequest& request);
-
-// "The character X at position N of A is not a digit of radix R. The digits of radix R are
-// 0 1 ...", X shown through the visible digit table (UTF-8), a blank named "The blank", and N
-// counted from 1.
-std::string DescribeInvalidDigit(const InvalidOperandDigit& invalid, std::uint8_t radix);
 
 }  // namespace ravune

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <vector>
 
-#include "calc/calculation.h"
-#include "calc/character_name.h"
+#include "calc/character_names.h"
 #include "calc/expression_syntax.h"
-#include "calc/printable_text.h"
+#include "calc/operand_record.h"
+#include "calc/operation_compute.h"
 #include "engine/radix_arithmetic.h"
 
 namespace ravune {
@@ -131,9 +131,11 @@ public:
     ExpressionOutcome Run(std::string_view expression) {
         values_.Clear();
         problem_.reset();
+        refused_.reset();
         cuts_.clear();
         Tokenizer tokens(expression, settings_.alphabet);
-        if (!ReadByPrecedence(tokens, operators_, *this)) return {std::nullopt, problem_, cuts_};
+        if (!ReadByPrecedence(tokens, operators_, *this))
+            return {std::nullopt, problem_, cuts_, refused_};
         const RadixNumber canonical = engine_.Normalize(values_.Top());
         const std::optional<bool> cut = values_.TopCut();
         return {cut ? WrittenQuotient(canonical, *cut) : WrittenResult(canonical, false),
@@ -216,11 +218,11 @@ public:
         }
         const RadixNumber& a = values_.UnpackBelowTop();
         const OperationEntry& entry = EntryOf(OperationOf(pending.Op()));
-        const EngineResult result = entry.compute(engine_, a, values_.Top());
+        const EngineResult result = ComputeOperation(engine_, entry.operation, a, values_.Top());
         if (result.value.overflow != kNoOverflow) {
             problem_ = ExpressionProblem{ExpressionProblem::Kind::kRefused, pending.Column(),
-                                         Refusal(pending.Op(), result.value.overflow),
-                                         RefusedOperation{entry.operation, a, values_.Top()}};
+                                         Refusal(pending.Op(), result.value.overflow)};
+            refused_ = RefusedOperation{entry.operation, a, values_.Top()};
             return;
         }
         values_.ReplaceTopTwo(result.value,
@@ -244,6 +246,7 @@ private:
     ValueStack values_;
     std::vector<PackedPendingOperator> operators_;
     std::optional<ExpressionProblem> problem_;
+    std::optional<RefusedOperation> refused_;
     std::vector<ExpressionNumberCut> cuts_;
 };
 

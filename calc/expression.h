@@ -10,10 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/alphabet.h"
-#include "calc/calculation.h"
+#include "calc/calculation_outcome.h"
+#include "calc/expression_problem.h"
+#include "calc/number_reading.h"
+#include "calc/number_writing.h"
 #include "calc/operation.h"
 #include "calc/written_number.h"
+#include "engine/radix_number.h"
 
 namespace ravune {
 
@@ -23,13 +26,6 @@ struct ExpressionSettings {
     Alphabet alphabet;
 };
 
-// The longest expression, in bytes, that an evaluator reads; a longer one is refused.
-inline constexpr std::size_t kLongestExpression = std::size_t{256} << 20;
-
-// In the table alphabet the characters ( ) * + - / and the blank are digits of the radixes
-// above 240, so expressions there are refused.
-inline constexpr int kLargestTableExpressionRadix = 240;
-
 // An operation the engine refused, with the records it was given, so that ExplainOverflow can
 // say why.
 struct RefusedOperation {
@@ -38,26 +34,11 @@ struct RefusedOperation {
     RadixNumber b;
 };
 
-// Why an expression gave no number. A syntax error or a number that is no number of the radix
-// points at a column (in characters, from 1); a refused operation names it and its column.
-struct ExpressionProblem {
-    enum class Kind { kSyntax, kNumber, kRefused };
-    Kind kind;
-    std::size_t column;
-    std::string what;  // "expected a number", "division by zero", a NumberProblem's sentence...
-    std::optional<RefusedOperation> refused = std::nullopt;  // a refused operation, not a number
-};
-
-// A number of the expression that the digit count cut, and the column it starts at.
-struct ExpressionNumberCut {
-    std::size_t column;
-    OperandCut cut;
-};
-
 struct ExpressionOutcome {
     std::optional<WrittenNumber> value;  // the result as shown, when there is one
     std::optional<ExpressionProblem> problem;
-    std::vector<ExpressionNumberCut> cuts = {};  // the numbers read, in order, that lost a digit
+    std::vector<ExpressionNumberCut> cuts = {};    // the numbers read, in order, that lost a digit
+    std::optional<RefusedOperation> refused = {};  // a refused operation, not a number
     bool Overflow() const { return problem && problem->kind == ExpressionProblem::Kind::kRefused; }
 };
 

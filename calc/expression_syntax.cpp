@@ -1,18 +1,16 @@
 // The problems that both expression evaluators word alike.
 #include "calc/expression_syntax.h"
 
-#include "calc/printable_text.h"
+#include "calc/character_names.h"
+#include "calc/sentences.h"
 
 namespace ravune {
 
 ExpressionProblem NumberProblemAt(const Token& token, const NumberProblem& problem,
                                   std::uint8_t radix, Alphabet alphabet) {
     const std::size_t column = token.column + problem.column - 1;
-    std::string what = problem.Describe("column " + std::to_string(column));
-    if (problem.complaint.starts_with("is not a digit of radix")) {
-        what += " The digits of radix " + std::to_string(radix) + " are " +
-                DigitsOfRadixText(radix, alphabet);
-    }
+    const std::string what =
+        NumberProblemSentence(problem, "column " + std::to_string(column), radix, alphabet);
     // The sentence quotes the text, and the letters alphabet has no characters of its own past
     // Z, so that a radix above 36 lists control bytes among its digits.
     return ExpressionProblem{ExpressionProblem::Kind::kNumber, column, PrintableText(what)};

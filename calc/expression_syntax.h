@@ -11,9 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/alphabet.h"
-#include "calc/expression.h"
-#include "calc/utf8_text.h"
+#include "calc/expression_problem.h"
+#include "calc/number_reading.h"
+#include "calc/number_writing.h"
+#include "calc/visible_text.h"
 
 namespace ravune {
 

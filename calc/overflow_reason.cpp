@@ -3,15 +3,14 @@
 
 #include <algorithm>
 
+#include "calc/operand_record.h"
+#include "calc/operation_compute.h"
 #include "calc/radix_range.h"
+#include "engine/radix_arithmetic.h"
 
 namespace ravune {
 
 namespace {
-
-std::string Count(std::int64_t n, std::string_view one, std::string_view many) {
-    return std::to_string(n) + " " + std::string(n == 1 ? one : many);
-}
 
 // The first nonzero digit's place in a canonical record: radix^(e - 1) <= |x| < radix^e. Zero
 // gives its point.
@@ -29,27 +28,24 @@ bool IsZero(const RadixNumber& x) {
 
 // A sum or a difference lines both canonical operands up at their longer integer part, with a
 // carry position in front, and reaches to the longer of the two ends.
-std::string SumRule(const RadixArithmetic& engine, const RadixNumber& a, const RadixNumber& b) {
+OverflowRule SumRule(const RadixArithmetic& engine, const RadixNumber& a, const RadixNumber& b) {
     const RadixNumber x = engine.Normalize(a);
     const RadixNumber y = engine.Normalize(b);
     const std::int64_t integer = std::max(x.point, y.point);
     const std::int64_t reach =
         std::max<std::int64_t>(x.last + 1 - x.point, y.last + 1 - y.point) + integer;
-    const std::int64_t fraction = reach - integer;
-    std::string rule = "it needs " + std::to_string(reach + 1) + " (a carry position";
-    if (fraction > 0) {
-        rule += ", " + Count(integer, "integer digit", "integer digits") + " and " +
-                Count(fraction, "fraction digit", "fraction digits");
-    } else {
-        rule += " and " + Count(reach, "integer digit", "integer digits");
-    }
-    return rule + ")";
+    OverflowRule rule{OverflowRule::Kind::kSumNeeds};
+    rule.needed = reach + 1;
+    rule.integerDigits = integer;
+    rule.fractionDigits = reach - integer;
+    return rule;
 }
 
-std::string ProductRule(const RadixNumber& a, const RadixNumber& b) {
-    return "the integer parts of A and B have " + std::to_string(a.point) + " and " +
-           std::to_string(b.point) + " digits, " + std::to_string(std::int64_t{a.point} + b.point) +
-           " together, and a product needs fewer than the digit count";
+OverflowRule ProductRule(const RadixNumber& a, const RadixNumber& b) {
+    OverflowRule rule{OverflowRule::Kind::kProductIntegerParts};
+    rule.aIntegerDigits = a.point;
+    rule.bIntegerDigits = b.point;
+    return rule;
 }
 
 // The quotient's integer positions: from the canonical points, once a divisor below 1/radix is
@@ -65,26 +61,32 @@ std::int64_t QuotientIntegerPositions(const RadixArithmetic& engine, const Radix
     return zPoint + 1;
 }
 
-std::string QuotientRule(const RadixArithmetic& engine, const RadixNumber& a,
-                         const RadixNumber& b) {
-    return "the quotient has " +
-           Count(QuotientIntegerPositions(engine, a, b), "integer position", "integer positions") +
-           ", and a quotient needs fewer than the digit count";
+OverflowRule QuotientRule(const RadixArithmetic& engine, const RadixNumber& a,
+                          const RadixNumber& b) {
+    OverflowRule rule{OverflowRule::Kind::kQuotientIntegerPositions};
+    rule.integerDigits = QuotientIntegerPositions(engine, a, b);
+    return rule;
 }
 
 // Why the engine works with neither the radix nor the digit count.
-std::string SettingsRule(std::int32_t digitLimit, int radix) {
-    if (!IsCalculatorRadix(radix)) {
-        return "radix " + std::to_string(radix) + " is none the calculator computes in (" +
-               std::to_string(kSmallestRadix) + " to " + std::to_string(kLargestRadix) + ")";
-    }
-    return "the digit count " + std::to_string(digitLimit) + " is not 1 to " +
-           std::to_string(kMaxDigitLimit);
+OverflowRule SettingsRule(std::int32_t digitLimit, int radix) {
+    OverflowRule rule{IsCalculatorRadix(radix) ? OverflowRule::Kind::kDigitCountUnusable
+                                               : OverflowRule::Kind::kRadixUnusable};
+    rule.value = IsCalculatorRadix(radix) ? digitLimit : radix;
+    return rule;
+}
+
+// An operand whose integer part is longer than the count.
+OverflowRule OperandRule(char operand, std::int64_t integerDigits) {
+    OverflowRule rule{OverflowRule::Kind::kOperandIntegerDigits};
+    rule.operand = operand;
+    rule.integerDigits = integerDigits;
+    return rule;
 }
 
 // The rule that refused `code`, told from the records the engine took.
-std::string RuleOf(std::int32_t code, const RadixArithmetic& engine, const RadixNumber& a,
-                   const RadixNumber& b) {
+OverflowRule RuleOf(std::int32_t code, const RadixArithmetic& engine, const RadixNumber& a,
+                    const RadixNumber& b) {
     switch (code) {
         case kSumDoesNotFit:
         case kDifferenceDoesNotFit:
@@ -94,11 +96,14 @@ std::string RuleOf(std::int32_t code, const RadixArithmetic& engine, const Radix
         case kQuotientDoesNotFit:
             return QuotientRule(engine, a, b);
         case kOperandDoesNotFit:
-            return "an operand's integer part is longer than the digit count";
+            return OverflowRule{OverflowRule::Kind::kOperandTooLong};
         case kEngineUnusable:
             return SettingsRule(engine.digitLimit, engine.radix);
-        default:
-            return "the engine refused it (code " + std::to_string(code) + ")";
+        default: {
+            OverflowRule rule{OverflowRule::Kind::kEngineCode};
+            rule.value = code;
+            return rule;
+        }
     }
 }
 
@@ -111,7 +116,7 @@ std::optional<std::int32_t> EnoughDigits(Operation operation, std::int32_t digit
          count <= kMaxDigitLimit; ++count) {
         const RadixArithmetic engine(count, radix);
         const auto [a, b] = recordsAt(count);
-        if (EntryOf(operation).compute(engine, a, b).value.overflow == kNoOverflow) return count;
+        if (ComputeOperation(engine, operation, a, b).value.overflow == kNoOverflow) return count;
     }
     return std::nullopt;
 }
@@ -142,7 +147,7 @@ struct RecordPair {
 OverflowReason ReasonWithoutCount(Operation operation, const RadixNumber& a, const RadixNumber& b,
                                   const RadixArithmetic& engine) {
     OverflowReason reason{operation, engine.digitLimit, false, false, {}, std::nullopt};
-    const std::int32_t code = EntryOf(operation).compute(engine, a, b).value.overflow;
+    const std::int32_t code = ComputeOperation(engine, operation, a, b).value.overflow;
     reason.zeroDivisor = code == kZeroDivisor;
     reason.settingsRefused = code == kEngineUnusable;
     if (!reason.zeroDivisor) reason.rule = RuleOf(code, engine, a, b);
@@ -150,26 +155,6 @@ OverflowReason ReasonWithoutCount(Operation operation, const RadixNumber& a, con
 }
 
 }  // namespace
-
-std::string OverflowReason::Sentence(std::string_view subject, std::string_view countName) const {
-    std::string sentence(subject);
-    if (settingsRefused) return sentence + ": " + rule;
-    if (zeroDivisor) {
-        sentence += ": division by zero";
-        if (rule.empty()) return sentence;
-        sentence += " (" + rule + ")";
-    } else {
-        sentence += " does not fit " + Count(digitLimit, "digit", "digits") + ": " + rule;
-    }
-    if (enoughDigits)
-        return sentence + "; " + std::string(countName) + std::to_string(*enoughDigits) +
-               " or more";
-    return sentence + "; no digit count up to " + std::to_string(kMaxDigitLimit) + " is enough";
-}
-
-std::string OverflowReason::Sentence(std::string_view countName) const {
-    return Sentence(EntryOf(operation).label, countName);
-}
 
 OverflowReason ExplainOverflow(Operation operation, const RadixNumber& a, const RadixNumber& b,
                                const RadixArithmetic& engine) {
@@ -194,9 +179,9 @@ OverflowReason ExplainOverflow(Operation operation, const WrittenNumber& a, cons
         return reason;
     }
     if (readA.record.overflow == kOperandDoesNotFit) {
-        reason.rule = "A has " + Count(readA.integerDigits, "integer digit", "integer digits");
+        reason.rule = OperandRule('A', readA.integerDigits);
     } else if (readB.record.overflow == kOperandDoesNotFit) {
-        reason.rule = "B has " + Count(readB.integerDigits, "integer digit", "integer digits");
+        reason.rule = OperandRule('B', readB.integerDigits);
     } else {
         reason = ReasonWithoutCount(operation, readA.record, readB.record,
                                     RadixArithmetic(digitLimit, radix));
@@ -210,7 +195,8 @@ OverflowReason ExplainOverflow(Operation operation, const WrittenNumber& a, cons
     });
     // A divisor that more digits make nonzero was cut to zero.
     if (reason.zeroDivisor && reason.enoughDigits) {
-        reason.rule = "B is read as 0 at " + std::to_string(digitLimit) + " digits";
+        reason.rule = OverflowRule{OverflowRule::Kind::kDivisorReadAsZero};
+        reason.rule.value = digitLimit;
     }
     return reason;
 }

@@ -1,36 +1,16 @@
-// Why a result is OVERFLOW: which capacity rule of the engine refused it, with its numbers, and
-// the smallest digit count that gives the result a value. Both front ends say it in these words.
+// Why a result is OVERFLOW, told from the engine's capacity rules: the OverflowReason of
+// calc/calculation_outcome.h, which OverflowSentence (calc/sentences.h) words.
 #pragma once
 
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 
+#include "calc/calculation_outcome.h"
 #include "calc/operation.h"
 #include "calc/written_number.h"
 #include "engine/radix_arithmetic.h"
 
 namespace ravune {
-
-struct OverflowReason {
-    Operation operation;
-    std::int32_t digitLimit;  // the count that refused it
-    bool zeroDivisor = false;
-    bool settingsRefused = false;  // the radix or the digit count is none the engine works with
-    // The rule with its numbers: "it needs 5 (a carry position, 3 integer digits and 1 fraction
-    // digit)"; for a zero divisor empty, or what made it zero ("B is read as 0 at 3 digits").
-    std::string rule;
-    std::optional<std::int32_t> enoughDigits;  // the smallest count up to 1024 that would do
-
-    // "<subject> does not fit 4 digits: <rule>; <countName>5 or more", "<subject>: division by
-    // zero", or for refused settings "<subject>: <rule>". countName names the count as the reader
-    // sets it: "--digits ", "a digit count of ". Without a count that would do: "; no digit count
-    // up to 1024 is enough".
-    std::string Sentence(std::string_view subject, std::string_view countName) const;
-    // The sentence about the operation under its label ("A+B does not fit ...").
-    std::string Sentence(std::string_view countName) const;
-};
 
 // Why the engine refuses `operation` on the records a and b as it took them (a refused result
 // is expected: for a result with a value the reason says nothing useful). The enough count is

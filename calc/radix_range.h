@@ -8,6 +8,14 @@ namespace ravune {
 inline constexpr int kSmallestRadix = 2;
 inline constexpr int kLargestRadix = 255;
 
+// In the table alphabet the characters ( ) * + - / and the blank are digits of the radixes
+// above 240, so expressions there are refused.
+inline constexpr int kLargestTableExpressionRadix = 240;
+
+// In the table alphabet '(' and ')' are the digits 248 and 249, so from radix 249 on a
+// repeating part cannot be told from digits there.
+inline constexpr int kLargestTableRepeatingRadix = 248;
+
 // Whether the calculator computes in the radix.
 constexpr bool IsCalculatorRadix(int radix) {
     return radix >= kSmallestRadix && radix <= kLargestRadix;

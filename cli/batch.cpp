@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "calc/printable_text.h"
+#include "calc/character_names.h"
+#include "calc/sentences.h"
+#include "cli/calculation_messages.h"
 #include "cli/descriptor_streams.h"
 #include "cli/help_text.h"
 #include "cli/line_reader.h"
-#include "cli/shown_calculation.h"
-#include "cli/shown_expression.h"
 
 namespace ravune {
 
@@ -45,8 +45,9 @@ struct LineOutcome {
     std::optional<std::string> problem;
     std::vector<std::string> cuts;       // what the digit count cut
     std::vector<std::string> overflows;  // why each OVERFLOW, when explained
-    std::vector<CutPeriod> cutPeriods;   // exact mode's repeating parts the digit count cut
-    bool overflow = false;               // the output shows OVERFLOW
+    // Exact mode's repeating parts the digit count cut, each with what it says when measured.
+    std::vector<std::optional<std::string>> cutPeriods;
+    bool overflow = false;  // the output shows OVERFLOW
 
     // Empty again for the next line, with the storage its texts had.
     void Clear() {
@@ -59,40 +60,44 @@ struct LineOutcome {
     }
 };
 
-// Fills a cleared outcome; the buffers and the outcome's texts come from the previous line, so
-// that a line of numbers no longer than the last asks for no memory.
-void CalculateLine(std::string_view line, const BatchOptions& options, CalculationBuffers& buffers,
+// Fills a cleared outcome; the calculator's storage and the outcome's texts come from the
+// previous line, so that a line of numbers no longer than the last asks for no memory.
+void CalculateLine(std::string_view line, const BatchOptions& options, Calculator& calculator,
                    LineOutcome& outcome) {
-    const bool blanks = BlanksSeparate(options.settings, options.raw);
+    const CalculationSettings& settings = calculator.Settings();
+    const bool blanks = BlanksSeparate(settings);
     const auto fields = SplitBatchLine(line, blanks);
     if (!fields) {
         outcome.problem = blanks ? "No tab or blank between A and B." : "No tab between A and B.";
         return;
     }
-    CalculateShownInto(fields->a, fields->b, options.settings, options.operations, options.raw,
-                       options.explain, buffers);
-    ShownCalculation& shown = buffers.shown;
-    if (shown.problem) {
-        outcome.problem = std::move(shown.problem);
+    const CalculationOutcome& calculated =
+        calculator.Calculate(fields->a, fields->b, options.operations);
+    if (calculated.problem) {
+        outcome.problem = OperandProblemSentence(*calculated.problem);
         return;
     }
-    outcome.cuts.swap(shown.cuts);
-    outcome.overflow = shown.Overflow();
+    AddCutMessages(calculated, settings, outcome.cuts);
+    outcome.overflow = calculated.Overflow();
     // The whole line in one piece: its results, the tabs between them and the line end that
     // RunBatch adds.
-    std::size_t length = shown.results.size();
-    for (const ShownResult& result : shown.results) length += result.text.size();
+    std::size_t length = calculated.results.size();
+    for (const CalculationResult& result : calculated.results) length += result.text.size();
     outcome.output.reserve(length);
-    for (std::size_t i = 0; i < shown.results.size(); ++i) {
+    for (std::size_t i = 0; i < calculated.results.size(); ++i) {
+        const CalculationResult& result = calculated.results[i];
         if (i > 0) outcome.output += '\t';
-        outcome.output += shown.results[i].text;
-        if (shown.results[i].overflow) outcome.overflows.push_back(*shown.results[i].overflow);
-        if (shown.results[i].cutPeriod) outcome.cutPeriods.push_back(*shown.results[i].cutPeriod);
+        outcome.output += result.text;
+        if (result.overflow) outcome.overflows.push_back(OverflowMessage(*result.overflow));
+        if (result.cutRepeatingPart) {
+            outcome.cutPeriods.push_back(
+                RepeatingPartMessage(*result.cutRepeatingPart, result.Label()));
+        }
         // Raw bytes 9, 10 and 13 (the digits 217, 218 and 221) would split the line; every
         // alphabet writes them as something else.
-        if (options.raw && SplitsALine(shown.results[i].text)) {
+        if (settings.raw && SplitsALine(result.text)) {
             outcome.Clear();
-            outcome.problem = "The result " + std::string(shown.results[i].label) +
+            outcome.problem = "The result " + std::string(result.Label()) +
                               " holds a tab or line-end byte, which a raw batch line cannot "
                               "carry; --alphabet values carries every result.";
             return;
@@ -100,33 +105,34 @@ void CalculateLine(std::string_view line, const BatchOptions& options, Calculati
     }
 }
 
-LineOutcome ConvertLine(std::string_view line, const BatchOptions& options) {
+LineOutcome ConvertLine(std::string_view line, Calculator& calculator) {
     line = WithoutCarriageReturn(line);
-    const std::string_view number =
-        BlanksSeparate(options.settings, options.raw) ? TrimBlanks(line) : line;
-    ShownConversion shown = ConvertShown(number, options.settings, options.raw);
-    if (shown.problem) return {{}, std::move(shown.problem)};
-    if (options.raw && SplitsALine(shown.text)) {
+    const CalculationSettings& settings = calculator.Settings();
+    const std::string_view number = BlanksSeparate(settings) ? TrimBlanks(line) : line;
+    Result<ConvertedNumber, OperandProblem> converted = calculator.Convert(number);
+    if (!converted) return {{}, OperandProblemSentence(converted.error())};
+    if (settings.raw && SplitsALine(converted.value().text)) {
         return {{},
                 "The number holds a tab or line-end byte, which a raw batch line cannot "
                 "carry; --alphabet values carries every number."};
     }
-    LineOutcome outcome(std::move(shown.text));
-    if (shown.cutPeriod) outcome.cutPeriods.push_back(std::move(*shown.cutPeriod));
+    LineOutcome outcome(std::move(converted.value().text));
+    if (const auto& cut = converted.value().cutRepeatingPart) {
+        outcome.cutPeriods.push_back(RepeatingPartMessage(*cut, "the number"));
+    }
     return outcome;
 }
 
-LineOutcome ExpressionLine(std::string_view line, const BatchOptions& options,
-                           ExpressionEvaluator& evaluator) {
+LineOutcome ExpressionLine(std::string_view line, Calculator& calculator) {
     line = WithoutCarriageReturn(line);
-    ShownExpression shown = EvaluateShown(evaluator, line, options.settings, options.explain);
-    LineOutcome outcome(std::move(shown.text));
-    outcome.cuts = std::move(shown.cuts);
-    if (shown.cutPeriod) outcome.cutPeriods.push_back(std::move(*shown.cutPeriod));
-    if (!shown.problem) return outcome;
-    outcome.problem = DescribeExpressionProblem(line, *shown.problem, std::nullopt, shown.overflow);
+    const ExpressionResult& result = calculator.Evaluate(line);
+    LineOutcome outcome(result.text);
+    AddCutMessages(line, result, calculator.Settings(), outcome.cuts);
+    if (result.cutRepeatingPart) outcome.cutPeriods.push_back(RepeatingPartMessage(line, result));
+    if (!result.problem) return outcome;
+    outcome.problem = ExpressionProblemMessage(line, result, std::nullopt);
     // A refused operation still shows OVERFLOW on its line, and is no unusable line.
-    outcome.overflow = shown.problem->kind == ExpressionProblem::Kind::kRefused;
+    outcome.overflow = result.problem->kind == ExpressionProblem::Kind::kRefused;
     return outcome;
 }
 
@@ -142,8 +148,8 @@ std::string TooLongLine(std::size_t longest) {
 
 }  // namespace
 
-bool BlanksSeparate(const CalculationSettings& settings, bool raw) {
-    return !raw && (settings.alphabet != Alphabet::kTable || settings.radix <= 240);
+bool BlanksSeparate(const CalculationSettings& settings) {
+    return !settings.raw && (settings.alphabet != Alphabet::kTable || settings.radix <= 240);
 }
 
 std::optional<BatchLineFields> SplitBatchLine(std::string_view line, bool blanksSeparate) {
@@ -166,22 +172,21 @@ std::optional<BatchLineFields> SplitBatchLine(std::string_view line, bool blanks
 }
 
 BatchSummary RunBatch(std::istream& in, std::string_view fileName, std::ostream& out,
-                      std::ostream& err, const BatchOptions& batchOptions) {
+                      std::ostream& err, const BatchOptions& options) {
     BatchSummary summary;
     // The name as given may hold control characters: the messages show them, not act on them.
     const std::string name = PrintableText(fileName);
-    // The first repeating part cut is told how long it is, which the later ones need not work
-    // out: they are counted.
-    BatchOptions options = batchOptions;
     const auto tell = [&](std::string_view message) {
         err << kCalcToolName << ": line " << summary.lines;
         if (!name.empty()) err << " of " << name;
         err << ": " << message << '\n';
     };
     LineReader reader(*in.rdbuf(), options.longestLine);
-    // Made again after memory ran out, so that what its stacks held goes back; the buffers too.
-    std::optional<ExpressionEvaluator> evaluator;
-    CalculationBuffers buffers;
+    // Made again after memory ran out, so that what its storage held goes back, and once the
+    // first cut repeating part is told.
+    CalculationSettings settings = options.settings;
+    settings.explainOverflows = options.explain;
+    std::optional<Calculator> calculator;
     LineOutcome outcome;
     std::string_view line;
     for (;;) {
@@ -203,18 +208,16 @@ BatchSummary RunBatch(std::istream& in, std::string_view fileName, std::ostream&
             outcome.problem = kNoMemoryForLine;
         } else {
             try {
-                if (options.expressions && !evaluator)
-                    evaluator.emplace(EvaluatorFor(options.settings));
+                if (!calculator) calculator.emplace(settings);
                 if (options.expressions) {
-                    outcome = ExpressionLine(line, options, *evaluator);
+                    outcome = ExpressionLine(line, *calculator);
                 } else if (options.convert) {
-                    outcome = ConvertLine(line, options);
+                    outcome = ConvertLine(line, *calculator);
                 } else {
-                    CalculateLine(line, options, buffers, outcome);
+                    CalculateLine(line, options, *calculator, outcome);
                 }
             } catch (const std::bad_alloc&) {
-                evaluator.reset();
-                buffers = CalculationBuffers();
+                calculator.reset();
                 outcome = {{}, kNoMemoryForLine};
             }
         }
@@ -235,9 +238,13 @@ BatchSummary RunBatch(std::istream& in, std::string_view fileName, std::ostream&
             if (summary.cutOperands++ == 0) tell(cut);
         }
         for (const std::string& overflow : outcome.overflows) tell(overflow);
-        for (const CutPeriod& period : outcome.cutPeriods) {
-            if (summary.cutPeriods++ == 0 && period.note) tell(*period.note);
-            options.settings.notePeriods = false;
+        for (const std::optional<std::string>& period : outcome.cutPeriods) {
+            if (summary.cutPeriods++ == 0 && period) tell(*period);
+        }
+        if (summary.cutPeriods > 0 && settings.measureCutPeriods) {
+            // The first is told how long it is; the later ones need not work that out.
+            settings.measureCutPeriods = false;
+            calculator.reset();
         }
     }
     if (summary.cutOperands > 1) {

@@ -26,7 +26,7 @@ std::optional<BatchLineFields> SplitBatchLine(std::string_view line, bool blanks
 
 // True when a blank can separate A and B: it is no digit of the text (--raw or the table
 // alphabet in radix 241 and up, where the blank is the digit 240).
-bool BlanksSeparate(const CalculationSettings& settings, bool raw);
+bool BlanksSeparate(const CalculationSettings& settings);
 
 // The longest batch line, in bytes: far more than the longest numbers and any expression that
 // can be computed in reasonable time take, and little enough to be held in memory.
@@ -35,11 +35,11 @@ inline constexpr std::size_t kLongestBatchLine = std::size_t{256} << 20;
 struct BatchOptions {
     CalculationSettings settings;
     OperationChoice operations;
-    bool raw = false;
     bool convert = false;        // each line one number to convert, not A and B
     bool expressions = false;    // each line one expression, not A and B
     bool flushEachLine = false;  // flush the output after every line, for readers that wait on it
-    bool explain = false;        // --explain: why each OVERFLOW is refused, as a message
+    bool explain = false;  // --explain: why each OVERFLOW is refused, as a message (the settings'
+                           // explainOverflows is the batch's to set)
     std::size_t longestLine = kLongestBatchLine;  // a longer line is refused as that line
 };
 

@@ -11,15 +11,16 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
-#include "calc/printable_text.h"
+#include "calc/character_names.h"
+#include "calc/sentences.h"
 #include "cli/batch.h"
+#include "cli/calculation_messages.h"
 #include "cli/descriptor_streams.h"
 #include "cli/help_text.h"
 #include "cli/options.h"
 #include "cli/settings_check.h"
-#include "cli/shown_calculation.h"
-#include "cli/shown_expression.h"
 
 namespace ravune {
 
@@ -39,10 +40,11 @@ public:
     Messages(std::ostream& out, std::ostream& err, bool afterResults)
         : out_(out), err_(err), afterResults_(afterResults) {}
 
-    // Writes "ravune-calc: " + text, as ShowMessage does.
-    void Tell(std::string_view text) {
+    // Writes "ravune-calc: " + text, as ShowMessage does; nothing for no text.
+    void Tell(const std::optional<std::string>& text) {
+        if (!text) return;
         if (afterResults_) out_.flush();
-        ShowMessage(err_, text);
+        ShowMessage(err_, *text);
     }
 
     // The same for a text shown visibly already, whose line ends are its own (a caret line).
@@ -122,58 +124,70 @@ std::string WriteErrorReason(const std::ios_base::failure& failure) {
 
 int CalculateOnce(const CalcToolOptions& options, const CalculationSettings& settings,
                   std::ostream& out, Messages& messages) {
+    Calculator calculator(settings);
     if (options.convert) {
-        const ShownConversion shown = ConvertShown(options.operands[0], settings, options.raw);
-        if (shown.problem) {
-            messages.Tell(*shown.problem);
+        const Result<ConvertedNumber, OperandProblem> converted =
+            calculator.Convert(options.operands[0]);
+        if (!converted) {
+            messages.Tell(OperandProblemSentence(converted.error()));
             return kExitBadOperand;
         }
-        out << shown.text << '\n';
-        if (shown.cutPeriod && shown.cutPeriod->note) messages.Tell(*shown.cutPeriod->note);
+        out << converted->text << '\n';
+        if (converted->cutRepeatingPart) {
+            messages.Tell(RepeatingPartMessage(*converted->cutRepeatingPart, "the number"));
+        }
         return kExitDone;
     }
-    const ShownCalculation shown = CalculateShown(options.operands[0], options.operands[1],
-                                                  settings, options.operations, options.raw, true);
-    if (shown.problem) {
-        messages.Tell(*shown.problem);
+    const CalculationOutcome& outcome =
+        calculator.Calculate(options.operands[0], options.operands[1], options.operations);
+    if (outcome.problem) {
+        messages.Tell(OperandProblemSentence(*outcome.problem));
         return kExitBadOperand;
     }
-    for (const std::string& cut : shown.cuts) messages.Tell(cut);
-    for (const ShownResult& result : shown.results) {
-        out << result.label << '=' << result.text << '\n';
-        if (result.overflow) messages.Tell(*result.overflow);
-        if (result.cutPeriod && result.cutPeriod->note) messages.Tell(*result.cutPeriod->note);
+    std::vector<std::string> cuts;
+    AddCutMessages(outcome, settings, cuts);
+    for (const std::string& cut : cuts) messages.Tell(cut);
+    for (const CalculationResult& result : outcome.results) {
+        out << result.Label() << '=' << result.text << '\n';
+        if (result.overflow) messages.Tell(OverflowMessage(*result.overflow));
+        if (result.cutRepeatingPart) {
+            messages.Tell(RepeatingPartMessage(*result.cutRepeatingPart, result.Label()));
+        }
     }
-    return shown.Overflow() ? kExitOverflow : kExitDone;
+    return outcome.Overflow() ? kExitOverflow : kExitDone;
 }
 
 int EvaluateEach(const CalcToolOptions& options, const CalculationSettings& settings,
                  std::ostream& out, Messages& messages) {
     int status = kExitDone;
     const std::string prefix = std::string(kCalcToolName) + ": ";
-    std::optional<ExpressionEvaluator> evaluator;
+    std::optional<Calculator> calculator;
+    std::vector<std::string> cuts;
     for (const std::string& expression : options.expressions) {
-        ShownExpression shown;
+        const ExpressionResult* evaluated = nullptr;
         try {
-            if (!evaluator) evaluator.emplace(EvaluatorFor(settings));
-            shown = EvaluateShown(*evaluator, expression, settings, true);
+            if (!calculator) calculator.emplace(settings);
+            evaluated = &calculator->Evaluate(expression);
         } catch (const std::bad_alloc&) {
-            // The expression ends here, and gives back what its stacks held; the next goes on.
-            evaluator.reset();
+            // The expression ends here, and gives back what its storage held; the next goes on.
+            calculator.reset();
             out << '\n';
             messages.Tell(QuoteAround(expression, 1).text + ": not enough memory");
             status = WorseExitStatus(status, kExitBadOperand);
             continue;
         }
-        out << shown.text << '\n';
-        if (shown.cutPeriod && shown.cutPeriod->note) messages.Tell(*shown.cutPeriod->note);
-        for (const std::string& cut : shown.cuts) messages.TellAsWritten(cut);
-        if (shown.problem) {
-            messages.TellAsWritten(
-                DescribeExpressionProblem(expression, *shown.problem, prefix, shown.overflow));
-            status = WorseExitStatus(
-                status, shown.problem->kind == ExpressionProblem::Kind::kRefused ? kExitOverflow
-                                                                                 : kExitBadOperand);
+        const ExpressionResult& result = *evaluated;
+        out << result.text << '\n';
+        messages.Tell(RepeatingPartMessage(expression, result));
+        cuts.clear();
+        AddCutMessages(expression, result, settings, cuts);
+        for (const std::string& cut : cuts) messages.TellAsWritten(cut);
+        if (result.problem) {
+            messages.TellAsWritten(ExpressionProblemMessage(expression, result, prefix));
+            status =
+                WorseExitStatus(status, result.problem->kind == ExpressionProblem::Kind::kRefused
+                                            ? kExitOverflow
+                                            : kExitBadOperand);
         }
     }
     return status;
@@ -181,10 +195,12 @@ int EvaluateEach(const CalcToolOptions& options, const CalculationSettings& sett
 
 int RunBatches(const CalcToolOptions& options, const CalculationSettings& settings,
                std::istream& in, std::ostream& out, std::ostream& err, StandardStreams streams) {
-    const BatchOptions batch{
-        settings,        options.operations,      options.raw,
-        options.convert, options.expressionLines, streams.flushEachLine || options.lineBuffered,
-        options.explain};
+    const BatchOptions batch{settings,
+                             options.operations,
+                             options.convert,
+                             options.expressionLines,
+                             streams.flushEachLine || options.lineBuffered,
+                             options.explain};
     std::uint64_t badLines = 0;
     std::uint64_t overflowLines = 0;
     int status = kExitDone;

@@ -76,30 +76,6 @@ ParsedCommandLine UsageError(std::string message) {
 
 }  // namespace
 
-namespace {
-
-// The flag of an operation in a choice, const or not.
-template <typename Choice>
-auto& ChosenFlag(Choice& choice, Operation operation) {
-    switch (operation) {
-        case Operation::kSum:
-            return choice.sum;
-        case Operation::kDifference:
-            return choice.difference;
-        case Operation::kProduct:
-            return choice.product;
-        case Operation::kQuotient:
-            break;
-    }
-    return choice.quotient;
-}
-
-}  // namespace
-
-bool IsChosen(const OperationChoice& choice, Operation operation) {
-    return ChosenFlag(choice, operation);
-}
-
 bool ReadOperationChoice(std::string_view text, OperationChoice& choice) {
     OperationChoice read{false, false, false, false};
     for (char c : text) {

@@ -11,18 +11,6 @@
 
 namespace ravune {
 
-// Which operations to run. Their results always come in the order sum, difference, product,
-// quotient, whatever order they were asked for in.
-struct OperationChoice {
-    bool sum = true;
-    bool difference = true;
-    bool product = true;
-    bool quotient = true;
-};
-
-// Whether the choice holds the operation.
-bool IsChosen(const OperationChoice& choice, Operation operation);
-
 struct CalcToolOptions {
     // The settings as typed; CheckSettings reads and checks them.
     std::string digitsText = "64";

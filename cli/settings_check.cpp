@@ -1,13 +1,9 @@
 // The settings of ravune-calc, read and checked.
 #include "cli/settings_check.h"
 
-#include <algorithm>
-
-#include "calc/exact/exact_value.h"
-#include "calc/expression.h"
+#include "calc/digit_count.h"
 #include "calc/number_entry.h"
 #include "calc/radix_range.h"
-#include "engine/radix_number.h"
 
 namespace ravune {
 
@@ -28,19 +24,20 @@ std::optional<std::uint8_t> ReadRadix(std::string_view option, const std::string
 
 SettingsCheck CheckSettings(const CalcToolOptions& options) {
     SettingsCheck check;
-    const auto digits = ReadUnsignedDecimal(options.digitsText);
-    const auto most = static_cast<std::uint32_t>(options.exact ? kMostExactDigits : kMaxDigitLimit);
-    if (!digits || *digits < 1) {
+    const std::int32_t most = options.exact ? kLargestExactDigitCount : kLargestDigitCount;
+    const auto digits = ReadDigitCount(options.digitsText, most);
+    if (!digits && digits.error() != DigitCountProblem::kAboveLargest) {
         check.messages.push_back("--digits " + options.digitsText +
                                  ": the digit count must be 1 to " + std::to_string(most));
         return check;
     }
-    if (*digits > most) {
+    if (!digits) {
         check.messages.push_back("--digits " + options.digitsText + " is more than " +
                                  std::to_string(most) + "; using " + std::to_string(most));
     }
-    CalculationSettings settings{static_cast<std::int32_t>(std::min(*digits, most)), 10,
-                                 Alphabet::kTable, std::nullopt, options.exact};
+    CalculationSettings settings{digits ? *digits : most, 10, Alphabet::kTable, std::nullopt,
+                                 options.exact};
+    settings.raw = options.raw;
 
     const auto radix = ReadRadix("--radix", options.radixText, check);
     if (!radix) return check;

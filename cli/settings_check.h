@@ -1,5 +1,5 @@
-// The settings of ravune-calc: digit count, radix, alphabet and output radix, read from their
-// option texts and checked, with the command line's own messages.
+// The settings of ravune-calc: digit count, radix, alphabet, output radix, exact mode and raw
+// bytes, read from their option texts and checked, with the command line's own messages.
 #pragma once
 
 #include <cstdint>
@@ -7,21 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/alphabet.h"
+#include "calc/calculation.h"
 #include "cli/options.h"
 
 namespace ravune {
-
-struct CalculationSettings {
-    std::int32_t digitLimit;  // 1 to 1024
-    std::uint8_t radix;       // 2 to 255
-    Alphabet alphabet = Alphabet::kTable;
-    std::optional<std::uint8_t> toRadix;  // results written in this radix (2 to 255)
-    bool exact = false;  // exact mode: digitLimit (up to kMostExactDigits) bounds periods only
-    // Exact mode says how long each repeating part that digitLimit cuts is (which may cost what
-    // a kMostExactDigits-digit division does); a batch asks only until the first is told.
-    bool notePeriods = true;
-};
 
 struct SettingsCheck {
     std::optional<CalculationSettings> settings;  // nothing: refused, do not calculate
@@ -31,9 +20,10 @@ struct SettingsCheck {
 // Reads the digit count, the radix, the output radix and the alphabet. A count that is no
 // number or below 1 is refused, one above 1024 is told and taken as 1024; a radix (and an output
 // radix) must be 2 to 255, and the letters alphabet writes none above 36. With --exact the
-// count goes up to kMostExactDigits and the table alphabet stops at radix 248. Numbers are read as
-// the calculator reads its fields (blanks around them and a '+' allowed). The first refusal
-// ends the check; its message names the option and the value as given.
+// count goes up to kLargestExactDigitCount and the table alphabet stops at radix 248. Numbers are
+// read as the calculator reads its fields (blanks around them and a '+' allowed). The first refusal
+// ends the check; its message names the option and the value as given. The settings explain
+// every OVERFLOW; the batch says whether it wants them explained.
 SettingsCheck CheckSettings(const CalcToolOptions& options);
 
 }  // namespace ravune

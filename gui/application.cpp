@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "calc/printable_text.h"
+#include "calc/character_names.h"
 #include "gui/classes_root.h"
 #include "gui/command_line.h"
 #include "gui/main_window.h"

@@ -19,10 +19,13 @@
 #include <QStyleOptionFrame>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
-#include "calc/alphabet.h"
 #include "calc/calculation.h"
-#include "calc/digit_table.h"
+#include "calc/number_reading.h"
+#include "calc/number_writing.h"
+#include "calc/sentences.h"
+#include "calc/visible_text.h"
 #include "gui/calculator_geometry.h"
 #include "gui/dialog_units.h"
 #include "gui/field_checks.h"
@@ -35,7 +38,7 @@ namespace {
 namespace geometry = calculator_geometry;
 
 // As many characters as the largest digit count may be typed into A and B.
-constexpr int kTypingLimit = kMaxDigitLimit;
+constexpr int kTypingLimit = kLargestDigitCount;
 
 QString shown(const std::string& bytes) { return QString::fromStdString(ToVisibleText(bytes)); }
 
@@ -86,6 +89,18 @@ QString cutStatus(bool aCut, bool bCut, std::uint32_t digits) {
     if (!aCut && !bCut) return QString::fromLatin1(kStatusReady);
     const QString cut = aCut && bCut ? QStringLiteral("A and B") : QString(aCut ? 'A' : 'B');
     return QStringLiteral("%1 cut to %2 digits").arg(cut).arg(digits);
+}
+
+// What the digit count cut, one sentence an operand: "B has 6 digits; the digit count is 4, so
+// it is read as 1.234", the number as the fields show it.
+QStringList cutNotes(const CalculationOutcome& outcome, std::uint32_t digits) {
+    QStringList notes;
+    for (const auto& [name, cut] : {std::pair{"A", &outcome.aCut}, std::pair{"B", &outcome.bCut}}) {
+        if (!*cut) continue;
+        notes << QString::fromStdString(
+            CutSentence(name, **cut, static_cast<std::int32_t>(digits), Alphabet::kTable, false));
+    }
+    return notes;
 }
 
 }  // namespace
@@ -188,23 +203,28 @@ void CalculatorDialog::calculate() {
     // The run keeps the event loop from painting, so the status is painted here or not at all.
     showStatus(QString::fromLatin1(kStatusWorking));
     status_->repaint();
-    CalculationRequest request{fields->a, fields->b, static_cast<std::int32_t>(fields->digits),
-                               fields->radix};
-    for (std::size_t i = 0; i < results_.size(); ++i)
-        request.ticked[i] = results_[i].select->isChecked();
-    const CalculationOutcome outcome = RunCalculation(request);
+    // The window's settings: its fields' bytes, read as the table shows them, an empty field
+    // read as zero, results cut to the digit count in the radix the operands are in.
+    CalculationSettings settings{static_cast<std::int32_t>(fields->digits), fields->radix};
+    settings.raw = true;
+    settings.emptyIsZero = true;
+    const OperationChoice ticked{results_[0].select->isChecked(), results_[1].select->isChecked(),
+                                 results_[2].select->isChecked(), results_[3].select->isChecked()};
+    Calculator calculator(settings);
+    const CalculationOutcome& outcome = calculator.Calculate(fields->a, fields->b, ticked);
     showStatus(cutStatus(outcome.aCut.has_value(), outcome.bCut.has_value(), fields->digits));
-    if (outcome.invalidDigit) {
-        refuse(outcome.invalidDigit->operand == 'A' ? a_ : b_,
-               QString::fromStdString(DescribeInvalidDigit(*outcome.invalidDigit, fields->radix)));
+    status_->setToolTip(linesToolTip(cutNotes(outcome, fields->digits)));
+    if (outcome.problem) {
+        refuse(outcome.problem->operand == "A" ? a_ : b_,
+               QString::fromStdString(OperandProblemSentence(*outcome.problem)));
         return;
     }
 
-    writeField(a_, outcome.a);
-    writeField(b_, outcome.b);
+    writeField(a_, TextFormOf(outcome.a));
+    writeField(b_, TextFormOf(outcome.b));
     for (std::size_t i = 0; i < results_.size(); ++i) {
-        const std::optional<CalculationResult>& result = outcome.results[i];
-        if (!result) continue;  // an unticked operation leaves its field as it was
+        const CalculationResult* result = outcome.Result(kOperations[i].operation);
+        if (result == nullptr) continue;  // an unticked operation leaves its field as it was
         ResultRow& row = results_[i];
         writeField(row.field, result->text);
         row.number = result->number;
@@ -212,7 +232,7 @@ void CalculatorDialog::calculate() {
         // An OVERFLOW says why; a result too wide for its field shows whole.
         if (result->overflow) {
             row.field->setToolTip(
-                QString::fromStdString(result->overflow->Sentence("a digit count of ")));
+                QString::fromStdString(OverflowSentence(*result->overflow, kDigitCountWords)));
         } else {
             row.field->setToolTip(isTextCut(*row.field) ? wholeTextToolTip(row.field->text())
                                                         : QString());
@@ -239,8 +259,8 @@ std::optional<CalculatorDialog::CheckedFields> CalculatorDialog::checkFields(boo
         refuse(digits_, digits.prompt);
         // The one refusal a run goes on after: it takes the largest count, in its field too.
         if (!forRun || !digits.aboveRange) return std::nullopt;
-        digits.value = kMaxDigitLimit;
-        digits_->setText(QString::number(kMaxDigitLimit));
+        digits.value = kLargestDigitCount;
+        digits_->setText(QString::number(kLargestDigitCount));
     }
     const NumberEntry radix = checkRadix(radix_->text());
     if (!radix.value) return refuse(radix_, radix.prompt), std::nullopt;

@@ -1,7 +1,8 @@
 // The calculator: operands A and B, the digit count, the radix, the four operations to tick and
 // their result fields. Each press of Calculate, and each Enter in a field the user types into,
 // is one run of the calculation; Close checks the fields and ends it, Esc ends it at once. The
-// status line says when the digit count cut an operand, and an OVERFLOW's tooltip says why.
+// status line says when the digit count cut an operand (its tooltip as what each is read), and
+// an OVERFLOW's tooltip says why.
 // Every dialog opens with the same values: A and B "0.0", 64 digits, radix 10.
 #pragma once
 

@@ -1,8 +1,8 @@
 // The calculator's field checks.
 #include "gui/field_checks.h"
 
-#include "calc/digit_table.h"
 #include "calc/number_entry.h"
+#include "calc/visible_text.h"
 
 namespace ravune {
 
@@ -15,12 +15,13 @@ QString rangePrompt(std::uint32_t smallest, std::uint32_t largest) {
 }  // namespace
 
 NumberEntry checkDigitCount(const QString& text) {
-    const std::optional<std::uint32_t> number = ReadUnsignedDecimal(text.toStdString());
-    if (!number) return {{}, QStringLiteral("Please enter a positive integer.")};
-    constexpr auto kLargest = static_cast<std::uint32_t>(kMaxDigitLimit);
-    if (*number < 1 || *number > kLargest)
-        return {{}, rangePrompt(1, kLargest), *number > kLargest};
-    return {number, {}};
+    const auto count = ReadDigitCount(text.toStdString());
+    if (count) return {static_cast<std::uint32_t>(*count), {}};
+    if (count.error() == DigitCountProblem::kNoNumber)
+        return {{}, QStringLiteral("Please enter a positive integer.")};
+    return {{},
+            rangePrompt(1, static_cast<std::uint32_t>(kLargestDigitCount)),
+            count.error() == DigitCountProblem::kAboveLargest};
 }
 
 NumberEntry checkRadix(const QString& text) {

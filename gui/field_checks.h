@@ -6,10 +6,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "engine/radix_number.h"
+#include "calc/digit_count.h"
 
 namespace ravune {
+
+// How the dialog's tooltips name the digit count: "...; a digit count of 5 or more".
+inline constexpr std::string_view kDigitCountWords = "a digit count of ";
 
 // The radix field takes any byte from 1 on; which radixes the arithmetic has is the
 // calculation's to say.
@@ -25,8 +29,8 @@ struct NumberEntry {
     bool aboveRange = false;
 };
 
-// The digit count: an unsigned decimal number from 1 to kMaxDigitLimit, blanks around it
-// and a '+' allowed.
+// The digit count: an unsigned decimal number from 1 to kLargestDigitCount, blanks around it
+// and a '+' allowed (ReadDigitCount).
 NumberEntry checkDigitCount(const QString& text);
 
 // The radix: an unsigned decimal number from kSmallestRadixEntry to kLargestRadixEntry.

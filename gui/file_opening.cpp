@@ -14,7 +14,7 @@
 #include <system_error>
 #include <thread>
 
-#include "calc/printable_text.h"
+#include "calc/character_names.h"
 
 namespace ravune {
 namespace {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "calc/digit_table.h"
-#include "calc/operand_text.h"
+#include "calc/visible_text.h"
+#include "calc/written_number.h"
 
 namespace ravune {
 
@@ -54,6 +54,12 @@ QString wholeTextToolTip(const QString& shown) {
         lines += shown.mid(start, kToolTipLineLength);
     }
     return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(lines.toHtmlEscaped());
+}
+
+QString linesToolTip(const QStringList& lines) {
+    if (lines.isEmpty()) return {};
+    return QStringLiteral("<p style=\"white-space:pre\">%1</p>")
+        .arg(lines.join(QLatin1Char('\n')).toHtmlEscaped());
 }
 
 }  // namespace ravune

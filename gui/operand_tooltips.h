@@ -1,8 +1,9 @@
-// The calculator dialog's tooltips, as Qt rich text: the digits an operand can hold, and the
-// whole text of a result too long for its field.
+// The calculator dialog's tooltips, as Qt rich text: the digits an operand can hold, the whole
+// text of a result too long for its field, and what the digit count cut.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -17,5 +18,9 @@ QString operandToolTip(std::optional<std::uint8_t> radix);
 QString wholeTextToolTip(const QString& shown);
 
 inline constexpr int kToolTipLineLength = 48;
+
+// The tooltip of the status line after a run that cut an operand: one line for each, as
+// written; an empty text for none.
+QString linesToolTip(const QStringList& lines);
 
 }  // namespace ravune

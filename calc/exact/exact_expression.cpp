@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/character_names.h"
 #include "calc/exact/exact_value.h"
 #include "calc/expression_syntax.h"
-#include "calc/printable_text.h"
 
 namespace ravune {
 

@@ -6,9 +6,10 @@
 #include <optional>
 #include <string_view>
 
-#include "calc/alphabet.h"
 #include "calc/exact/big_number.h"
-#include "calc/expression.h"
+#include "calc/expression_problem.h"
+#include "calc/number_reading.h"
+#include "calc/number_writing.h"
 
 namespace ravune {
 

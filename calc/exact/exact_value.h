@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "calc/digit_count.h"
 #include "calc/exact/big_number.h"
 #include "calc/exact/repeating_number.h"
 
@@ -13,7 +14,7 @@ namespace ravune {
 
 // The most digits exact mode reads in one number and writes in one result, and the largest
 // digit count it takes.
-inline constexpr std::size_t kMostExactDigits = 1'000'000;
+inline constexpr std::size_t kMostExactDigits = kLargestExactDigitCount;
 
 // The value of a number read in the radix (digits below it), in lowest terms.
 BigRational ValueOf(const RepeatingNumber& number, unsigned radix);

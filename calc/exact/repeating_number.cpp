@@ -1,7 +1,7 @@
 // Numbers with a repeating part, read and written in every alphabet.
 #include "calc/exact/repeating_number.h"
 
-#include "calc/utf8_text.h"
+#include "calc/visible_text.h"
 
 namespace ravune {
 

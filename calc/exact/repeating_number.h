@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/alphabet.h"
+#include "calc/number_reading.h"
+#include "calc/number_writing.h"
+#include "calc/radix_range.h"
 #include "calc/written_number.h"
 
 namespace ravune {
@@ -19,10 +21,6 @@ struct RepeatingNumber {
     std::vector<std::uint8_t> repeating;  // the digits that repeat; none for a finite number
     bool cut = false;                     // the digits stop short of the value (written "...")
 };
-
-// In the table alphabet '(' and ')' are the digits 248 and 249, so from radix 249 on a
-// repeating part cannot be told from digits there.
-inline constexpr int kLargestTableRepeatingRadix = 248;
 
 struct RepeatingReading {
     RepeatingNumber number;                // valid when no problem is set; never cut

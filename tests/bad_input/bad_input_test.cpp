@@ -1,6 +1,7 @@
 // Bad inputs through the calculation run and through the built ravune-calc: each row is one
 // input and what it must give, a clear message and nothing computed, or every chosen result
-// with no field or line lost. A row is checked through RunCalculation (and CheckSettings where
+// with no field or line lost. A row is checked through the calculation as the window runs it
+// (and CheckSettings where
 // it is about the digit count or radix), then through the program as a process: one
 // calculation from the arguments and the same calculation as a batch line, with UTF-8 texts
 // and, where the bytes can be passed that way, with --raw.
@@ -13,9 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "calc/alphabet.h"
 #include "calc/calculation.h"
-#include "calc/digit_table.h"
+#include "calc/number_reading.h"
+#include "calc/number_writing.h"
+#include "calc/sentences.h"
+#include "calc/visible_text.h"
 #include "cli/settings_check.h"
 #include "piped_child.h"
 #include "visible_text.h"
@@ -64,37 +67,48 @@ std::string WithPoint(std::string text) {
     return text;
 }
 
-CalculationRequest Request(std::int32_t digits, std::uint8_t radix, const std::string& a,
-                           const std::string& b, std::string_view ops) {
-    CalculationRequest request{a, b, digits, radix};
+// One calculation as the window runs it: text-form operands, an empty one read as zero.
+struct Request {
+    std::string a;
+    std::string b;
+    std::int32_t digitLimit;
+    std::uint8_t radix;
+    OperationChoice ticked;
+};
+
+Request MakeRequest(std::int32_t digits, std::uint8_t radix, const std::string& a,
+                    const std::string& b, std::string_view ops) {
+    Request request{a, b, digits, radix, {false, false, false, false}};
     for (const OperationEntry& entry : kOperations)
-        request.ticked[static_cast<std::size_t>(entry.operation)] =
+        ChosenFlag(request.ticked, entry.operation) =
             ops.find(entry.symbol) != std::string_view::npos;
     return request;
 }
 
-// RunCalculation against the row: completed texts kept whole, then the message with nothing
-// computed, or exactly the ticked results.
-CalculationOutcome CheckRun(const CalculationRequest& request, const Want& want) {
-    const CalculationOutcome got = RunCalculation(request);
-    EXPECT_EQ(got.a, WithPoint(request.a)) << "A's completed text";
-    EXPECT_EQ(got.b, WithPoint(request.b)) << "B's completed text";
+// The window's calculation against the row: completed texts kept whole, then the message with
+// nothing computed, or exactly the ticked results.
+CalculationOutcome CheckRun(const Request& request, const Want& want) {
+    CalculationSettings settings{request.digitLimit, request.radix};
+    settings.raw = true;
+    settings.emptyIsZero = true;
+    Calculator calculator(settings);
+    const CalculationOutcome got = calculator.Calculate(request.a, request.b, request.ticked);
     if (!want.message.empty()) {
-        EXPECT_TRUE(got.invalidDigit.has_value()) << "wanted the refusal: " << want.message;
-        if (!got.invalidDigit) return got;
-        EXPECT_EQ(DescribeInvalidDigit(*got.invalidDigit, request.radix),
-                  WithDigitsOfRadix(want.message));
-        for (const auto& result : got.results)
-            EXPECT_FALSE(result) << "a result was computed from a refused operand";
+        EXPECT_TRUE(got.problem.has_value()) << "wanted the refusal: " << want.message;
+        if (!got.problem) return got;
+        EXPECT_EQ(OperandProblemSentence(*got.problem), WithDigitsOfRadix(want.message));
+        EXPECT_TRUE(got.results.empty()) << "a result was computed from a refused operand";
         return got;
     }
-    EXPECT_FALSE(got.invalidDigit.has_value())
-        << "refused: " << DescribeInvalidDigit(*got.invalidDigit, request.radix);
-    if (got.invalidDigit) return got;
+    EXPECT_FALSE(got.problem.has_value()) << "refused: " << OperandProblemSentence(*got.problem);
+    if (got.problem) return got;
+    EXPECT_EQ(TextFormOf(got.a), WithPoint(request.a)) << "A's completed text";
+    EXPECT_EQ(TextFormOf(got.b), WithPoint(request.b)) << "B's completed text";
     std::vector<std::string> results;
-    for (std::size_t i = 0; i < kOperations.size(); ++i) {
-        EXPECT_EQ(got.results[i].has_value(), request.ticked[i]) << kOperations[i].label;
-        if (got.results[i]) results.push_back(got.results[i]->text);
+    for (const OperationEntry& entry : kOperations) {
+        const CalculationResult* result = got.Result(entry.operation);
+        EXPECT_EQ(result != nullptr, IsChosen(request.ticked, entry.operation)) << entry.label;
+        if (result != nullptr) results.push_back(result->text);
     }
     EXPECT_EQ(results, want.results);
     return got;
@@ -124,9 +138,9 @@ Told ToldOf(const CalculationOutcome& run, std::int32_t digits, bool raw) {
                             " digits; the digit count is " + std::to_string(digits) +
                             ", so it is read as " + Shown(TextFormOf((*cut)->readAs), raw));
     }
-    for (const auto& result : run.results) {
-        if (result && result->overflow)
-            told.overflows.push_back(result->overflow->Sentence("--digits "));
+    for (const CalculationResult& result : run.results) {
+        if (result.overflow)
+            told.overflows.push_back(OverflowSentence(*result.overflow, "--digits "));
     }
     return told;
 }
@@ -207,7 +221,8 @@ struct OperandRow {
 void CheckOperandRow(const OperandRow& row) {
     SCOPED_TRACE(row.name);
     const CalculationOutcome run = CheckRun(
-        Request(row.digits, static_cast<std::uint8_t>(row.radix), row.a, row.b, row.ops), row.want);
+        MakeRequest(row.digits, static_cast<std::uint8_t>(row.radix), row.a, row.b, row.ops),
+        row.want);
 
     // The command line takes radix 2 to 255 only.
     if (row.radix < 2) {
@@ -404,9 +419,9 @@ TEST(BadOperand, EveryRadixTakesItsTopDigitAndRefusesTheNextValue) {
                    std::to_string(radix) + ".";
         };
         // t/r + 1/r = 1 in every radix.
-        CheckRun(Request(64, r, top, ".1", "+"), Gives({"+1.0"}));
-        CheckRun(Request(64, r, over, ".1", "+"), Refused(inOperand('A')));
-        CheckRun(Request(64, r, ".1", over, "+"), Refused(inOperand('B')));
+        CheckRun(MakeRequest(64, r, top, ".1", "+"), Gives({"+1.0"}));
+        CheckRun(MakeRequest(64, r, over, ".1", "+"), Refused(inOperand('A')));
+        CheckRun(MakeRequest(64, r, ".1", over, "+"), Refused(inOperand('B')));
 
         // In radix 240 the value 240 is the blank, which separates A and B in a batch line.
         if (radix == 240) continue;
@@ -526,7 +541,7 @@ void CheckSettingsRow(const SettingsRow& row) {
         EXPECT_EQ(check.settings->digitLimit, row.settings->digitLimit);
         EXPECT_EQ(check.settings->radix, row.settings->radix);
         const CalculationOutcome run = CheckRun(
-            Request(check.settings->digitLimit, check.settings->radix, row.a, row.b, row.ops),
+            MakeRequest(check.settings->digitLimit, check.settings->radix, row.a, row.b, row.ops),
             Gives(row.results));
         const Told told = ToldOf(run, check.settings->digitLimit, false);
         single = WantedSingle(Gives(row.results), row.ops, false, told);
@@ -680,14 +695,14 @@ TEST(BadSettings, Radixes) {
     for (const SettingsRow& row : rows) CheckSettingsRow(row);
     // The dialog's field takes radix 1, which no engine computes in: OVERFLOW, and why.
     const CalculationOutcome run =
-        CheckRun(Request(64, 1, "0", "0", "+/"), Gives({kOverflow, kOverflow}));
-    const std::optional<CalculationResult>& sum = run.Result(Operation::kSum);
+        CheckRun(MakeRequest(64, 1, "0", "0", "+/"), Gives({kOverflow, kOverflow}));
+    const CalculationResult* sum = run.Result(Operation::kSum);
     ASSERT_TRUE(sum && sum->overflow);
-    EXPECT_EQ(sum->overflow->Sentence("--digits "),
+    EXPECT_EQ(OverflowSentence(*sum->overflow, "--digits "),
               "A+B: radix 1 is none the calculator computes in (2 to 255)");
 }
 
-// Settings that the check never lets through still reach RunCalculation from a careless
+// Settings that the check never lets through still reach the calculation from a careless
 // caller: the engine must refuse them rather than compute or read past the record.
 TEST(BadSettings, UncheckedSettingsGiveNoResult) {
     static const struct {
@@ -704,11 +719,12 @@ TEST(BadSettings, UncheckedSettingsGiveNoResult) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         // "." holds no digit, so no character can be refused: only the engine can say no.
-        CheckRun(Request(row.digits, row.radix, ".", ".", "+-*/"), Gives(kAllOverflow));
+        CheckRun(MakeRequest(row.digits, row.radix, ".", ".", "+-*/"), Gives(kAllOverflow));
     }
 }
 
-// UTF-8 texts, which only the program reads (RunCalculation takes the bytes they stand for).
+// UTF-8 texts, which only the program reads (the window's calculation takes the bytes they stand
+// for).
 struct Utf8Row {
     const char* name;
     int radix;

@@ -18,8 +18,7 @@
 #include <vector>
 
 #include "calc/calculation.h"
-#include "calc/digit_table.h"
-#include "cli/shown_calculation.h"
+#include "calc/visible_text.h"
 #include "piped_child.h"
 #include "visible_text.h"
 
@@ -243,8 +242,8 @@ TEST(BatchSoak, EveryLineOneAnswerInOrderAndNoGrowth) {
                 line = a.text + "\t" + b.text;
                 want.refused = a.refused || b.refused;
                 if (n % kSampleEvery == 0 && !want.refused) {
-                    const ShownCalculation shown =
-                        CalculateShown(a.text, b.text, settings, allFour, false);
+                    Calculator calculator(settings);
+                    const CalculationOutcome& shown = calculator.Calculate(a.text, b.text, allFour);
                     for (std::size_t i = 0; i < shown.results.size(); ++i)
                         want.sampledLine += (i > 0 ? "\t" : "") + shown.results[i].text;
                 }

@@ -1,7 +1,7 @@
 // The documented visible characters, written out for expected texts.
 #include "visible_text.h"
 
-#include "calc/digit_table.h"
+#include "calc/visible_text.h"
 
 namespace ravune {
 

@@ -5,30 +5,41 @@
 #include <string>
 
 #include "calc/calculation.h"
+#include "calc/number_writing.h"
+#include "calc/operand_record.h"
 #include "calc/overflow_reason.h"
+#include "calc/sentences.h"
+#include "engine/radix_arithmetic.h"
 
 namespace ravune {
 
 namespace {
 
-CalculationRequest Request(std::int32_t digits, std::uint8_t radix, std::string a, std::string b,
-                           Operation operation) {
-    CalculationRequest request{std::move(a), std::move(b), digits, radix};
-    request.Tick(operation);
-    return request;
+// One operation on operands given as text forms, as the window runs it.
+CalculationOutcome RunOne(std::int32_t digits, std::uint8_t radix, const std::string& a,
+                          const std::string& b, Operation operation) {
+    CalculationSettings settings{digits, radix};
+    settings.raw = true;
+    settings.emptyIsZero = true;
+    OperationChoice choice{false, false, false, false};
+    ChosenFlag(choice, operation) = true;
+    Calculator calculator(settings);
+    return calculator.Calculate(a, b, choice);
 }
 
-const std::optional<OverflowReason>& ReasonOf(const CalculationOutcome& outcome,
-                                              Operation operation) {
-    static const std::optional<OverflowReason> none;
-    const std::optional<CalculationResult>& result = outcome.Result(operation);
-    return result ? result->overflow : none;
+std::optional<OverflowReason> ReasonOf(const CalculationOutcome& outcome, Operation operation) {
+    const CalculationResult* result = outcome.Result(operation);
+    return result ? result->overflow : std::nullopt;
 }
 
 std::optional<std::string> TextOf(const CalculationOutcome& outcome, Operation operation) {
-    const std::optional<CalculationResult>& result = outcome.Result(operation);
+    const CalculationResult* result = outcome.Result(operation);
     if (!result) return std::nullopt;
     return result->text;
+}
+
+RadixNumber ReadText(std::string_view text, std::int32_t digitLimit) {
+    return ReadToDigitCount(WrittenNumberOfTextForm(text), digitLimit).record;
 }
 
 // Each rule of capacity says its numbers, and the count it names as enough is the smallest
@@ -80,19 +91,16 @@ TEST(OverflowReason, NamesTheRuleItsNumbersAndTheSmallestCountThatWouldDo) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.sentence);
         const auto radix = static_cast<std::uint8_t>(row.radix);
-        const CalculationOutcome run =
-            RunCalculation(Request(row.digits, radix, row.a, row.b, row.operation));
+        const CalculationOutcome run = RunOne(row.digits, radix, row.a, row.b, row.operation);
         ASSERT_EQ(TextOf(run, row.operation), kOverflowText);
-        const std::optional<OverflowReason>& reason = ReasonOf(run, row.operation);
+        const std::optional<OverflowReason> reason = ReasonOf(run, row.operation);
         ASSERT_TRUE(reason.has_value());
-        EXPECT_EQ(reason->Sentence("--digits "), row.sentence);
+        EXPECT_EQ(OverflowSentence(*reason, "--digits "), row.sentence);
         if (!reason->enoughDigits) continue;
         const std::int32_t enough = *reason->enoughDigits;
-        EXPECT_NE(TextOf(RunCalculation(Request(enough, radix, row.a, row.b, row.operation)),
-                         row.operation),
+        EXPECT_NE(TextOf(RunOne(enough, radix, row.a, row.b, row.operation), row.operation),
                   kOverflowText);
-        EXPECT_EQ(TextOf(RunCalculation(Request(enough - 1, radix, row.a, row.b, row.operation)),
-                         row.operation),
+        EXPECT_EQ(TextOf(RunOne(enough - 1, radix, row.a, row.b, row.operation), row.operation),
                   kOverflowText);
     }
 }
@@ -100,21 +108,21 @@ TEST(OverflowReason, NamesTheRuleItsNumbersAndTheSmallestCountThatWouldDo) {
 // An expression's operands are records, not written numbers: the same rules, told from them.
 TEST(OverflowReason, TellsFromRecordsAsTheEngineTookThem) {
     const RadixArithmetic engine(4, 10);
-    const RadixNumber a = ParseOperandText("999.0", 4);
-    const RadixNumber b = ParseOperandText("99.0", 4);
+    const RadixNumber a = ReadText("999.0", 4);
+    const RadixNumber b = ReadText("99.0", 4);
     const OverflowReason reason = ExplainOverflow(Operation::kProduct, a, b, engine);
-    EXPECT_EQ(reason.Sentence("the product at column 4", "a digit count of "),
+    EXPECT_EQ(OverflowSentence(reason, "the product at column 4", "a digit count of "),
               "the product at column 4 does not fit 4 digits: the integer parts of A and B have 3 "
               "and 2 digits, 5 together, and a product needs fewer than the digit count; a digit "
               "count of 6 or more");
     const OverflowReason unusable = ExplainOverflow(Operation::kSum, a, b, RadixArithmetic(4, 0));
-    EXPECT_EQ(unusable.Sentence("--digits "),
+    EXPECT_EQ(OverflowSentence(unusable, "--digits "),
               "A+B: radix 0 is none the calculator computes in (2 to 255)");
 }
 
 // The run says which operand its reading cut, and as what it reads it: the sign and the zeros
 // before the first nonzero integer digit take no position.
-TEST(RunCalculation, SaysWhatTheDigitCountCut) {
+TEST(Calculation, SaysWhatTheDigitCountCut) {
     static const struct {
         const char* a;
         int digits;
@@ -131,8 +139,7 @@ TEST(RunCalculation, SaysWhatTheDigitCountCut) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.a) + " at " + std::to_string(row.digits));
-        const CalculationOutcome run =
-            RunCalculation(Request(row.digits, 10, row.a, "0", Operation::kProduct));
+        const CalculationOutcome run = RunOne(row.digits, 10, row.a, "0", Operation::kProduct);
         ASSERT_EQ(run.aCut.has_value(), row.cutDigits.has_value());
         EXPECT_FALSE(run.bCut.has_value());
         if (!run.aCut) continue;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/calculation.h"
 #include "cli/batch.h"
 #include "cli/descriptor_streams.h"
-#include "cli/shown_calculation.h"
 
 namespace ravune {
 
@@ -50,10 +50,12 @@ TEST(SplitBatchLine, SplitsAtTheFirstTabOrRunOfBlanks) {
 }
 
 TEST(BlanksSeparate, UnlessABlankIsADigit) {
-    EXPECT_TRUE(BlanksSeparate({64, 240, Alphabet::kTable, std::nullopt}, false));
-    EXPECT_FALSE(BlanksSeparate({64, 241, Alphabet::kTable, std::nullopt}, false));
-    EXPECT_TRUE(BlanksSeparate({64, 255, Alphabet::kValues, std::nullopt}, false));
-    EXPECT_FALSE(BlanksSeparate({64, 10, Alphabet::kTable, std::nullopt}, true));
+    EXPECT_TRUE(BlanksSeparate({64, 240, Alphabet::kTable, std::nullopt}));
+    EXPECT_FALSE(BlanksSeparate({64, 241, Alphabet::kTable, std::nullopt}));
+    EXPECT_TRUE(BlanksSeparate({64, 255, Alphabet::kValues, std::nullopt}));
+    CalculationSettings raw{64, 10, Alphabet::kTable, std::nullopt};
+    raw.raw = true;
+    EXPECT_FALSE(BlanksSeparate(raw));
 }
 
 BatchOptions Options(std::string_view ops, int digits = 64, int radix = 10) {
@@ -126,9 +128,10 @@ TEST(RunBatch, EachLineShowsWhatItWouldShowAlone) {
         std::string expected;
         for (const std::string& line : c.lines) {
             input += line + "\n";
-            const auto fields = SplitBatchLine(line, BlanksSeparate(options.settings, false));
-            const ShownCalculation alone =
-                CalculateShown(fields->a, fields->b, options.settings, options.operations, false);
+            const auto fields = SplitBatchLine(line, BlanksSeparate(options.settings));
+            Calculator calculator(options.settings);
+            const CalculationOutcome& alone =
+                calculator.Calculate(fields->a, fields->b, options.operations);
             for (std::size_t i = 0; i < alone.results.size(); ++i) {
                 expected += (i > 0 ? "\t" : "") + alone.results[i].text;
             }

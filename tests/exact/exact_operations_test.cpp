@@ -9,7 +9,8 @@
 #include <random>
 #include <string>
 
-#include "calc/operand_text.h"
+#include "calc/number_writing.h"
+#include "calc/operand_record.h"
 #include "engine/internal/record_checks.h"
 #include "engine/radix_arithmetic.h"
 #include "exact/exact_reference.h"
@@ -291,7 +292,7 @@ TEST(ExactReference, OperationsAgreeWithExactValues) {
                               SameRecord(engine.Normalize(got), got)));
         const std::string wantedText =
             wanted.record && wanted.overflow == kNoOverflow ? ExpectedQuotientText(wanted) : "";
-        const std::string gotText = FormatQuotientText(got, quotient.cut, digitLimit);
+        const std::string gotText = TextFormOf(WrittenQuotient(got, quotient.cut));
         if (!agrees || (!wantedText.empty() && gotText != wantedText)) {
             fail("Divide",
                  Show(wanted, radix) + (wanted.cut ? " cut" : " exact") + " text " + wantedText,

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "calc/operand_text.h"
+#include "calc/written_number.h"
 #include "engine/internal/record_checks.h"
 
 namespace ravune {

@@ -7,8 +7,9 @@
 #include <random>
 #include <string>
 
-#include "calc/alphabet.h"
 #include "calc/expression.h"
+#include "calc/number_reading.h"
+#include "calc/number_writing.h"
 #include "engine/radix_arithmetic.h"
 #include "exact/exact_reference.h"
 

@@ -7,8 +7,9 @@
 #include <random>
 #include <string>
 
-#include "calc/alphabet.h"
-#include "calc/written_number.h"
+#include "calc/number_reading.h"
+#include "calc/number_writing.h"
+#include "calc/operand_record.h"
 #include "exact/exact_reference.h"
 #include "support/records.h"
 

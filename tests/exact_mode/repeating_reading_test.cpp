@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/exact/exact_value.h"
+#include "calc/sentences.h"
 #include "rational_text.h"
 
 namespace ravune {
@@ -39,7 +40,8 @@ TEST(RepeatingReading, ReadsTheValuesTheTextsStandFor) {
         SCOPED_TRACE(c.text);
         const RepeatingReading reading =
             ReadRepeatingNumber(c.text, c.alphabet, static_cast<std::uint8_t>(c.radix));
-        ASSERT_FALSE(reading.problem.has_value()) << reading.problem->Describe("here");
+        ASSERT_FALSE(reading.problem.has_value())
+            << NumberProblemSentence(*reading.problem, "here");
         EXPECT_TRUE(ValueOf(reading.number, static_cast<unsigned>(c.radix)) == Rational(c.value));
     }
 }
@@ -80,7 +82,7 @@ TEST(RepeatingReading, RefusesWhatIsNoNumberWithItsColumn) {
         const RepeatingReading reading =
             ReadRepeatingNumber(c.text, c.alphabet, static_cast<std::uint8_t>(c.radix));
         ASSERT_TRUE(reading.problem.has_value());
-        EXPECT_EQ(reading.problem->Describe("here"), c.problem);
+        EXPECT_EQ(NumberProblemSentence(*reading.problem, "here"), c.problem);
     }
 }
 

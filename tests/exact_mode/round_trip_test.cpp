@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/exact/exact_value.h"
+#include "calc/sentences.h"
 
 namespace ravune {
 
@@ -80,7 +81,7 @@ TEST(ExactRoundTrip, WrittenValuesReadBackAsTheSameRational) {
             ++cut;
             continue;
         }
-        ASSERT_FALSE(back.problem.has_value()) << back.problem->Describe("here");
+        ASSERT_FALSE(back.problem.has_value()) << NumberProblemSentence(*back.problem, "here");
         EXPECT_TRUE(ValueOf(back.number, radix) == value);
         // The written form is the one form of its value: writing what was read changes nothing.
         const auto again = ExpansionOf(ValueOf(back.number, radix), radix, budget);

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "calc/calculation.h"
-#include "calc/digit_table.h"
-#include "calc/operand_text.h"
+#include "calc/number_writing.h"
+#include "calc/operand_record.h"
 #include "calc/radix_range.h"
+#include "calc/sentences.h"
+#include "calc/visible_text.h"
 #include "engine/radix_arithmetic.h"
 #include "exact/exact_reference.h"
 #include "fuzz/fuzz_support.h"
@@ -20,83 +22,111 @@ namespace {
 
 std::string Quoted(std::string_view text) { return "\"" + ToVisibleText(text) + "\""; }
 
-std::string ExpectedText(const RadixNumber& result, std::int32_t digitLimit) {
+std::string ExpectedText(const RadixNumber& result) {
     return result.overflow != kNoOverflow ? kOverflowText
-                                          : FormatResultText(result, digitLimit, false);
+                                          : TextFormOf(WrittenResult(result, false));
+}
+
+std::string Completed(std::string_view text) {
+    std::string completed(text);
+    if (completed.find('.') == std::string::npos) completed += ".0";
+    return completed;
+}
+
+// The index of the first character of a text form that is no digit of the radix: every
+// character but a leading sign and the first '.' is one.
+std::optional<std::size_t> FirstNonDigit(std::string_view text, std::uint8_t radix) {
+    bool pointSeen = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i == 0 && (text[i] == '+' || text[i] == '-')) continue;
+        if (text[i] == '.' && !pointSeen) {
+            pointSeen = true;
+            continue;
+        }
+        if (DigitValueOf(text[i]) >= radix) return i;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput input(data, size);
-    CalculationRequest request;
-    request.radix = input.Byte();
-    request.digitLimit = input.Word() % 1101;
-    const std::uint8_t ticked = input.Byte();
-    for (std::size_t i = 0; i < kOperations.size(); ++i) request.ticked[i] = (ticked >> i & 1) != 0;
+    // The calculation as the window runs it: text-form operands, an empty one read as zero.
+    CalculationSettings settings{0, input.Byte()};
+    settings.digitLimit = input.Word() % 1101;
+    settings.raw = true;
+    settings.emptyIsZero = true;
+    const std::uint8_t tickedBits = input.Byte();
+    OperationChoice ticked;
+    for (const OperationEntry& entry : kOperations) {
+        ChosenFlag(ticked, entry.operation) =
+            (tickedBits >> static_cast<int>(entry.operation) & 1) != 0;
+    }
     const std::size_t lengthA = input.Word() % (input.Remaining() + 1);
-    request.a = std::string(input.Text(lengthA));
-    request.b = std::string(input.Rest());
+    const std::string textA(input.Text(lengthA));
+    const std::string textB(input.Rest());
 
-    const CalculationOutcome outcome = RunCalculation(request);
+    Calculator calculator(settings);
+    const CalculationOutcome& outcome = calculator.Calculate(textA, textB, ticked);
     const auto describe = [&] {
-        return "A " + Quoted(request.a) + " B " + Quoted(request.b) + " digit count " +
-               std::to_string(request.digitLimit) + " radix " + std::to_string(request.radix);
+        return "A " + Quoted(textA) + " B " + Quoted(textB) + " digit count " +
+               std::to_string(settings.digitLimit) + " radix " + std::to_string(settings.radix);
     };
-    Require(
-        outcome.a == CompleteOperandText(request.a) && outcome.b == CompleteOperandText(request.b),
-        "the outcome holds the completed operand texts", describe);
+    const auto tickedResultsCame = [&] {
+        std::size_t count = 0;
+        for (const OperationEntry& entry : kOperations) {
+            const bool chosen = IsChosen(ticked, entry.operation);
+            if (chosen != (outcome.Result(entry.operation) != nullptr)) return false;
+            count += chosen;
+        }
+        return count == outcome.results.size();
+    };
 
-    if (!IsCalculatorRadix(request.radix)) {
-        Require(!outcome.invalidDigit, "a radix below 2 stops no run on its digits", describe);
-        for (std::size_t i = 0; i < kOperations.size(); ++i) {
-            Require(outcome.results[i].has_value() == request.ticked[i] &&
-                        (!outcome.results[i] || outcome.results[i]->text == kOverflowText),
-                    "a radix below 2 gives OVERFLOW", describe);
+    const std::optional<std::size_t> badA = FirstNonDigit(textA, settings.radix);
+    const std::optional<std::size_t> badB = FirstNonDigit(textB, settings.radix);
+    const bool refused = IsCalculatorRadix(settings.radix) && (badA || badB);
+    Require(outcome.problem.has_value() == refused &&
+                (!refused || (outcome.problem->operand == (badA ? "A" : "B") &&
+                              outcome.problem->reading.column == *(badA ? badA : badB) + 1)),
+            "an invalid digit of A, else of B, stops the run", describe);
+    if (refused) {
+        Require(outcome.results.empty(), "a stopped run computes nothing", describe);
+        Require(!OperandProblemSentence(*outcome.problem).empty(), "an invalid digit is described",
+                describe);
+        return 0;
+    }
+    Require(TextFormOf(outcome.a) == Completed(textA) && TextFormOf(outcome.b) == Completed(textB),
+            "the outcome holds the completed operands", describe);
+    Require(tickedResultsCame(), "exactly the ticked operations give a text", describe);
+    if (!IsCalculatorRadix(settings.radix)) {
+        for (const CalculationResult& result : outcome.results) {
+            Require(result.text == kOverflowText, "a radix below 2 gives OVERFLOW", describe);
         }
         return 0;
     }
-    const auto badA = FindInvalidDigit(outcome.a, request.radix);
-    const auto badB = FindInvalidDigit(outcome.b, request.radix);
-    const bool refused = badA || badB;
-    Require(outcome.invalidDigit.has_value() == refused &&
-                (!refused ||
-                 (outcome.invalidDigit->operand == (badA ? 'A' : 'B') &&
-                  outcome.invalidDigit->character.position == (badA ? badA : badB)->position)),
-            "an invalid digit of A, else of B, stops the run", describe);
-    if (refused) {
-        for (const auto& result : outcome.results)
-            Require(!result, "a stopped run computes nothing", describe);
-        Require(!DescribeInvalidDigit(*outcome.invalidDigit, request.radix).empty(),
-                "an invalid digit is described", describe);
-        return 0;
-    }
-    for (std::size_t i = 0; i < kOperations.size(); ++i)
-        Require(outcome.results[i].has_value() == request.ticked[i],
-                "exactly the ticked operations give a text", describe);
     const auto text = [&outcome](Operation operation) -> std::optional<std::string> {
         if (!outcome.Result(operation)) return std::nullopt;
         return outcome.Result(operation)->text;
     };
 
-    const RadixArithmetic engine(request.digitLimit, request.radix);
-    const RadixNumber a = ParseOperandText(outcome.a, request.digitLimit);
-    const RadixNumber b = ParseOperandText(outcome.b, request.digitLimit);
+    const RadixArithmetic engine(settings.digitLimit, settings.radix);
+    const RadixNumber a = ReadToDigitCount(outcome.a, settings.digitLimit).record;
+    const RadixNumber b = ReadToDigitCount(outcome.b, settings.digitLimit).record;
     const bool usable =
-        request.radix != 0 && request.digitLimit >= 1 && request.digitLimit <= kMaxDigitLimit;
+        settings.radix != 0 && settings.digitLimit >= 1 && settings.digitLimit <= kMaxDigitLimit;
     const bool operandsFit = a.overflow == kNoOverflow && b.overflow == kNoOverflow;
     if (!usable || !operandsFit) {
-        for (const auto& got : outcome.results) {
-            Require(!got || got->text == kOverflowText,
-                    "an unusable engine or operand gives OVERFLOW",
-                    [&] { return describe() + "\ngot " + Quoted(got->text); });
+        for (const CalculationResult& got : outcome.results) {
+            Require(got.text == kOverflowText, "an unusable engine or operand gives OVERFLOW",
+                    [&] { return describe() + "\ngot " + Quoted(got.text); });
         }
         return 0;
     }
     const auto check = [&](const std::optional<std::string>& got, const char* operation,
                            const std::optional<RadixNumber>& expected) {
         if (!got || !expected) return;
-        const std::string wanted = ExpectedText(*expected, request.digitLimit);
+        const std::string wanted = ExpectedText(*expected);
         Require(*got == wanted, "the result text is the exact result's", [&] {
             return describe() + "\n" + operation + " wanted " + Quoted(wanted) + "\n got " +
                    Quoted(*got);

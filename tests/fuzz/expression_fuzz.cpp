@@ -4,9 +4,9 @@
 // then the expression's text.
 #include <string>
 
+#include "calc/character_names.h"
 #include "calc/expression.h"
-#include "calc/printable_text.h"
-#include "calc/utf8_text.h"
+#include "calc/visible_text.h"
 #include "fuzz/fuzz_support.h"
 
 namespace ravune {

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <string>
 
-#include "calc/digit_table.h"
-#include "calc/operand_text.h"
+#include "calc/number_reading.h"
+#include "calc/number_writing.h"
+#include "calc/operand_record.h"
+#include "calc/visible_text.h"
 #include "engine/internal/record_checks.h"
 #include "engine/radix_arithmetic.h"
 #include "exact/exact_reference.h"
@@ -22,8 +24,21 @@ constexpr unsigned kEvaluationRadix = 256;
 
 std::string Quoted(std::string_view text) { return "\"" + ToVisibleText(text) + "\""; }
 
+// A text form read to the digit count, as a calculation reads a completed operand.
+RadixNumber ReadText(std::string_view text, std::int32_t digitLimit) {
+    return ReadToDigitCount(WrittenNumberOfTextForm(text), digitLimit).record;
+}
+
+// The text with ".0" after it when it holds no point, as a calculation completes an operand.
+std::string Completed(std::string_view text) {
+    return TextFormOf(CompleteWrittenNumber(WrittenNumberOfTextForm(text)));
+}
+
 void CheckInvalidDigit(std::string_view text, std::uint8_t radix) {
-    const auto found = FindInvalidDigit(text, radix);
+    NumberReading read;
+    ReadRawNumberInto(text, radix, read);
+    const std::optional<std::size_t> found =
+        read.problem ? std::optional(read.problem->column - 1) : std::nullopt;
     bool pointSeen = false;
     std::optional<std::size_t> expected;
     for (std::size_t i = 0; i < text.size() && !expected; ++i) {
@@ -35,17 +50,14 @@ void CheckInvalidDigit(std::string_view text, std::uint8_t radix) {
         }
         if (DigitValueOf(c) >= radix) expected = i;
     }
-    Require(found.has_value() == expected.has_value() &&
-                (!found || (found->position == *expected &&
-                            found->code == static_cast<std::uint8_t>(text[*expected]))),
-            "FindInvalidDigit names the first character that is no digit", [&] {
-                return "text " + Quoted(text) + " radix " + std::to_string(radix) + " wanted " +
-                       (expected ? std::to_string(*expected) : "none") + " got " +
-                       (found ? std::to_string(found->position) : "none");
-            });
+    Require(found == expected, "ReadRawNumberInto names the first character that is no digit", [&] {
+        return "text " + Quoted(text) + " radix " + std::to_string(radix) + " wanted " +
+               (expected ? std::to_string(*expected) : "none") + " got " +
+               (found ? std::to_string(*found) : "none");
+    });
 }
 
-// What ParseOperandText must give for a text that holds a point.
+// What ReadText must give for a text that holds a point.
 RadixNumber ExpectedOperand(std::string_view text, std::int32_t digitLimit) {
     RadixNumber x = ZeroRecord();
     std::size_t k = 0;
@@ -115,9 +127,9 @@ void CheckReadingAnyText(std::string_view utf8) {
 }
 
 void CheckParseAndFormat(std::string_view text, std::int32_t digitLimit, bool dropLast) {
-    const RadixNumber parsed = ParseOperandText(text, digitLimit);
+    const RadixNumber parsed = ReadText(text, digitLimit);
     const RadixNumber expected = ExpectedOperand(text, digitLimit);
-    Require(SameRecord(parsed, expected), "ParseOperandText reads sign, digits and point", [&] {
+    Require(SameRecord(parsed, expected), "ReadToDigitCount reads sign, digits and point", [&] {
         return "text " + Quoted(text) + " digit count " + std::to_string(digitLimit) + "\nwanted " +
                DescribeExactly(expected, kEvaluationRadix) + "\ngot    " +
                DescribeExactly(parsed, kEvaluationRadix);
@@ -127,9 +139,9 @@ void CheckParseAndFormat(std::string_view text, std::int32_t digitLimit, bool dr
     // Normalize is a primitive that reads no radix, so any engine gives the canonical form.
     const RadixArithmetic engine(kMaxDigitLimit, 10);
     const RadixNumber canonical = engine.Normalize(parsed);
-    const std::string shown = FormatResultText(canonical, digitLimit, dropLast);
+    const std::string shown = TextFormOf(WrittenResult(canonical, dropLast));
     Require(shown == ExpectedResultText(canonical, dropLast),
-            "FormatResultText spells sign, digits, point and implied zeros", [&] {
+            "WrittenResult spells sign, digits, point and implied zeros", [&] {
                 return "record " + DescribeExactly(canonical, kEvaluationRadix) + " dropLast " +
                        std::to_string(dropLast) + "\nwanted " +
                        Quoted(ExpectedResultText(canonical, dropLast)) + "\ngot    " +
@@ -139,11 +151,11 @@ void CheckParseAndFormat(std::string_view text, std::int32_t digitLimit, bool dr
 
     // As a quotient (cut when dropLast came in set) the text hides the last digit where the
     // quotient is cut or that digit is 0, and always shows a digit.
-    const std::string quotient = FormatQuotientText(canonical, dropLast, digitLimit);
+    const std::string quotient = TextFormOf(WrittenQuotient(canonical, dropLast));
     const bool hidden = dropLast || canonical.digits[canonical.last] == 0;
     std::string wantedQuotient = ExpectedResultText(canonical, hidden);
     if (wantedQuotient.size() == 1) wantedQuotient += '0';
-    Require(quotient == wantedQuotient, "FormatQuotientText hides a cut or zero last digit", [&] {
+    Require(quotient == wantedQuotient, "WrittenQuotient hides a cut or zero last digit", [&] {
         return "record " + DescribeExactly(canonical, kEvaluationRadix) + " cut " +
                std::to_string(dropLast) + "\nwanted " + Quoted(wantedQuotient) + "\ngot    " +
                Quoted(quotient);
@@ -151,7 +163,7 @@ void CheckParseAndFormat(std::string_view text, std::int32_t digitLimit, bool dr
 
     // The shown text reads back as the same value when every digit fits the reader.
     if (dropLast || shown.size() > static_cast<std::size_t>(kMaxDigitLimit)) return;
-    const RadixNumber reread = ParseOperandText(CompleteOperandText(shown), kMaxDigitLimit);
+    const RadixNumber reread = ReadText(Completed(shown), kMaxDigitLimit);
     Require(reread.overflow == kNoOverflow &&
                 ExactValue(reread, kEvaluationRadix) == ExactValue(canonical, kEvaluationRadix) &&
                 reread.sign == canonical.sign,
@@ -174,7 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckInvalidDigit(text, radix);
     CheckReadingAnyText(text);
     CheckVisibleRoundTrip(text);
-    const std::string completed = CompleteOperandText(text);
+    const std::string completed = Completed(text);
     Require(completed.find('.') != std::string::npos &&
                 (completed == text || completed == std::string(text) + ".0"),
             "completion appends .0 to a text without a point, and only then",
@@ -182,7 +194,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckInvalidDigit(completed, radix);
     CheckParseAndFormat(completed, digitLimit, (flags & 1) != 0);
     // The raw text, point or not, must be read without harm.
-    const RadixNumber raw = ParseOperandText(text, digitLimit);
+    const RadixNumber raw = ReadText(text, digitLimit);
     Require(IsWellFormed(raw), "any text parses to a well-formed record",
             [&] { return "text " + Quoted(text); });
     return 0;

@@ -7,7 +7,7 @@
 
 #include "calc/exact/exact_expression.h"
 #include "calc/exact/exact_value.h"
-#include "calc/utf8_text.h"
+#include "calc/visible_text.h"
 #include "fuzz/fuzz_support.h"
 
 namespace ravune {

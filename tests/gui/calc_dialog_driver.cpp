@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "calc/digit_table.h"
+#include "calc/visible_text.h"
 
 int RunModal(QDialog& dialog, const std::function<void()>& script) {
     QTimer::singleShot(0, &dialog, [&dialog, &script] {

@@ -3,8 +3,10 @@
 #include <QEvent>
 #include <QStringList>
 #include <QTest>
+#include <QTextDocument>
 
 #include "calc/calculation.h"
+#include "calc/number_writing.h"
 #include "calc_dialog_driver.h"
 #include "dialog_test_case.h"
 
@@ -49,6 +51,15 @@ struct Results {
     }
 };
 
+// Types the digit count and the operands, ticks the product alone and presses Calculate.
+void CalculateProduct(QDialog& dlg, const QString& digits, const QString& a, const QString& b) {
+    TypeInto(dlg, kDigits, digits);
+    TypeInto(dlg, kA, a);
+    TypeInto(dlg, kB, b);
+    Click(dlg, kSelectProduct);
+    Click(dlg, kCalculate);
+}
+
 }  // namespace
 
 class CalculationRunTest : public DialogTestCase {
@@ -57,8 +68,8 @@ class CalculationRunTest : public DialogTestCase {
 private slots:
     void sumOnlyCompletesOperandsAndLeavesOtherResults();
     void statusIsPaintedWhileTheRunWorks();
-    void aRunShowsTheTextsOfRunCalculation_data();
-    void aRunShowsTheTextsOfRunCalculation();
+    void aRunShowsTheTextsOfTheCalculation_data();
+    void aRunShowsTheTextsOfTheCalculation();
     void refusedFieldEndsTheRun_data();
     void refusedFieldEndsTheRun();
     void digitCountAboveTheLimitBecomesTheLimit();
@@ -70,6 +81,8 @@ private slots:
     void tableCharacterReadsAsItsCode();
     void aCutOperandIsNamedInTheStatus_data();
     void aCutOperandIsNamedInTheStatus();
+    void eachCutIsToldWithItsOwnSign_data();
+    void eachCutIsToldWithItsOwnSign();
 };
 
 void CalculationRunTest::sumOnlyCompletesOperandsAndLeavesOtherResults() {
@@ -111,7 +124,7 @@ void CalculationRunTest::statusIsPaintedWhileTheRunWorks() {
     });
 }
 
-void CalculationRunTest::aRunShowsTheTextsOfRunCalculation_data() {
+void CalculationRunTest::aRunShowsTheTextsOfTheCalculation_data() {
     QTest::addColumn<QString>("digits");
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
@@ -148,20 +161,28 @@ void CalculationRunTest::aRunShowsTheTextsOfRunCalculation_data() {
         << "+/" << QStringList{"6.0", "0.0", "+6.0", "", "", overflow};
 }
 
-// The dialog shows exactly the texts of RunCalculation, which the command-line tool prints too;
+// The dialog shows exactly the texts of the calculation, which the command-line tool prints too;
 // a result wider than its field shows from its sign on.
-void CalculationRunTest::aRunShowsTheTextsOfRunCalculation() {
+void CalculationRunTest::aRunShowsTheTextsOfTheCalculation() {
     QFETCH(QString, digits);
     QFETCH(QString, a);
     QFETCH(QString, b);
     QFETCH(QString, ticks);
     QFETCH(QStringList, shown);
-    CalculationRequest request{a.toStdString(), b.toStdString(), digits.toInt(), 10};
-    for (std::size_t i = 0; i < kOperations.size(); ++i)
-        request.ticked[i] = ticks.contains(QLatin1Char(kOperations[i].symbol));
-    const CalculationOutcome outcome = RunCalculation(request);
-    QStringList wanted = {Shown(outcome.a), Shown(outcome.b)};
-    for (const auto& result : outcome.results) wanted << (result ? Shown(result->text) : QString());
+    CalculationSettings settings{digits.toInt(), 10};
+    settings.raw = true;
+    settings.emptyIsZero = true;
+    OperationChoice ticked;
+    for (const OperationEntry& entry : kOperations)
+        ChosenFlag(ticked, entry.operation) = ticks.contains(QLatin1Char(entry.symbol));
+    Calculator calculator(settings);
+    const CalculationOutcome& outcome =
+        calculator.Calculate(a.toStdString(), b.toStdString(), ticked);
+    QStringList wanted = {Shown(TextFormOf(outcome.a)), Shown(TextFormOf(outcome.b))};
+    for (const OperationEntry& entry : kOperations) {
+        const CalculationResult* result = outcome.Result(entry.operation);
+        wanted << (result ? Shown(result->text) : QString());
+    }
     QCOMPARE(wanted, shown);
 
     ravune::CalculatorDialog dlg;
@@ -445,11 +466,7 @@ void CalculationRunTest::aCutOperandIsNamedInTheStatus() {
     QFETCH(QString, product);
     ravune::CalculatorDialog dlg;
     RunModal(dlg, [&] {
-        TypeInto(dlg, kDigits, QStringLiteral("8"));
-        TypeInto(dlg, kA, a);
-        TypeInto(dlg, kB, b);
-        Click(dlg, kSelectProduct);
-        Click(dlg, kCalculate);
+        CalculateProduct(dlg, QStringLiteral("8"), a, b);
         QCOMPARE(FieldText(dlg, kProduct), product);
         QCOMPARE(FieldText(dlg, kStatus), status);
         QVERIFY2(LabelOf(dlg, kStatus)->width() >= LabelOf(dlg, kStatus)->sizeHint().width(),
@@ -463,4 +480,55 @@ void CalculationRunTest::aCutOperandIsNamedInTheStatus() {
 }
 
 QTEST_MAIN(CalculationRunTest)
+// The status line's tooltip says as what each cut operand is read, with that operand's own sign:
+// B's note was once built with A's sign, so that B = 1.23456 was "read as -1.234".
+void CalculationRunTest::eachCutIsToldWithItsOwnSign_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QString>("product");
+    const QString aNote = QStringLiteral("A has 6 digits; the digit count is 4, so it is read as ");
+    const QString bNote = QStringLiteral("B has 6 digits; the digit count is 4, so it is read as ");
+
+    QTest::newRow("B cut, A negative and B positive") << "-1"
+                                                      << "1.23456"
+                                                      << "B cut to 4 digits" << bNote + "1.234"
+                                                      << "-1.234";
+    QTest::newRow("B cut, A positive and B negative") << "1"
+                                                      << "-1.23456"
+                                                      << "B cut to 4 digits" << bNote + "-1.234"
+                                                      << "-1.234";
+    QTest::newRow("A and B cut, A negative")
+        << "-9.87654"
+        << "1.23456"
+        << "A and B cut to 4 digits" << aNote + "-9.876\n" + bNote + "1.234"
+        << "-12.18";
+    QTest::newRow("A and B cut, B negative")
+        << "9.87654"
+        << "-1.23456"
+        << "A and B cut to 4 digits" << aNote + "9.876\n" + bNote + "-1.234"
+        << "-12.18";
+    QTest::newRow("nothing cut, no note") << "-1"
+                                          << "1.234" << kReady << QString() << "-1.234";
+}
+
+void CalculationRunTest::eachCutIsToldWithItsOwnSign() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, status);
+    QFETCH(QString, notes);
+    QFETCH(QString, product);
+    ravune::CalculatorDialog dlg;
+    RunModal(dlg, [&] {
+        CalculateProduct(dlg, QStringLiteral("4"), a, b);
+        QCOMPARE(FieldText(dlg, kProduct), product);
+        QCOMPARE(FieldText(dlg, kStatus), status);
+        // The tooltip as its reader sees it: rich text shown as plain lines.
+        QTextDocument shown;
+        shown.setHtml(LabelOf(dlg, kStatus)->toolTip());
+        QCOMPARE(shown.toPlainText(), notes);
+    });
+}
+
 #include "calculation_run_test.moc"

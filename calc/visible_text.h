@@ -1,5 +1,6 @@
-// The visible digit table: one visible character for each of the 256 character codes,
-// used wherever a text is shown to a person or read from one.
+// Visible text: the digit table, one visible character for each of the 256 byte codes, used
+// wherever a text form is shown to a person or read from one; and the character boundaries of
+// UTF-8 text, for the columns and characters that messages name.
 #pragma once
 
 #include <cstddef>
@@ -42,5 +43,22 @@ bool IsAscii(std::string_view text);
 // Reads a UTF-8 text through the table. A character outside the table, or malformed UTF-8,
 // stops the reading and is reported with its position.
 VisibleTextReading BytesOfVisibleText(std::string_view utf8);
+
+// Whether a byte begins a character, that is, is no continuation byte.
+inline bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+// The characters of a text, each counted at the byte that begins it.
+inline std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (char c : text) count += StartsCharacter(c);
+    return count;
+}
+
+// The index just past the character that begins at byte i (i < text.size()).
+inline std::size_t CharacterEnd(std::string_view text, std::size_t i) {
+    std::size_t end = i + 1;
+    while (end < text.size() && !StartsCharacter(text[end])) ++end;
+    return end;
+}
 
 }  // namespace ravune

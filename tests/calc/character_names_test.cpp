@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "calc/printable_text.h"
+#include "calc/character_names.h"
 
 namespace ravune {
 

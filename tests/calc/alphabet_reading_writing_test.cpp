@@ -3,7 +3,9 @@
 
 #include <string>
 
-#include "calc/alphabet.h"
+#include "calc/number_reading.h"
+#include "calc/number_writing.h"
+#include "calc/sentences.h"
 
 namespace ravune {
 
@@ -46,7 +48,7 @@ TEST(Alphabet, WritesAndReadsBack) {
         EXPECT_EQ(WriteNumber(c.number, c.alphabet), c.text);
         const NumberReading back =
             ReadAlphabetNumber(c.text, c.alphabet, static_cast<std::uint8_t>(c.radix));
-        ASSERT_FALSE(back.problem.has_value()) << back.problem->Describe("here");
+        ASSERT_FALSE(back.problem.has_value()) << NumberProblemSentence(*back.problem, "here");
         EXPECT_EQ(back.number.sign, c.number.sign);
         EXPECT_EQ(back.number.digits, c.number.digits);
         EXPECT_EQ(back.number.point, c.number.point);
@@ -91,7 +93,8 @@ TEST(Alphabet, RefusesWithTheColumnOfWhatIsNoNumber) {
         const NumberReading reading =
             ReadAlphabetNumber(c.text, c.alphabet, static_cast<std::uint8_t>(c.radix));
         ASSERT_TRUE(reading.problem.has_value());
-        EXPECT_EQ(reading.problem->Describe("column " + std::to_string(reading.problem->column)),
+        EXPECT_EQ(NumberProblemSentence(*reading.problem,
+                                        "column " + std::to_string(reading.problem->column)),
                   c.problem);
     }
 }

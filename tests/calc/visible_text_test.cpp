@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "calc/digit_table.h"
+#include "calc/visible_text.h"
 
 namespace ravune {
 

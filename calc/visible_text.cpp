@@ -1,5 +1,5 @@
 // The visible digit table: one visible character for each of the 256 character codes.
-#include "calc/digit_table.h"
+#include "calc/visible_text.h"
 
 #include <array>
 #include <cstring>

@@ -1,5 +1,6 @@
-// Input text as a message shows it on a terminal: nothing in it acts instead of showing, and a
-// long text is quoted in part, around the place the message names.
+// How messages show what a person typed: one character by its name, so that a blank or
+// another invisible character is never printed bare, and a text as it shows on a terminal,
+// nothing in it acting instead of showing, a long one quoted in part.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +8,14 @@
 #include <string_view>
 
 namespace ravune {
+
+// "the blank", "the tab", "the invisible character U+200B" for a character that shows nothing
+// (a control character, a space other than the blank, a zero-width or format character), and
+// "the character X" for any other; `character` is one UTF-8 character, or one byte that is none.
+std::string NameOfCharacter(std::string_view character);
+
+// The same name with a capital letter, to begin a sentence with.
+std::string CapitalNameOfCharacter(std::string_view character);
 
 // The characters of `text` (UTF-8, columns counted at the bytes that begin a character), each
 // as itself or, where it would act instead of showing, as a visible stand-in in its place, one

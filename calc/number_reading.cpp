@@ -1,23 +1,37 @@
-// Alphabets: reading and writing the digits of a number as a person types and reads them.
-#include "calc/alphabet.h"
+// Reading a number: from the text form, and from a text in an alphabet as a person types it.
+#include "calc/number_reading.h"
 
 #include <algorithm>
-#include <array>
-#include <cassert>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
-#include "calc/character_name.h"
-#include "calc/digit_table.h"
-#include "calc/operand_text.h"
-#include "calc/utf8_text.h"
+#include "calc/character_names.h"
+#include "calc/visible_text.h"
 
 namespace ravune {
 
 namespace {
 
-constexpr int kLettersRadix = 36;
+// The text form's reading into `number`, whose digit storage is reused: one plain loop on each
+// side of the point, which the compiler vectorises.
+void ReadTextFormInto(std::string_view text, WrittenNumber& number) {
+    number.sign = 0;
+    number.point.reset();
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        number.sign = text[0];
+        text.remove_prefix(1);
+    }
+    const std::size_t point = std::min(text.find('.'), text.size());
+    const std::size_t after = point < text.size() ? point + 1 : text.size();
+    // Room for the 0 that completion writes after a number without a point.
+    number.digits.reserve(point + (text.size() - after) + 1);
+    number.digits.resize(point + (text.size() - after));
+    std::uint8_t* out = number.digits.data();
+    for (std::size_t i = 0; i < point; ++i) out[i] = DigitValueOf(text[i]);
+    out += point;
+    for (std::size_t i = after; i < text.size(); ++i) *out++ = DigitValueOf(text[i]);
+    if (point < text.size()) number.point = point;
+}
 
 std::string Hex(char32_t character) {
     char name[16];
@@ -140,40 +154,6 @@ void ReadLetters(std::string_view text, std::uint8_t radix, NumberReading& readi
 
 bool IsDecimal(char c) { return c >= '0' && c <= '9'; }
 
-// The character of each letters digit, 0-9 then A-Z.
-constexpr char kLetterDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-
-// The character of a letters digit by arithmetic, which a loop runs on whole vectors.
-constexpr char LetterOfDigit(std::uint8_t digit) {
-    return static_cast<char>('0' + digit + (digit > 9 ? 'A' - '0' - 10 : 0));
-}
-
-constexpr bool AgreesWithLetterDigits() {
-    for (std::uint8_t digit = 0; digit < kLettersRadix; ++digit) {
-        if (LetterOfDigit(digit) != kLetterDigits[digit]) return false;
-    }
-    return true;
-}
-static_assert(AgreesWithLetterDigits());
-
-// The decimal text of each digit value, so that writing a digit is a copy, not a conversion.
-struct DecimalValue {
-    char characters[3];
-    std::uint8_t length;
-};
-constexpr std::array<DecimalValue, 256> kDecimalValues = [] {
-    std::array<DecimalValue, 256> table{};
-    for (int value = 0; value < 256; ++value) {
-        DecimalValue& written = table[static_cast<std::size_t>(value)];
-        int length = 0;
-        if (value >= 100) written.characters[length++] = static_cast<char>('0' + value / 100);
-        if (value >= 10) written.characters[length++] = static_cast<char>('0' + value / 10 % 10);
-        written.characters[length++] = static_cast<char>('0' + value % 10);
-        written.length = static_cast<std::uint8_t>(length);
-    }
-    return table;
-}();
-
 // Digit values separated by ':', with at most one '.' between two runs of them: "1:23.4:5",
 // ".30", "7.", "-0:1".
 void ReadValues(std::string_view text, std::uint8_t radix, NumberReading& reading) {
@@ -225,18 +205,12 @@ void ReadValues(std::string_view text, std::uint8_t radix, NumberReading& readin
         fail(CapitalNameOfCharacter(CharacterAt(text, i)), "is not part of a number");
 }
 
-std::string TableDigit(std::uint8_t value) {
-    if (value == 240) return "(space)";
-    return EncodeUtf8(VisibleCharacter(static_cast<std::uint8_t>(CharacterOfDigit(value))));
-}
-
 }  // namespace
 
-std::optional<Alphabet> AlphabetNamed(std::string_view name) {
-    if (name == "table") return Alphabet::kTable;
-    if (name == "letters") return Alphabet::kLetters;
-    if (name == "values") return Alphabet::kValues;
-    return std::nullopt;
+WrittenNumber WrittenNumberOfTextForm(std::string_view text) {
+    WrittenNumber number;
+    ReadTextFormInto(text, number);
+    return number;
 }
 
 void ReadRawNumberInto(std::string_view bytes, std::uint8_t radix, NumberReading& reading) {
@@ -261,34 +235,6 @@ void ReadRawNumberInto(std::string_view bytes, std::uint8_t radix, NumberReading
     }
 }
 
-NumberReading ReadRawNumber(std::string_view bytes, std::uint8_t radix) {
-    NumberReading reading;
-    ReadRawNumberInto(bytes, radix, reading);
-    return reading;
-}
-
-std::string_view NameOf(Alphabet alphabet) {
-    switch (alphabet) {
-        case Alphabet::kTable:
-            return "table";
-        case Alphabet::kLetters:
-            return "letters";
-        case Alphabet::kValues:
-            return "values";
-    }
-    return "table";
-}
-
-int LargestRadixOf(Alphabet alphabet) {
-    return alphabet == Alphabet::kLetters ? kLettersRadix : 255;
-}
-
-std::string NumberProblem::Describe(std::string_view where) const {
-    std::string text = subject + " at " + std::string(where);
-    if (!complaint.empty()) text += " " + complaint;
-    return text + ".";
-}
-
 void ReadAlphabetNumberInto(std::string_view text, Alphabet alphabet, std::uint8_t radix,
                             NumberReading& reading) {
     switch (alphabet) {
@@ -305,81 +251,6 @@ NumberReading ReadAlphabetNumber(std::string_view text, Alphabet alphabet, std::
     NumberReading reading;
     ReadAlphabetNumberInto(text, alphabet, radix, reading);
     return reading;
-}
-
-void WriteNumberInto(const WrittenNumber& number, Alphabet alphabet, std::string& text) {
-    if (alphabet == Alphabet::kTable) {
-        WriteTextFormInto(number, text);
-        MakeVisible(text);
-        return;
-    }
-    const bool values = alphabet == Alphabet::kValues;
-    const std::size_t count = number.digits.size();
-    const std::size_t point = number.point.value_or(count + 1);
-    // Room for the sign, each digit's text with the mark in front of it and a trailing point;
-    // the text is written through a pointer and cut to its length at the end.
-    text.assign(2 + count * (values ? 4 : 1), '\0');
-    char* out = text.data();
-    if (number.sign != 0) *out++ = number.sign;
-    if (!values) {
-        // A character a digit through the table, in one plain loop on each side of the point.
-        const auto letters = [&](std::size_t from, std::size_t to) {
-            // Through local pointers, which no store of a character can change.
-            const std::uint8_t* digits = number.digits.data() + from;
-            char* at = out;
-            for (std::size_t i = 0; i < to - from; ++i) {
-                assert(digits[i] < kLettersRadix);
-                at[i] = LetterOfDigit(digits[i]);
-            }
-            out += to - from;
-        };
-        letters(0, std::min(point, count));
-        if (point <= count) *out++ = '.';
-        letters(std::min(point, count), count);
-        text.resize(static_cast<std::size_t>(out - text.data()));
-        return;
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint8_t d = number.digits[i];
-        if (i == point) {
-            *out++ = '.';
-        } else if (i > 0) {
-            *out++ = ':';
-        }
-        const DecimalValue& written = kDecimalValues[d];
-        std::memcpy(out, written.characters, sizeof written.characters);
-        out += written.length;
-    }
-    if (point == count) *out++ = '.';
-    text.resize(static_cast<std::size_t>(out - text.data()));
-}
-
-std::string WriteNumber(const WrittenNumber& number, Alphabet alphabet) {
-    std::string text;
-    WriteNumberInto(number, alphabet, text);
-    return text;
-}
-
-std::string DigitsOfRadixText(std::uint8_t radix, Alphabet alphabet) {
-    if (alphabet == Alphabet::kValues) return "0 to " + std::to_string(radix - 1);
-    const auto digit = [alphabet](std::uint8_t value) {
-        if (alphabet == Alphabet::kTable) return TableDigit(value);
-        return std::string(1, static_cast<char>(value < 10 ? '0' + value : 'A' + (value - 10)));
-    };
-    std::string text;
-    const int shownInFull = radix <= 40 ? radix : 16;
-    for (int value = 0; value < shownInFull; ++value) {
-        if (value > 0) text += ' ';
-        text += digit(static_cast<std::uint8_t>(value));
-    }
-    if (shownInFull < radix) {
-        text += " …";
-        for (int value = radix - 3; value < radix; ++value) {
-            text +=
-                ' ' + digit(static_cast<std::uint8_t>(value)) + " (" + std::to_string(value) + ")";
-        }
-    }
-    return text;
 }
 
 }  // namespace ravune

@@ -1,7 +1,10 @@
-// Completion, parsing and formatting of operand and result texts, and the digit check.
+// Completion of operands, their reading to the digit count, the written form of results and the
+// digit check of a text form.
 #include <gtest/gtest.h>
 
-#include "calc/operand_text.h"
+#include "calc/number_reading.h"
+#include "calc/number_writing.h"
+#include "calc/operand_record.h"
 #include "calc/written_number.h"
 #include "support/records.h"
 
@@ -9,17 +12,33 @@ namespace ravune {
 
 namespace {
 
-TEST(CompleteOperandText, AppendsAPointOnlyWhenThereIsNone) {
+// A text form read to the digit count, as a calculation reads a completed operand.
+RadixNumber ReadText(std::string_view text, std::int32_t digitLimit) {
+    return ReadToDigitCount(WrittenNumberOfTextForm(text), digitLimit).record;
+}
+
+std::string ResultText(const RadixNumber& result, bool dropLast) {
+    return TextFormOf(WrittenResult(result, dropLast));
+}
+
+std::string QuotientText(const RadixNumber& quotient, bool cut) {
+    return TextFormOf(WrittenQuotient(quotient, cut));
+}
+
+TEST(CompleteWrittenNumber, AppendsAPointOnlyWhenThereIsNone) {
     static const struct {
         const char* text;
         const char* completed;
     } cases[] = {
         {"-7", "-7.0"}, {"", ".0"}, {"-", "-.0"}, {"5.", "5."}, {"1.2.3", "1.2.3"}, {"12", "12.0"},
     };
-    for (const auto& c : cases) EXPECT_EQ(CompleteOperandText(c.text), c.completed) << c.text;
+    for (const auto& c : cases) {
+        EXPECT_EQ(TextFormOf(CompleteWrittenNumber(WrittenNumberOfTextForm(c.text))), c.completed)
+            << c.text;
+    }
 }
 
-TEST(ParseOperandText, ReadsSignDigitsAndPoint) {
+TEST(ReadToDigitCount, ReadsSignDigitsAndPoint) {
     static const struct {
         const char* text;
         int digitLimit;
@@ -55,12 +74,12 @@ TEST(ParseOperandText, ReadsSignDigitsAndPoint) {
         std::string text = c.text;
         text = text.substr(0, text.find(' '));
         SCOPED_TRACE(c.text);
-        const RadixNumber parsed = ParseOperandText(text, c.digitLimit);
+        const RadixNumber parsed = ReadText(text, c.digitLimit);
         EXPECT_TRUE(SameRecord(parsed, c.expected)) << Describe(parsed);
     }
 }
 
-TEST(ParseOperandText, AnOperandWhoseIntegerDigitIsCutDoesNotFit) {
+TEST(ReadToDigitCount, AnOperandWhoseIntegerDigitIsCutDoesNotFit) {
     static const struct {
         const char* text;
         int digitLimit;
@@ -69,7 +88,7 @@ TEST(ParseOperandText, AnOperandWhoseIntegerDigitIsCutDoesNotFit) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const RadixNumber parsed = ParseOperandText(c.text, c.digitLimit);
+        const RadixNumber parsed = ReadText(c.text, c.digitLimit);
         EXPECT_EQ(parsed.overflow, kOperandDoesNotFit);
         EXPECT_TRUE(SameRecord(parsed, [] {
             RadixNumber zero = MakeRecord({0}, 1);
@@ -79,16 +98,16 @@ TEST(ParseOperandText, AnOperandWhoseIntegerDigitIsCutDoesNotFit) {
     }
 }
 
-TEST(ParseOperandText, TakesAtMostTheLargestLimitIn) {
+TEST(ReadToDigitCount, TakesAtMostTheLargestLimitIn) {
     const std::string text(2000, '1');
-    const RadixNumber parsed = ParseOperandText(text + ".0", 5000);
+    const RadixNumber parsed = ReadText(text + ".0", 5000);
     EXPECT_EQ(parsed.overflow, kOperandDoesNotFit);
-    const RadixNumber fraction = ParseOperandText("." + text, 5000);
+    const RadixNumber fraction = ReadText("." + text, 5000);
     EXPECT_EQ(fraction.last, kMaxDigitLimit - 1);
     EXPECT_EQ(fraction.point, 0);
 }
 
-TEST(FormatResultText, WritesSignDigitsAndPoint) {
+TEST(WrittenResult, WritesSignDigitsAndPoint) {
     static const struct {
         const char* name;
         RadixNumber record;
@@ -114,20 +133,20 @@ TEST(FormatResultText, WritesSignDigitsAndPoint) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FormatResultText(c.record, c.digitLimit, c.dropLast), c.expected);
+        EXPECT_EQ(ResultText(c.record, c.dropLast), c.expected);
     }
 }
 
-TEST(FormatResultText, TheLongestResultHasDigitLimitPlusTwoCharacters) {
+TEST(WrittenResult, TheLongestResultHasDigitLimitPlusTwoCharacters) {
     std::vector<int> digits(1024, 9);
-    const std::string text = FormatResultText(MakeRecord(digits, 512, '-'), 1024, false);
+    const std::string text = ResultText(MakeRecord(digits, 512, '-'), false);
     EXPECT_EQ(text.size(), 1026u);
     EXPECT_EQ(text[513], '.');
 }
 
 // A quotient hides its last digit only where it is cut or that digit is 0, and a text left
 // without a digit reads as the zero it is.
-TEST(FormatQuotientText, HidesACutOrZeroLastDigit) {
+TEST(WrittenQuotient, HidesACutOrZeroLastDigit) {
     static const struct {
         const char* name;
         RadixNumber record;
@@ -143,11 +162,11 @@ TEST(FormatQuotientText, HidesACutOrZeroLastDigit) {
         {"the zero record exact", MakeRecord({0}, 1, '-'), false, "-0"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FormatQuotientText(c.record, c.cut, 64), c.expected) << c.name;
+        EXPECT_EQ(QuotientText(c.record, c.cut), c.expected) << c.name;
     }
 }
 
-TEST(FindInvalidDigit, FindsTheFirstCharacterOutsideTheRadix) {
+TEST(ReadRawNumberInto, FindsTheFirstCharacterOutsideTheRadix) {
     static const struct {
         const char* text;
         int radix;
@@ -163,18 +182,19 @@ TEST(FindInvalidDigit, FindsTheFirstCharacterOutsideTheRadix) {
         {"9.0", 9, 0},
         {"8.0", 9, -1},
         {"0.0", 1, -1},
-        {"0.0", 0, 0},
         {"1 2", 200, 1},  // a blank is the digit 240
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " radix " + std::to_string(c.radix));
-        const auto found = FindInvalidDigit(c.text, static_cast<std::uint8_t>(c.radix));
+        NumberReading read;
+        ReadRawNumberInto(c.text, static_cast<std::uint8_t>(c.radix), read);
         if (c.position < 0) {
-            EXPECT_FALSE(found.has_value());
+            EXPECT_FALSE(read.problem.has_value());
         } else {
-            ASSERT_TRUE(found.has_value());
-            EXPECT_EQ(found->position, static_cast<std::size_t>(c.position));
-            EXPECT_EQ(found->code, static_cast<std::uint8_t>(c.text[c.position]));
+            ASSERT_TRUE(read.problem.has_value());
+            EXPECT_EQ(read.problem->column, static_cast<std::size_t>(c.position) + 1);
+            EXPECT_EQ(read.problem->complaint,
+                      "is not a digit of radix " + std::to_string(c.radix));
         }
     }
 }
@@ -204,23 +224,6 @@ TEST(ParseOperandTextInRadix, ReadsAsTheWrittenNumberDoes) {
     EXPECT_FALSE(ParseOperandTextInRadix("12.3", 64, 3, read));
     EXPECT_FALSE(ParseOperandTextInRadix("1.2.3", 64, 200, read));  // the second point is 254
     EXPECT_TRUE(ParseOperandTextInRadix("12.2", 64, 3, read));
-}
-
-// The calculation's short way from an operand text to its reading must give the record and
-// what the reading left out as the long way through a written number does, completed or not.
-TEST(ReadTextFormToDigitCount, ReadsAsTheWrittenNumberDoes) {
-    for (const char* text : kReadTexts) {
-        for (int digitLimit : {1, 2, 3, 4, 6, 8, 1024}) {
-            SCOPED_TRACE(std::string(text) + " at " + std::to_string(digitLimit));
-            const OperandRecord shortWay = ReadTextFormToDigitCount(text, digitLimit);
-            const OperandRecord longWay =
-                ReadToDigitCount(WrittenNumberOfTextForm(text), digitLimit);
-            EXPECT_TRUE(SameRecord(shortWay.record, longWay.record)) << Describe(shortWay.record);
-            EXPECT_EQ(shortWay.digits, longWay.digits);
-            EXPECT_EQ(shortWay.integerDigits, longWay.integerDigits);
-            EXPECT_EQ(shortWay.cut, longWay.cut);
-        }
-    }
 }
 
 }  // namespace

@@ -1,0 +1,150 @@
+// Writing a number: as its text form, and in an alphabet for a person to read.
+#include "calc/number_writing.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstring>
+
+#include "calc/visible_text.h"
+
+namespace ravune {
+
+// One plain loop on each side of the point, which the compiler vectorises.
+void WriteTextFormInto(const WrittenNumber& number, std::string& text) {
+    const std::size_t count = number.digits.size();
+    const std::size_t point = std::min(number.point.value_or(count), count);
+    text.assign((number.sign != 0 ? 1 : 0) + count + (number.point ? 1 : 0), '.');
+    char* out = text.data();
+    if (number.sign != 0) *out++ = number.sign;
+    const std::uint8_t* digits = number.digits.data();
+    for (std::size_t i = 0; i < point; ++i) out[i] = CharacterOfDigit(digits[i]);
+    out += point + (number.point ? 1 : 0);  // past the '.' the text was made of
+    for (std::size_t i = point; i < count; ++i) *out++ = CharacterOfDigit(digits[i]);
+}
+
+std::string TextFormOf(const WrittenNumber& number) {
+    std::string text;
+    WriteTextFormInto(number, text);
+    return text;
+}
+
+namespace {
+
+// The character of each letters digit, 0-9 then A-Z.
+constexpr char kLetterDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// The character of a letters digit by arithmetic, which a loop runs on whole vectors.
+constexpr char LetterOfDigit(std::uint8_t digit) {
+    return static_cast<char>('0' + digit + (digit > 9 ? 'A' - '0' - 10 : 0));
+}
+
+constexpr bool AgreesWithLetterDigits() {
+    for (std::uint8_t digit = 0; digit < LargestRadixOf(Alphabet::kLetters); ++digit) {
+        if (LetterOfDigit(digit) != kLetterDigits[digit]) return false;
+    }
+    return true;
+}
+static_assert(AgreesWithLetterDigits());
+
+// The decimal text of each digit value, so that writing a digit is a copy, not a conversion.
+struct DecimalValue {
+    char characters[3];
+    std::uint8_t length;
+};
+constexpr std::array<DecimalValue, 256> kDecimalValues = [] {
+    std::array<DecimalValue, 256> table{};
+    for (int value = 0; value < 256; ++value) {
+        DecimalValue& written = table[static_cast<std::size_t>(value)];
+        int length = 0;
+        if (value >= 100) written.characters[length++] = static_cast<char>('0' + value / 100);
+        if (value >= 10) written.characters[length++] = static_cast<char>('0' + value / 10 % 10);
+        written.characters[length++] = static_cast<char>('0' + value % 10);
+        written.length = static_cast<std::uint8_t>(length);
+    }
+    return table;
+}();
+
+std::string TableDigit(std::uint8_t value) {
+    if (value == 240) return "(space)";
+    return EncodeUtf8(VisibleCharacter(static_cast<std::uint8_t>(CharacterOfDigit(value))));
+}
+
+}  // namespace
+
+void WriteNumberInto(const WrittenNumber& number, Alphabet alphabet, std::string& text) {
+    if (alphabet == Alphabet::kTable) {
+        WriteTextFormInto(number, text);
+        MakeVisible(text);
+        return;
+    }
+    const bool values = alphabet == Alphabet::kValues;
+    const std::size_t count = number.digits.size();
+    const std::size_t point = number.point.value_or(count + 1);
+    // Room for the sign, each digit's text with the mark in front of it and a trailing point;
+    // the text is written through a pointer and cut to its length at the end.
+    text.assign(2 + count * (values ? 4 : 1), '\0');
+    char* out = text.data();
+    if (number.sign != 0) *out++ = number.sign;
+    if (!values) {
+        // A character a digit through the table, in one plain loop on each side of the point.
+        const auto letters = [&](std::size_t from, std::size_t to) {
+            // Through local pointers, which no store of a character can change.
+            const std::uint8_t* digits = number.digits.data() + from;
+            char* at = out;
+            for (std::size_t i = 0; i < to - from; ++i) {
+                assert(digits[i] < LargestRadixOf(Alphabet::kLetters));
+                at[i] = LetterOfDigit(digits[i]);
+            }
+            out += to - from;
+        };
+        letters(0, std::min(point, count));
+        if (point <= count) *out++ = '.';
+        letters(std::min(point, count), count);
+        text.resize(static_cast<std::size_t>(out - text.data()));
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t d = number.digits[i];
+        if (i == point) {
+            *out++ = '.';
+        } else if (i > 0) {
+            *out++ = ':';
+        }
+        const DecimalValue& written = kDecimalValues[d];
+        std::memcpy(out, written.characters, sizeof written.characters);
+        out += written.length;
+    }
+    if (point == count) *out++ = '.';
+    text.resize(static_cast<std::size_t>(out - text.data()));
+}
+
+std::string WriteNumber(const WrittenNumber& number, Alphabet alphabet) {
+    std::string text;
+    WriteNumberInto(number, alphabet, text);
+    return text;
+}
+
+std::string DigitsOfRadixText(std::uint8_t radix, Alphabet alphabet) {
+    if (alphabet == Alphabet::kValues) return "0 to " + std::to_string(radix - 1);
+    const auto digit = [alphabet](std::uint8_t value) {
+        if (alphabet == Alphabet::kTable) return TableDigit(value);
+        return std::string(1, static_cast<char>(value < 10 ? '0' + value : 'A' + (value - 10)));
+    };
+    std::string text;
+    const int shownInFull = radix <= 40 ? radix : 16;
+    for (int value = 0; value < shownInFull; ++value) {
+        if (value > 0) text += ' ';
+        text += digit(static_cast<std::uint8_t>(value));
+    }
+    if (shownInFull < radix) {
+        text += " …";
+        for (int value = radix - 3; value < radix; ++value) {
+            text +=
+                ' ' + digit(static_cast<std::uint8_t>(value)) + " (" + std::to_string(value) + ")";
+        }
+    }
+    return text;
+}
+
+}  // namespace ravune
