@@ -37,6 +37,7 @@ struct OverflowRule {
         kRadixUnusable,             // radix `value` is none the calculator computes in
         kDigitCountUnusable,        // the digit count `value` is not 1 to the largest
         kEngineCode,                // the engine refused it with the code `value`
+        kExactResultDigits,         // exact mode: the result has more than `value` digits
     };
     Kind kind = Kind::kNone;
     std::int64_t needed = 0;
@@ -103,6 +104,22 @@ struct AlphabetNote {
     std::string valuesText;    // the number as digit values write it
 };
 
+// How long a repeating part is that exact mode's digit count cut.
+struct RepeatingPartLength {
+    std::size_t before = 0;  // the digits in front of it, before the point and after
+    // Its digits; nothing when it has more than the most digits exact mode writes less
+    // `before`, so that no digit count writes it whole.
+    std::optional<std::size_t> digits;
+    // The least digit count that writes the value whole; every larger one does too.
+    std::size_t WholeAt() const { return before + digits.value_or(0); }
+};
+
+// A repeating part that exact mode's digit count cut ("..."), measured when the settings ask
+// (CalculationSettings::measureCutPeriods); RepeatingPartSentence words it.
+struct CutRepeatingPart {
+    std::optional<RepeatingPartLength> length;
+};
+
 // One chosen operation's result.
 struct CalculationResult {
     Operation operation;
@@ -111,6 +128,7 @@ struct CalculationResult {
     // mode for a result with a repeating part or one cut short.
     std::optional<WrittenNumber> number;
     std::optional<OverflowReason> overflow;  // why it is refused, when the settings explain
+    std::optional<CutRepeatingPart> cutRepeatingPart = std::nullopt;  // exact mode's
 
     std::string_view Label() const { return EntryOf(operation).label; }
     bool Refused() const { return text == kOverflowText; }
@@ -149,6 +167,14 @@ struct ExpressionResult {
     // which is zero at every count.
     std::optional<OverflowReason> overflow;
     std::vector<ExpressionNumberCut> cuts;  // the numbers read, in order, that lost a digit
+    std::optional<CutRepeatingPart> cutRepeatingPart;  // exact mode's
+};
+
+// A number converted, as shown.
+struct ConvertedNumber {
+    std::string text;
+    std::optional<CutRepeatingPart> cutRepeatingPart;         // exact mode's
+    std::optional<AlphabetNote> alphabetNote = std::nullopt;  // the digit table read values
 };
 
 }  // namespace ravune
