@@ -83,6 +83,8 @@ std::string RuleSentence(const OverflowRule& rule) {
                    std::to_string(kLargestDigitCount);
         case Kind::kEngineCode:
             return "the engine refused it (code " + std::to_string(rule.value) + ")";
+        case Kind::kExactResultDigits:
+            return "it has more than " + std::to_string(rule.value) + " digits";
     }
     return {};
 }
@@ -144,6 +146,12 @@ std::string OverflowSentence(const OverflowReason& reason, std::string_view subj
     sentence.reserve(subject.size() + rule.size() + countName.size() + 96);
     sentence.append(subject);
     if (reason.settingsRefused) return sentence.append(": ").append(rule);
+    // No digit count changes it.
+    if (reason.rule.kind == OverflowRule::Kind::kExactResultDigits) {
+        return sentence.append(" has more than ")
+            .append(std::to_string(reason.rule.value))
+            .append(" digits");
+    }
     if (reason.zeroDivisor) {
         sentence.append(": division by zero");
         if (rule.empty()) return sentence;
@@ -191,6 +199,18 @@ std::string OverflowSentence(const OverflowReason& reason, std::string_view subj
             .append(1, ')');
     }
     return sentence;
+}
+
+std::string RepeatingPartSentence(const RepeatingPartLength& length, std::string_view subject,
+                                  std::string_view countName) {
+    const std::string start = "the repeating part of " + std::string(subject) + " has ";
+    if (!length.digits) {
+        return start + "more than " +
+               std::to_string(static_cast<std::size_t>(kLargestExactDigitCount) - length.before) +
+               " digits; exact mode writes at most " + std::to_string(kLargestExactDigitCount);
+    }
+    return start + Count(static_cast<std::int64_t>(*length.digits), "digit", "digits") + "; " +
+           std::string(countName) + std::to_string(length.WholeAt()) + " or more writes it whole";
 }
 
 std::string OverflowSentence(const OverflowReason& reason, std::string_view countName) {
