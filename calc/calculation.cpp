@@ -121,7 +121,6 @@ struct Calculator::Work {
     // Made at the first expression, and kept for the next.
     std::optional<ExpressionEvaluator> evaluator;
     ExpressionResult expression;
-    std::optional<AlphabetNote> conversionNote;
 };
 
 Calculator::Calculator(const CalculationSettings& settings)
@@ -149,20 +148,15 @@ const CalculationOutcome& Calculator::Calculate(std::string_view a, std::string_
     return outcome;
 }
 
-Result<std::string, OperandProblem> Calculator::Convert(std::string_view number) {
+Result<ConvertedNumber, OperandProblem> Calculator::Convert(std::string_view number) {
     const CalculationSettings& settings = work_->settings;
-    Result<std::string, OperandProblem> converted = ConvertAsRead(number);
-    work_->conversionNote.reset();
+    Result<ConvertedNumber, OperandProblem> converted = ConvertAsRead(number);
     if (!converted) {
         NameOtherAlphabet(number, settings, converted.error());
     } else {
-        work_->conversionNote = TableReadingOf(number, "the number", settings);
+        converted.value().alphabetNote = TableReadingOf(number, "the number", settings);
     }
     return converted;
-}
-
-const std::optional<AlphabetNote>& Calculator::ConversionNote() const {
-    return work_->conversionNote;
 }
 
 const CalculationOutcome& Calculator::CalculateAsRead(std::string_view a, std::string_view b,
@@ -228,7 +222,7 @@ const CalculationOutcome& Calculator::CalculateAsRead(std::string_view a, std::s
     return outcome;
 }
 
-Result<std::string, OperandProblem> Calculator::ConvertAsRead(std::string_view number) {
+Result<ConvertedNumber, OperandProblem> Calculator::ConvertAsRead(std::string_view number) {
     Work& work = *work_;
     const CalculationSettings& settings = work.settings;
     if (settings.exact) return ConvertExactly(number, settings);
@@ -243,9 +237,9 @@ Result<std::string, OperandProblem> Calculator::ConvertAsRead(std::string_view n
     }
     const WrittenNumber converted = ConvertRadix(
         read, settings.radix, settings.toRadix.value_or(settings.radix), settings.digitLimit);
-    std::string text;
-    WriteShown(converted, settings, text);
-    return text;
+    ConvertedNumber shown;
+    WriteShown(converted, settings, shown.text);
+    return shown;
 }
 
 const ExpressionResult& Calculator::Evaluate(std::string_view expression) {
@@ -261,9 +255,17 @@ const ExpressionResult& Calculator::Evaluate(std::string_view expression) {
             ExpressionSettings{settings.digitLimit, settings.radix, settings.alphabet});
     }
     ExpressionOutcome outcome = work.evaluator->Evaluate(expression);
+    result.overflow.reset();
+    if (!outcome.value && settings.explainOverflows && outcome.refused) {
+        // The count for the whole expression, not only the refused operation's records; it
+        // reads the outcome's cuts and problem, so before they move.
+        OverflowReason reason = ExplainExpressionOverflow(
+            expression, {settings.digitLimit, settings.radix, settings.alphabet}, outcome);
+        // A zero divisor is zero at every count: "division by zero at column N" says it all.
+        if (!reason.zeroDivisor) result.overflow = std::move(reason);
+    }
     result.cuts = std::move(outcome.cuts);
     result.problem = std::move(outcome.problem);
-    result.overflow.reset();
     if (outcome.value) {
         ToResultsRadix(*outcome.value, settings);
         WriteShown(*outcome.value, settings, result.text);
@@ -272,14 +274,6 @@ const ExpressionResult& Calculator::Evaluate(std::string_view expression) {
     result.text = result.problem && result.problem->kind == ExpressionProblem::Kind::kRefused
                       ? kOverflowText
                       : "";
-    if (settings.explainOverflows && outcome.refused) {
-        const RefusedOperation& refused = *outcome.refused;
-        OverflowReason reason =
-            ExplainOverflow(refused.operation, refused.a, refused.b,
-                            RadixArithmetic(settings.digitLimit, settings.radix));
-        // A zero divisor is zero at every count: "division by zero at column N" says it all.
-        if (!reason.zeroDivisor) result.overflow = std::move(reason);
-    }
     return result;
 }
 

@@ -45,10 +45,9 @@ public:
     // Reads the number in the radix (every digit it is written with, at most kLargestDigitCount)
     // and writes it in the results radix, or in the same radix when none is set: the integer
     // part exact, the fraction cut toward zero to the digit count. In exact mode the value, with
-    // its repeating part. Another alphabet is named as Calculate names it; the note of the last
-    // conversion is ConversionNote().
-    Result<std::string, OperandProblem> Convert(std::string_view number);
-    const std::optional<AlphabetNote>& ConversionNote() const;
+    // its repeating part. Another alphabet is named as Calculate names it, and a digit-values
+    // text the digit table read is noted with the result.
+    Result<ConvertedNumber, OperandProblem> Convert(std::string_view number);
 
     // Evaluates an expression (see calc/expression.h) and writes its result as Calculate does.
     // A refused operation shows OVERFLOW, a syntax error or a bad number nothing.
@@ -57,7 +56,7 @@ public:
 private:
     const CalculationOutcome& CalculateAsRead(std::string_view a, std::string_view b,
                                               const OperationChoice& operations);
-    Result<std::string, OperandProblem> ConvertAsRead(std::string_view number);
+    Result<ConvertedNumber, OperandProblem> ConvertAsRead(std::string_view number);
 
     struct Work;
     std::unique_ptr<Work> work_;

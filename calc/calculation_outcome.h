@@ -19,8 +19,6 @@ namespace ravune {
 
 inline constexpr const char* kOverflowText = "OVERFLOW";
 
-// Why a result is OVERFLOW: which capacity rule of the engine refused it, with its numbers, and
-// the smallest digit count that gives the result a value.
 // The capacity rule that refused a result, with its numbers; OverflowSentence words it.
 struct OverflowRule {
     enum class Kind {
@@ -37,6 +35,7 @@ struct OverflowRule {
         kRadixUnusable,             // radix `value` is none the calculator computes in
         kDigitCountUnusable,        // the digit count `value` is not 1 to the largest
         kEngineCode,                // the engine refused it with the code `value`
+        kExactResultDigits,         // exact mode: the result has more than `value` digits
     };
     Kind kind = Kind::kNone;
     std::int64_t needed = 0;
@@ -48,14 +47,40 @@ struct OverflowRule {
     std::int64_t value = 0;
 };
 
+// Which of the operands a count's reading cuts short of their whole canonical form.
+struct CutOperands {
+    bool a = false;
+    bool b = false;
+};
+
+// An operation of an expression, and the column of its operator.
+struct ExpressionOperationAt {
+    Operation operation;
+    std::size_t column;
+};
+
+// Why a result is OVERFLOW: which capacity rule of the engine refused it, with its numbers, and
+// the digit count from which every larger one gives the result a value.
 struct OverflowReason {
     Operation operation;
     std::int32_t digitLimit;  // the count that refused it
     bool zeroDivisor = false;
     bool settingsRefused = false;  // the radix or the digit count is none the engine works with
     // The rule with its numbers; for a zero divisor none, or what made it zero (B read as 0).
-    OverflowRule rule;
-    std::optional<std::int32_t> enoughDigits;  // the smallest count up to 1024 that would do
+    OverflowRule rule = {};
+    // The smallest count from which every count up to 1024 gives a value.
+    std::optional<std::int32_t> enoughDigits = {};
+    // A smaller count that gives a value only because its reading cuts the operands in `cut`.
+    std::optional<std::int32_t> byCutDigits = {};
+    bool enoughCuts = false;  // enoughDigits and up give a value only by cutting `cut`
+    CutOperands cut = {};
+    // No count is known to do (an expression that cut a product or a quotient): none is named.
+    bool countUnknown = false;
+    // Another operation of an expression than the refused one, which needs the count named.
+    std::optional<ExpressionOperationAt> countFor = {};
+    // The count named is the one from which an expression reads every number whole, which may
+    // be more than the rule needs.
+    bool countReadsWhole = false;
 };
 
 // An operand that the digit count cut: a digit that is not 0 was left out.
@@ -103,6 +128,22 @@ struct AlphabetNote {
     std::string valuesText;    // the number as digit values write it
 };
 
+// How long a repeating part is that exact mode's digit count cut.
+struct RepeatingPartLength {
+    std::size_t before = 0;  // the digits in front of it, before the point and after
+    // Its digits; nothing when it has more than the most digits exact mode writes less
+    // `before`, so that no digit count writes it whole.
+    std::optional<std::size_t> digits;
+    // The least digit count that writes the value whole; every larger one does too.
+    std::size_t WholeAt() const { return before + digits.value_or(0); }
+};
+
+// A repeating part that exact mode's digit count cut ("..."), measured when the settings ask
+// (CalculationSettings::measureCutPeriods); RepeatingPartSentence words it.
+struct CutRepeatingPart {
+    std::optional<RepeatingPartLength> length;
+};
+
 // One chosen operation's result.
 struct CalculationResult {
     Operation operation;
@@ -111,6 +152,7 @@ struct CalculationResult {
     // mode for a result with a repeating part or one cut short.
     std::optional<WrittenNumber> number;
     std::optional<OverflowReason> overflow;  // why it is refused, when the settings explain
+    std::optional<CutRepeatingPart> cutRepeatingPart = std::nullopt;  // exact mode's
 
     std::string_view Label() const { return EntryOf(operation).label; }
     bool Refused() const { return text == kOverflowText; }
@@ -149,6 +191,14 @@ struct ExpressionResult {
     // which is zero at every count.
     std::optional<OverflowReason> overflow;
     std::vector<ExpressionNumberCut> cuts;  // the numbers read, in order, that lost a digit
+    std::optional<CutRepeatingPart> cutRepeatingPart;  // exact mode's
+};
+
+// A number converted, as shown.
+struct ConvertedNumber {
+    std::string text;
+    std::optional<CutRepeatingPart> cutRepeatingPart;         // exact mode's
+    std::optional<AlphabetNote> alphabetNote = std::nullopt;  // the digit table read values
 };
 
 }  // namespace ravune

@@ -2,6 +2,7 @@
 #include "cli/calculation_messages.h"
 
 #include "calc/alphabet_hint.h"
+#include "calc/character_names.h"
 #include "calc/sentences.h"
 #include "calc/visible_text.h"
 
@@ -38,6 +39,18 @@ std::optional<std::string> OtherAlphabetMessage(const OperandProblem& problem,
 
 std::string AlphabetNoteMessage(const AlphabetNote& note) {
     return TableReadingSentence(note.operand, note.valuesText);
+}
+
+std::optional<std::string> RepeatingPartMessage(const CutRepeatingPart& cut,
+                                                std::string_view subject) {
+    if (!cut.length) return std::nullopt;
+    return RepeatingPartSentence(*cut.length, subject, kDigitCountOption);
+}
+
+std::optional<std::string> RepeatingPartMessage(std::string_view expression,
+                                                const ExpressionResult& result) {
+    if (!result.cutRepeatingPart) return std::nullopt;
+    return RepeatingPartMessage(*result.cutRepeatingPart, QuoteAround(expression, 1).text);
 }
 
 std::string OverflowMessage(const OverflowReason& reason) {

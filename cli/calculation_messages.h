@@ -35,6 +35,14 @@ std::optional<std::string> OtherAlphabetMessage(const OperandProblem& problem,
 // the digit 10; digit values read it as 1:23:45".
 std::string AlphabetNoteMessage(const AlphabetNote& note);
 
+// What a repeating part that exact mode's digit count cut says, when it was measured: "the
+// repeating part of A/B has 96 digits; --digits 96 or more writes it whole"; nothing otherwise.
+std::optional<std::string> RepeatingPartMessage(const CutRepeatingPart& cut,
+                                                std::string_view subject);
+// The same for an expression's result, the expression quoted as its problems quote it.
+std::optional<std::string> RepeatingPartMessage(std::string_view expression,
+                                                const ExpressionResult& result);
+
 // Why a result is OVERFLOW: "A+B does not fit 4 digits: ...; --digits 5 or more".
 std::string OverflowMessage(const OverflowReason& reason);
 

@@ -382,13 +382,22 @@ void CalculatorDialog::calculate() {
             why = QString::fromStdString(OverflowSentence(*result->overflow, kDigitCountWords));
         row.field->setAccessibleDescription(why);
         run.reasons[i] = why;
+        // An exact result whose repeating part the digit count cut says how long the part is
+        // and which count writes it whole.
+        QStringList period;
+        if (result->cutRepeatingPart && result->cutRepeatingPart->length) {
+            period << QString::fromStdString(RepeatingPartSentence(
+                *result->cutRepeatingPart->length, result->Label(), kDigitCountWords));
+        }
         if (result->Refused()) {
             row.field->setToolTip(why);
         } else if (isTextCut(*row.field)) {
-            row.field->setToolTip(wholeTextToolTip(row.field->text()));
-            row.field->setAccessibleDescription(QString::fromLatin1(kWiderThanItsField));
+            row.field->setToolTip(wholeTextToolTip(row.field->text()) + linesToolTip(period));
+            row.field->setAccessibleDescription(
+                period.isEmpty() ? QString::fromLatin1(kWiderThanItsField) : period.front());
         } else {
-            row.field->setToolTip(QString());
+            row.field->setToolTip(linesToolTip(period));
+            row.field->setAccessibleDescription(period.value(0));
         }
     }
     run.fields = this->fields();

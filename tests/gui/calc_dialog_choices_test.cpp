@@ -39,6 +39,7 @@ class CalcDialogChoicesTest : public DialogTestCase {
 private slots:
     void theStatusLineIsAnnouncedAsItChanges();
     void anOverflowKeepsItsReasonAsItsDescription();
+    void aCutRepeatingPartSaysWhichCountWritesItWhole();
     void lettersStopAtRadix36_data();
     void lettersStopAtRadix36();
     void resultsRadixOutsideTheRangeIsRefused_data();
@@ -92,6 +93,30 @@ void CalcDialogChoicesTest::anOverflowKeepsItsReasonAsItsDescription() {
         TypeInto(dlg, kB, QStringLiteral("9"));
         Click(dlg, kCalculate);
         QCOMPARE(quotient->text(QAccessible::Description), QString());
+    });
+}
+
+void CalcDialogChoicesTest::aCutRepeatingPartSaysWhichCountWritesItWhole() {
+    ravune::CalculatorDialog dlg;
+    RunModal(dlg, [&] {
+        Click(dlg, kExact);
+        TypeInto(dlg, kA, QStringLiteral("1"));
+        TypeInto(dlg, kB, QStringLiteral("97"));
+        Click(dlg, kSelectQuotient);
+        Click(dlg, kCalculate);
+        QVERIFY(FieldText(dlg, kQuotient).endsWith(QStringLiteral("...")));
+        const QString note = QStringLiteral(
+            "the repeating part of A/B has 96 digits; a digit count of 96 or more writes it "
+            "whole");
+        QCOMPARE(QAccessible::queryAccessibleInterface(Control(dlg, kQuotient))
+                     ->text(QAccessible::Description),
+                 note);
+        QVERIFY(EditOf(dlg, kQuotient)->toolTip().contains(note));
+        // Written whole, the part needs no note.
+        TypeInto(dlg, kDigits, QStringLiteral("96"));
+        Click(dlg, kCalculate);
+        QVERIFY(FieldText(dlg, kQuotient).endsWith(QStringLiteral(")")));
+        QVERIFY(!EditOf(dlg, kQuotient)->toolTip().contains(QStringLiteral("repeating part")));
     });
 }
 
