@@ -16,8 +16,9 @@ namespace {
 // reused: the text is sized once (a reused text is not filled first) and written through a
 // pointer in one plain loop on each side of the point, which the compiler vectorises. A point
 // past the last digit is written after it when `pointPastEnd` is set, and left out otherwise.
+// Returns whether some digit's character is outside printable ASCII.
 template <typename CharacterOf>
-void WriteDigitsInto(const WrittenNumber& number, CharacterOf characterOf, bool pointPastEnd,
+bool WriteDigitsInto(const WrittenNumber& number, CharacterOf characterOf, bool pointPastEnd,
                      std::string& text) {
     const std::size_t count = number.digits.size();
     const std::size_t point = std::min(number.point.value_or(count), count);
@@ -27,12 +28,19 @@ void WriteDigitsInto(const WrittenNumber& number, CharacterOf characterOf, bool 
     if (number.sign != 0) *out++ = number.sign;
     // Through local pointers, which no store of a character can change.
     const auto run = [characterOf](const std::uint8_t* digits, std::size_t length, char* to) {
-        for (std::size_t i = 0; i < length; ++i) to[i] = characterOf(digits[i]);
+        std::uint8_t outside = 0;
+        for (std::size_t i = 0; i < length; ++i) {
+            const char c = characterOf(digits[i]);
+            to[i] = c;
+            outside |= static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) - 32u) >= 95u;
+        }
+        return outside;
     };
-    run(number.digits.data(), point, out);
-    out += point;
-    if (writesPoint) *out++ = '.';
-    run(number.digits.data() + point, count - point, out);
+    const std::uint8_t outside =
+        run(number.digits.data(), point, out) |
+        run(number.digits.data() + point, count - point, out + point + (writesPoint ? 1 : 0));
+    if (writesPoint) out[point] = '.';
+    return outside != 0;
 }
 
 struct TextFormCharacter {
@@ -103,8 +111,8 @@ std::string TableDigit(std::uint8_t value) {
 
 void WriteNumberInto(const WrittenNumber& number, Alphabet alphabet, std::string& text) {
     if (alphabet == Alphabet::kTable) {
-        WriteDigitsInto(number, TextFormCharacter{}, true, text);
-        MakeVisible(text);
+        // Printable ASCII shows as itself: only a text with another byte goes through the table.
+        if (WriteDigitsInto(number, TextFormCharacter{}, true, text)) MakeVisible(text);
         return;
     }
     if (alphabet == Alphabet::kLetters) {
