@@ -1,20 +1,24 @@
-// One press of Calculate in the calculator window at 1024 digits, every operation ticked, in
-// radix 10 and 255, on the offscreen platform: the press itself (checks, run, four results
-// written), the press with the paint the event loop does after it, and the calculation alone
-// for the same texts. Prints the median of each over the presses.
+// One press of Calculate in the calculator window at 1024 digits, every operation ticked, on the
+// offscreen platform: in the digit table in radix 10 and 255, with letters, with digit values,
+// with the results in another radix and in exact mode. For each, the press itself (checks,
+// run, four results written), the press with the paint the event loop does after it, and the
+// calculation alone for the same texts. Prints the median of each over the presses.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "calc/calculation.h"
-#include "calc/visible_text.h"
+#include "calc/number_reading.h"
+#include "calc/number_writing.h"
 #include "gui/calculator_dialog.h"
 
 namespace ravune {
@@ -43,29 +47,55 @@ std::string RandomOperand(std::mt19937& random, int radix) {
     return text;
 }
 
-void MeasurePresses(int radix) {
-    std::mt19937 random(static_cast<unsigned>(radix));
-    const std::string a = RandomOperand(random, radix);
-    const std::string b = RandomOperand(random, radix);
-    const QString shownA = QString::fromStdString(ToVisibleText(a));
-    const QString shownB = QString::fromStdString(ToVisibleText(b));
+// One row: the radix, the alphabet (by its item in the window), a results radix and exact mode.
+struct PressCase {
+    const char* name;
+    int radix;
+    Alphabet alphabet;
+    const char* item;
+    std::optional<std::uint8_t> resultsRadix;
+    bool exact;
+};
+
+void MeasurePresses(const PressCase& row) {
+    std::mt19937 random(static_cast<unsigned>(row.radix));
+    const std::string a = RandomOperand(random, row.radix);
+    const std::string b = RandomOperand(random, row.radix);
+    // The texts as typed in the alphabet, and as the calculation alone takes them: the table's
+    // bytes for cut results in the table, the typed text otherwise.
+    const bool raw = row.alphabet == Alphabet::kTable && !row.exact;
+    const auto typed = [&row](const std::string& bytes) {
+        return WriteNumber(WrittenNumberOfTextForm(bytes), row.alphabet);
+    };
+    const QString shownA = QString::fromStdString(typed(a));
+    const QString shownB = QString::fromStdString(typed(b));
+    const std::string givenA = raw ? a : typed(a);
+    const std::string givenB = raw ? b : typed(b);
 
     CalculatorDialog dialog;
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog)) std::abort();
     dialog.findChild<QLineEdit*>(QStringLiteral("digits"))->setText(QStringLiteral("1024"));
     dialog.findChild<QLineEdit*>(QStringLiteral("enumeration system"))
-        ->setText(QString::number(radix));
+        ->setText(QString::number(row.radix));
+    dialog.findChild<QComboBox*>(QStringLiteral("alphabet"))
+        ->setCurrentText(QString::fromLatin1(row.item));
+    if (row.resultsRadix)
+        dialog.findChild<QLineEdit*>(QStringLiteral("results radix"))
+            ->setText(QString::number(*row.resultsRadix));
+    dialog.findChild<QAbstractButton*>(QStringLiteral("exact"))->setChecked(row.exact);
     for (const char* box : {"select A+B=", "select A-B=", "select A*B=", "select A/B="})
         dialog.findChild<QAbstractButton*>(QString::fromLatin1(box))->setChecked(true);
     auto* calculate = dialog.findChild<QAbstractButton*>(QStringLiteral("calculate"));
     auto* fieldA = dialog.findChild<QLineEdit*>(QStringLiteral("A"));
     auto* fieldB = dialog.findChild<QLineEdit*>(QStringLiteral("B"));
+    auto* product = dialog.findChild<QLineEdit*>(QStringLiteral("A*B="));
 
     std::vector<double> presses, pressesAndPaint, calculations;
     for (int i = 0; i < kPresses; ++i) {
         fieldA->setText(shownA);
         fieldB->setText(shownB);
+        product->clear();
         QApplication::processEvents();
         const Clock::time_point start = Clock::now();
         calculate->click();
@@ -74,18 +104,22 @@ void MeasurePresses(int radix) {
         const Clock::time_point painted = Clock::now();
         presses.push_back(Microseconds(pressed - start));
         pressesAndPaint.push_back(Microseconds(painted - start));
+        if (product->text().isEmpty()) std::abort();  // the press was refused
 
         const Clock::time_point alone = Clock::now();
-        CalculationSettings settings{1024, static_cast<std::uint8_t>(radix)};
-        settings.raw = true;
+        CalculationSettings settings{1024, static_cast<std::uint8_t>(row.radix)};
+        settings.alphabet = row.alphabet;
+        settings.toRadix = row.resultsRadix;
+        settings.exact = row.exact;
+        settings.raw = raw;
         settings.emptyIsZero = true;
         Calculator calculator(settings);
-        const CalculationOutcome& outcome = calculator.Calculate(a, b, OperationChoice());
+        const CalculationOutcome& outcome = calculator.Calculate(givenA, givenB, OperationChoice());
         calculations.push_back(Microseconds(Clock::now() - alone));
-        if (outcome.results.empty()) std::abort();
+        if (outcome.results.empty() || outcome.problem) std::abort();
     }
-    std::printf("radix %3d: press %7.0f us, press and paint %7.0f us, calculation alone %5.0f us\n",
-                radix, Median(presses), Median(pressesAndPaint), Median(calculations));
+    std::printf("%-32s press %7.0f us, press and paint %7.0f us, calculation alone %5.0f us\n",
+                row.name, Median(presses), Median(pressesAndPaint), Median(calculations));
 }
 
 }  // namespace
@@ -95,6 +129,17 @@ void MeasurePresses(int radix) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    for (int radix : {10, 255}) ravune::MeasurePresses(radix);
+    using ravune::Alphabet;
+    static const ravune::PressCase rows[] = {
+        {"table, radix 10:", 10, Alphabet::kTable, "digit table", std::nullopt, false},
+        {"table, radix 255:", 255, Alphabet::kTable, "digit table", std::nullopt, false},
+        {"table, radix 36:", 36, Alphabet::kTable, "digit table", std::nullopt, false},
+        {"letters, radix 36:", 36, Alphabet::kLetters, "letters", std::nullopt, false},
+        {"table, radix 60:", 60, Alphabet::kTable, "digit table", std::nullopt, false},
+        {"digit values, radix 60:", 60, Alphabet::kValues, "digit values", std::nullopt, false},
+        {"table, radix 10, results in 16:", 10, Alphabet::kTable, "digit table", 16, false},
+        {"table, radix 10, exact:", 10, Alphabet::kTable, "digit table", std::nullopt, true},
+    };
+    for (const ravune::PressCase& row : rows) ravune::MeasurePresses(row);
     return 0;
 }

@@ -94,6 +94,16 @@ void BM_ExactQuotients(benchmark::State& state) {
     }
 }
 
+// A quotient with a one-digit period (1/3) and one with a period of 96 digits (1/97), written
+// at a digit count from 64 to the largest: the period is found before the count is spent, so
+// the cost stays what the period needs.
+void BM_ShortPeriodAtALargeCount(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    BigRational value;
+    mpq_set_ui(value.get(), 1, static_cast<unsigned long>(state.range(1)));
+    for (auto _ : state) benchmark::DoNotOptimize(ExpansionOf(value, 10, count));
+}
+
 void Growth(benchmark::internal::Benchmark* b) {
     b->ArgNames({"digits", "radix"});
     for (int radix : {10, 255}) {
@@ -106,6 +116,10 @@ BENCHMARK(BM_ExactProduct)->Apply(Growth);
 BENCHMARK(BM_DigitsToInteger)->Apply(Growth);
 BENCHMARK(BM_IntegerToDigits)->Apply(Growth);
 BENCHMARK(BM_ExactQuotients)->ArgName("radix")->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShortPeriodAtALargeCount)
+    ->ArgNames({"digits", "denominator"})
+    ->ArgsProduct({{64, 1000000}, {3, 97}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "calc/alphabet_hint.h"
 #include "calc/conversion.h"
 #include "calc/exact_calculation.h"
 #include "calc/expression.h"
@@ -11,6 +12,7 @@
 #include "calc/operation_compute.h"
 #include "calc/overflow_reason.h"
 #include "calc/radix_range.h"
+#include "calc/visible_text.h"
 #include "engine/radix_arithmetic.h"
 
 namespace ravune {
@@ -80,6 +82,31 @@ void Refuse(CalculationResult& result, const CalculationOutcome& outcome,
     }
 }
 
+// An operand text as a person reads it: the visible characters of raw bytes, UTF-8 otherwise.
+std::string VisibleOperand(std::string_view text, const CalculationSettings& settings) {
+    return settings.raw ? ToVisibleText(text) : std::string(text);
+}
+
+// Names the alphabet that reads an unreadable operand.
+void NameOtherAlphabet(std::string_view text, const CalculationSettings& settings,
+                       OperandProblem& problem) {
+    if (problem.kind != OperandProblem::Kind::kUnreadable) return;
+    const Alphabet chosen = settings.raw ? Alphabet::kTable : settings.alphabet;
+    problem.readsAs = AlphabetThatReads(VisibleOperand(text, settings), chosen, settings.radix);
+}
+
+// A digit-values text that the digit table read as its own digits.
+std::optional<AlphabetNote> TableReadingOf(std::string_view text, std::string_view operand,
+                                           const CalculationSettings& settings) {
+    if (!settings.raw && settings.alphabet != Alphabet::kTable) return std::nullopt;
+    // Only a text with a ':' can be one, and most have none: they are not copied.
+    if (text.find(':') == std::string_view::npos) return std::nullopt;
+    std::optional<std::string> values =
+        DigitValuesReadingOf(VisibleOperand(text, settings), settings.radix);
+    if (!values) return std::nullopt;
+    return AlphabetNote{operand, std::move(*values)};
+}
+
 }  // namespace
 
 struct Calculator::Work {
@@ -106,6 +133,34 @@ const CalculationSettings& Calculator::Settings() const { return work_->settings
 
 const CalculationOutcome& Calculator::Calculate(std::string_view a, std::string_view b,
                                                 const OperationChoice& operations) {
+    CalculationOutcome& outcome = work_->outcome;
+    outcome.alphabetNotes.clear();
+    CalculateAsRead(a, b, operations);
+    const CalculationSettings& settings = work_->settings;
+    if (outcome.problem) {
+        NameOtherAlphabet(outcome.problem->operand == "B" ? b : a, settings, *outcome.problem);
+        return outcome;
+    }
+    for (const auto& [text, name] : {std::pair{a, "A"}, std::pair{b, "B"}}) {
+        if (std::optional<AlphabetNote> note = TableReadingOf(text, name, settings))
+            outcome.alphabetNotes.push_back(std::move(*note));
+    }
+    return outcome;
+}
+
+Result<ConvertedNumber, OperandProblem> Calculator::Convert(std::string_view number) {
+    const CalculationSettings& settings = work_->settings;
+    Result<ConvertedNumber, OperandProblem> converted = ConvertAsRead(number);
+    if (!converted) {
+        NameOtherAlphabet(number, settings, converted.error());
+    } else {
+        converted.value().alphabetNote = TableReadingOf(number, "the number", settings);
+    }
+    return converted;
+}
+
+const CalculationOutcome& Calculator::CalculateAsRead(std::string_view a, std::string_view b,
+                                                      const OperationChoice& operations) {
     Work& work = *work_;
     const CalculationSettings& settings = work.settings;
     CalculationOutcome& outcome = work.outcome;
@@ -171,7 +226,7 @@ const CalculationOutcome& Calculator::Calculate(std::string_view a, std::string_
     return outcome;
 }
 
-Result<std::string, OperandProblem> Calculator::Convert(std::string_view number) {
+Result<ConvertedNumber, OperandProblem> Calculator::ConvertAsRead(std::string_view number) {
     Work& work = *work_;
     const CalculationSettings& settings = work.settings;
     if (settings.exact) return ConvertExactly(number, settings);
@@ -186,9 +241,9 @@ Result<std::string, OperandProblem> Calculator::Convert(std::string_view number)
     }
     const WrittenNumber converted = ConvertRadix(
         read, settings.radix, settings.toRadix.value_or(settings.radix), settings.digitLimit);
-    std::string text;
-    WriteShown(converted, settings, text);
-    return text;
+    ConvertedNumber shown;
+    WriteShown(converted, settings, shown.text);
+    return shown;
 }
 
 const ExpressionResult& Calculator::Evaluate(std::string_view expression) {

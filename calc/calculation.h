@@ -39,17 +39,25 @@ public:
     const CalculationOutcome& Calculate(std::string_view a, std::string_view b,
                                         const OperationChoice& operations);
 
+    // A text that the chosen alphabet refuses but another reads whole has that alphabet in its
+    // problem (readsAs); a text that the digit table reads but that is a digit-values text of
+    // the radix is computed as read, and noted in alphabetNotes.
     // Reads the number in the radix (every digit it is written with, at most kLargestDigitCount)
     // and writes it in the results radix, or in the same radix when none is set: the integer
     // part exact, the fraction cut toward zero to the digit count. In exact mode the value, with
-    // its repeating part.
-    Result<std::string, OperandProblem> Convert(std::string_view number);
+    // its repeating part. Another alphabet is named as Calculate names it, and a digit-values
+    // text the digit table read is noted with the result.
+    Result<ConvertedNumber, OperandProblem> Convert(std::string_view number);
 
     // Evaluates an expression (see calc/expression.h) and writes its result as Calculate does.
     // A refused operation shows OVERFLOW, a syntax error or a bad number nothing.
     const ExpressionResult& Evaluate(std::string_view expression);
 
 private:
+    const CalculationOutcome& CalculateAsRead(std::string_view a, std::string_view b,
+                                              const OperationChoice& operations);
+    Result<ConvertedNumber, OperandProblem> ConvertAsRead(std::string_view number);
+
     struct Work;
     std::unique_ptr<Work> work_;
 };

@@ -37,6 +37,7 @@ struct OverflowRule {
         kRadixUnusable,             // radix `value` is none the calculator computes in
         kDigitCountUnusable,        // the digit count `value` is not 1 to the largest
         kEngineCode,                // the engine refused it with the code `value`
+        kExactResultDigits,         // exact mode: the result has more than `value` digits
     };
     Kind kind = Kind::kNone;
     std::int64_t needed = 0;
@@ -86,12 +87,37 @@ struct OperandProblem {
     Alphabet digitsShownIn = Alphabet::kTable;  // how a list of the radix's digits writes them
     std::size_t count = 0;
     std::size_t most = 0;
+    // For a text that another alphabet reads whole: that alphabet (AlphabetThatReads).
+    std::optional<Alphabet> readsAs = {};
 
     // A character that is no digit of the radix (the sentence lists the digits it has).
     bool NotADigit() const {
         return kind == Kind::kUnreadable &&
                reading.complaint.starts_with("is not a digit of radix");
     }
+};
+
+// An operand the digit table read that is a digit-values text of the radix: "1:23:45" in
+// radix 60 is read as the digits 1, 10, 2, 3, 10, 4, 5, and digit values read it as 1:23:45.
+struct AlphabetNote {
+    std::string_view operand;  // "A", "B" or "the number"
+    std::string valuesText;    // the number as digit values write it
+};
+
+// How long a repeating part is that exact mode's digit count cut.
+struct RepeatingPartLength {
+    std::size_t before = 0;  // the digits in front of it, before the point and after
+    // Its digits; nothing when it has more than the most digits exact mode writes less
+    // `before`, so that no digit count writes it whole.
+    std::optional<std::size_t> digits;
+    // The least digit count that writes the value whole; every larger one does too.
+    std::size_t WholeAt() const { return before + digits.value_or(0); }
+};
+
+// A repeating part that exact mode's digit count cut ("..."), measured when the settings ask
+// (CalculationSettings::measureCutPeriods); RepeatingPartSentence words it.
+struct CutRepeatingPart {
+    std::optional<RepeatingPartLength> length;
 };
 
 // One chosen operation's result.
@@ -102,6 +128,7 @@ struct CalculationResult {
     // mode for a result with a repeating part or one cut short.
     std::optional<WrittenNumber> number;
     std::optional<OverflowReason> overflow;  // why it is refused, when the settings explain
+    std::optional<CutRepeatingPart> cutRepeatingPart = std::nullopt;  // exact mode's
 
     std::string_view Label() const { return EntryOf(operation).label; }
     bool Refused() const { return text == kOverflowText; }
@@ -114,7 +141,8 @@ struct CalculationOutcome {
     WrittenNumber b;
     std::optional<OperandCut> aCut;  // set when the digit count cut the operand
     std::optional<OperandCut> bCut;
-    std::vector<CalculationResult> results;  // the chosen operations, in the order of kOperations
+    std::vector<AlphabetNote> alphabetNotes;  // A's, then B's, as the table read them
+    std::vector<CalculationResult> results;   // the chosen operations, in the order of kOperations
 
     // The result of an operation, or null when it was not chosen.
     const CalculationResult* Result(Operation operation) const {
@@ -139,6 +167,14 @@ struct ExpressionResult {
     // which is zero at every count.
     std::optional<OverflowReason> overflow;
     std::vector<ExpressionNumberCut> cuts;  // the numbers read, in order, that lost a digit
+    std::optional<CutRepeatingPart> cutRepeatingPart;  // exact mode's
+};
+
+// A number converted, as shown.
+struct ConvertedNumber {
+    std::string text;
+    std::optional<CutRepeatingPart> cutRepeatingPart;         // exact mode's
+    std::optional<AlphabetNote> alphabetNote = std::nullopt;  // the digit table read values
 };
 
 }  // namespace ravune

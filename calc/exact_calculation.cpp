@@ -30,26 +30,50 @@ Result<BigRational, OperandProblem> ReadExactOperand(std::string_view given, std
     return ValueOf(reading.number, settings.radix);
 }
 
-// The value as shown, and its number where it has no repeating part and is not cut; nothing
-// when it has more digits than exact mode writes.
+// The value as shown, its number where it has no repeating part and is not cut, and a
+// repeating part that the digit count cut; nothing when it has more digits than exact mode
+// writes.
 struct ShownExact {
     std::string text;
     std::optional<WrittenNumber> number;
+    std::optional<CutRepeatingPart> cutRepeatingPart;
 };
 
 std::optional<ShownExact> ShowExact(const BigRational& value, const CalculationSettings& settings) {
+    const unsigned radix = settings.toRadix.value_or(settings.radix);
     std::optional<RepeatingNumber> written =
-        ExpansionOf(value, settings.toRadix.value_or(settings.radix),
-                    static_cast<std::size_t>(settings.digitLimit));
+        ExpansionOf(value, radix, static_cast<std::size_t>(settings.digitLimit));
     if (!written) return std::nullopt;
-    ShownExact shown{WriteRepeatingNumber(*written, settings.alphabet), std::nullopt};
+    ShownExact shown{WriteRepeatingNumber(*written, settings.alphabet), std::nullopt, std::nullopt};
     if (written->repeating.empty() && !written->cut) shown.number = std::move(written->fixed);
+    if (written->cut) {
+        // Only a repeating part is ever cut: a finite fraction shows every digit it has.
+        CutRepeatingPart& cut = shown.cutRepeatingPart.emplace();
+        if (settings.measureCutPeriods) {
+            if (const std::optional<RepeatingPart> part = RepeatingPartOf(value, radix)) {
+                cut.length = RepeatingPartLength{part->before, part->length};
+            }
+        }
+    }
     return shown;
 }
 
-void Show(const std::optional<ShownExact>& shown, CalculationResult& result) {
-    result.text = shown ? shown->text : kOverflowText;
-    result.number = shown ? shown->number : std::nullopt;
+void Show(std::optional<ShownExact>&& shown, const CalculationSettings& settings,
+          CalculationResult& result) {
+    if (!shown) {
+        result.text = kOverflowText;
+        result.number = std::nullopt;
+        if (settings.explainOverflows) {
+            OverflowRule rule{OverflowRule::Kind::kExactResultDigits};
+            rule.value = static_cast<std::int64_t>(kMostExactDigits);
+            result.overflow =
+                OverflowReason{result.operation, settings.digitLimit, false, false, rule, {}};
+        }
+        return;
+    }
+    result.text = std::move(shown->text);
+    result.number = std::move(shown->number);
+    result.cutRepeatingPart = std::move(shown->cutRepeatingPart);
 }
 
 }  // namespace
@@ -75,15 +99,15 @@ void CalculateExactly(std::string_view a, std::string_view b, const OperationCho
     };
     if (operations.sum) {
         mpq_add(result.get(), x, y);
-        Show(ShowExact(result, settings), add(Operation::kSum));
+        Show(ShowExact(result, settings), settings, add(Operation::kSum));
     }
     if (operations.difference) {
         mpq_sub(result.get(), x, y);
-        Show(ShowExact(result, settings), add(Operation::kDifference));
+        Show(ShowExact(result, settings), settings, add(Operation::kDifference));
     }
     if (operations.product) {
         mpq_mul(result.get(), x, y);
-        Show(ShowExact(result, settings), add(Operation::kProduct));
+        Show(ShowExact(result, settings), settings, add(Operation::kProduct));
     }
     if (operations.quotient) {
         CalculationResult& quotient = add(Operation::kQuotient);
@@ -100,13 +124,13 @@ void CalculateExactly(std::string_view a, std::string_view b, const OperationCho
                 mpz_neg(mpq_numref(result.get()), mpq_numref(result.get()));
                 mpz_neg(mpq_denref(result.get()), mpq_denref(result.get()));
             }
-            Show(ShowExact(result, settings), quotient);
+            Show(ShowExact(result, settings), settings, quotient);
         }
     }
 }
 
-Result<std::string, OperandProblem> ConvertExactly(std::string_view number,
-                                                   const CalculationSettings& settings) {
+Result<ConvertedNumber, OperandProblem> ConvertExactly(std::string_view number,
+                                                       const CalculationSettings& settings) {
     Result<BigRational, OperandProblem> value = ReadExactOperand(number, "the number", settings);
     if (!value) return Failure{value.error()};
     std::optional<ShownExact> shown = ShowExact(value.value(), settings);
@@ -116,7 +140,7 @@ Result<std::string, OperandProblem> ConvertExactly(std::string_view number,
         problem.most = kMostExactDigits;
         return Failure{std::move(problem)};
     }
-    return std::move(shown->text);
+    return ConvertedNumber{std::move(shown->text), std::move(shown->cutRepeatingPart)};
 }
 
 void EvaluateExactly(std::string_view expression, const CalculationSettings& settings,
@@ -138,6 +162,7 @@ void EvaluateExactly(std::string_view expression, const CalculationSettings& set
         return;
     }
     result.text = std::move(shown->text);
+    result.cutRepeatingPart = std::move(shown->cutRepeatingPart);
 }
 
 }  // namespace ravune

@@ -19,8 +19,8 @@ void CalculateExactly(std::string_view a, std::string_view b, const OperationCho
 
 // Calculator::Convert in exact mode: the value of the number (which may have a repeating part)
 // in the results radix, with its repeating part.
-Result<std::string, OperandProblem> ConvertExactly(std::string_view number,
-                                                   const CalculationSettings& settings);
+Result<ConvertedNumber, OperandProblem> ConvertExactly(std::string_view number,
+                                                       const CalculationSettings& settings);
 
 // Calculator::Evaluate in exact mode, into `result`.
 void EvaluateExactly(std::string_view expression, const CalculationSettings& settings,

@@ -40,6 +40,10 @@ public:
         assert(!ok());
         return std::get<1>(held_);
     }
+    E& error() {
+        assert(!ok());
+        return std::get<1>(held_);
+    }
     const T& operator*() const { return value(); }
     const T* operator->() const { return &value(); }
 

@@ -66,6 +66,8 @@ std::string RuleSentence(const OverflowRule& rule) {
                    std::to_string(kLargestDigitCount);
         case Kind::kEngineCode:
             return "the engine refused it (code " + std::to_string(rule.value) + ")";
+        case Kind::kExactResultDigits:
+            return "it has more than " + std::to_string(rule.value) + " digits";
     }
     return {};
 }
@@ -124,6 +126,10 @@ std::string OverflowSentence(const OverflowReason& reason, std::string_view subj
     std::string sentence(subject);
     const std::string rule = RuleSentence(reason.rule);
     if (reason.settingsRefused) return sentence + ": " + rule;
+    // No digit count changes it.
+    if (reason.rule.kind == OverflowRule::Kind::kExactResultDigits) {
+        return sentence + " has more than " + std::to_string(reason.rule.value) + " digits";
+    }
     if (reason.zeroDivisor) {
         sentence += ": division by zero";
         if (rule.empty()) return sentence;
@@ -135,6 +141,18 @@ std::string OverflowSentence(const OverflowReason& reason, std::string_view subj
         return sentence + "; " + std::string(countName) + std::to_string(*reason.enoughDigits) +
                " or more";
     return sentence + "; no digit count up to " + std::to_string(kLargestDigitCount) + " is enough";
+}
+
+std::string RepeatingPartSentence(const RepeatingPartLength& length, std::string_view subject,
+                                  std::string_view countName) {
+    const std::string start = "the repeating part of " + std::string(subject) + " has ";
+    if (!length.digits) {
+        return start + "more than " +
+               std::to_string(static_cast<std::size_t>(kLargestExactDigitCount) - length.before) +
+               " digits; exact mode writes at most " + std::to_string(kLargestExactDigitCount);
+    }
+    return start + Count(static_cast<std::int64_t>(*length.digits), "digit", "digits") + "; " +
+           std::string(countName) + std::to_string(length.WholeAt()) + " or more writes it whole";
 }
 
 std::string OverflowSentence(const OverflowReason& reason, std::string_view countName) {

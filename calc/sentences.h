@@ -44,6 +44,13 @@ std::string OverflowSentence(const OverflowReason& reason, std::string_view subj
 // The sentence about the operation under its label ("A+B does not fit ...").
 std::string OverflowSentence(const OverflowReason& reason, std::string_view countName);
 
+// What exact mode says of a repeating part its digit count cut: "the repeating part of 1/97
+// has 96 digits; --digits 96 or more writes it whole", or for one that no count writes whole
+// "the repeating part of X has more than 999999 digits; exact mode writes at most 1000000".
+// countName as OverflowSentence takes it.
+std::string RepeatingPartSentence(const RepeatingPartLength& length, std::string_view subject,
+                                  std::string_view countName);
+
 // An expression's refused operation: "the sum at column 3 does not fit 4 digits: ...".
 std::string ExpressionOverflowSentence(const OverflowReason& reason, std::size_t column,
                                        std::string_view countName);

@@ -45,7 +45,9 @@ struct LineOutcome {
     std::optional<std::string> problem;
     std::vector<std::string> cuts;       // what the digit count cut
     std::vector<std::string> overflows;  // why each OVERFLOW, when explained
-    bool overflow = false;               // the output shows OVERFLOW
+    // Exact mode's repeating parts the digit count cut, each with what it says when measured.
+    std::vector<std::optional<std::string>> cutPeriods;
+    bool overflow = false;  // the output shows OVERFLOW
 
     // Empty again for the next line, with the storage its texts had.
     void Clear() {
@@ -53,6 +55,7 @@ struct LineOutcome {
         problem.reset();
         cuts.clear();
         overflows.clear();
+        cutPeriods.clear();
         overflow = false;
     }
 };
@@ -72,6 +75,9 @@ void CalculateLine(std::string_view line, const BatchOptions& options, Calculato
         calculator.Calculate(fields->a, fields->b, options.operations);
     if (calculated.problem) {
         outcome.problem = OperandProblemSentence(*calculated.problem);
+        const std::string_view text = calculated.problem->operand == "B" ? fields->b : fields->a;
+        if (const auto other = OtherAlphabetMessage(*calculated.problem, text, settings))
+            *outcome.problem += " (" + *other + ")";
         return;
     }
     AddCutMessages(calculated, settings, outcome.cuts);
@@ -86,6 +92,10 @@ void CalculateLine(std::string_view line, const BatchOptions& options, Calculato
         if (i > 0) outcome.output += '\t';
         outcome.output += result.text;
         if (result.overflow) outcome.overflows.push_back(OverflowMessage(*result.overflow));
+        if (result.cutRepeatingPart) {
+            outcome.cutPeriods.push_back(
+                RepeatingPartMessage(*result.cutRepeatingPart, result.Label()));
+        }
         // Raw bytes 9, 10 and 13 (the digits 217, 218 and 221) would split the line; every
         // alphabet writes them as something else.
         if (settings.raw && SplitsALine(result.text)) {
@@ -102,14 +112,23 @@ LineOutcome ConvertLine(std::string_view line, Calculator& calculator) {
     line = WithoutCarriageReturn(line);
     const CalculationSettings& settings = calculator.Settings();
     const std::string_view number = BlanksSeparate(settings) ? TrimBlanks(line) : line;
-    Result<std::string, OperandProblem> converted = calculator.Convert(number);
-    if (!converted) return {{}, OperandProblemSentence(converted.error())};
-    if (settings.raw && SplitsALine(converted.value())) {
+    Result<ConvertedNumber, OperandProblem> converted = calculator.Convert(number);
+    if (!converted) {
+        std::string problem = OperandProblemSentence(converted.error());
+        if (const auto other = OtherAlphabetMessage(converted.error(), number, settings))
+            problem += " (" + *other + ")";
+        return {{}, std::move(problem)};
+    }
+    if (settings.raw && SplitsALine(converted.value().text)) {
         return {{},
                 "The number holds a tab or line-end byte, which a raw batch line cannot "
                 "carry; --alphabet values carries every number."};
     }
-    return {std::move(converted.value()), std::nullopt};
+    LineOutcome outcome(std::move(converted.value().text));
+    if (const auto& cut = converted.value().cutRepeatingPart) {
+        outcome.cutPeriods.push_back(RepeatingPartMessage(*cut, "the number"));
+    }
+    return outcome;
 }
 
 LineOutcome ExpressionLine(std::string_view line, Calculator& calculator) {
@@ -117,6 +136,7 @@ LineOutcome ExpressionLine(std::string_view line, Calculator& calculator) {
     const ExpressionResult& result = calculator.Evaluate(line);
     LineOutcome outcome(result.text);
     AddCutMessages(line, result, calculator.Settings(), outcome.cuts);
+    if (result.cutRepeatingPart) outcome.cutPeriods.push_back(RepeatingPartMessage(line, result));
     if (!result.problem) return outcome;
     outcome.problem = ExpressionProblemMessage(line, result, std::nullopt);
     // A refused operation still shows OVERFLOW on its line, and is no unusable line.
@@ -170,7 +190,8 @@ BatchSummary RunBatch(std::istream& in, std::string_view fileName, std::ostream&
         err << ": " << message << '\n';
     };
     LineReader reader(*in.rdbuf(), options.longestLine);
-    // Made again after memory ran out, so that what its storage held goes back.
+    // Made again after memory ran out, so that what its storage held goes back, and once the
+    // first cut repeating part is told.
     CalculationSettings settings = options.settings;
     settings.explainOverflows = options.explain;
     std::optional<Calculator> calculator;
@@ -209,24 +230,40 @@ BatchSummary RunBatch(std::istream& in, std::string_view fileName, std::ostream&
             }
         }
         if (outcome.overflow) ++summary.overflowLines;
+        if (outcome.problem && !options.expressions) outcome.output.clear();
+        // The line goes first, so that where it is flushed (a terminal, --line-buffered) its
+        // messages follow it.
+        outcome.output += '\n';
+        out.write(outcome.output.data(), static_cast<std::streamsize>(outcome.output.size()));
+        if (options.flushEachLine) out.flush();
         // An expression's refused operation is told on its line, with its reason under
         // --explain, but the line was used: it shows OVERFLOW.
         if (outcome.problem) {
             if (!outcome.overflow) ++summary.badLines;
             tell(*outcome.problem);
-            if (!options.expressions) outcome.output.clear();
         }
         for (const std::string& cut : outcome.cuts) {
             if (summary.cutOperands++ == 0) tell(cut);
         }
         for (const std::string& overflow : outcome.overflows) tell(overflow);
-        outcome.output += '\n';
-        out.write(outcome.output.data(), static_cast<std::streamsize>(outcome.output.size()));
-        if (options.flushEachLine) out.flush();
+        for (const std::optional<std::string>& period : outcome.cutPeriods) {
+            if (summary.cutPeriods++ == 0 && period) tell(*period);
+        }
+        if (summary.cutPeriods > 0 && settings.measureCutPeriods) {
+            // The first is told how long it is; the later ones need not work that out.
+            settings.measureCutPeriods = false;
+            calculator.reset();
+        }
     }
     if (summary.cutOperands > 1) {
         err << kCalcToolName << ": " << (summary.cutOperands - 1) << " more operand"
             << (summary.cutOperands == 2 ? " was" : "s were") << " cut to the digit count";
+        if (!name.empty()) err << " in " << name;
+        err << '\n';
+    }
+    if (summary.cutPeriods > 1) {
+        err << kCalcToolName << ": " << (summary.cutPeriods - 1) << " more repeating part"
+            << (summary.cutPeriods == 2 ? " was" : "s were") << " cut at the digit count";
         if (!name.empty()) err << " in " << name;
         err << '\n';
     }

@@ -48,6 +48,7 @@ struct BatchSummary {
     std::uint64_t badLines = 0;
     std::uint64_t overflowLines = 0;  // lines that printed at least one OVERFLOW
     std::uint64_t cutOperands = 0;    // operands the digit count cut
+    std::uint64_t cutPeriods = 0;     // exact mode's repeating parts the digit count cut
     bool readFailed = false;          // the input ended in a read error, not at its end
 };
 
@@ -56,10 +57,12 @@ struct BatchSummary {
 // cannot be used, with "ravune-calc: line N: <why>" on `err` ("line N of NAME" when the input
 // has a name, a file's, shown as PrintableText shows it; N counted from 1); a line longer than
 // options.longestLine or one that memory cannot hold is such a line. The first operand the digit
-// count cuts is told so on its line, the others counted in one message at the end; with `explain`
-// every OVERFLOW is told why on its line. Holds one line at a time. A read that fails ends the
-// input with "ravune-calc: NAME: <reason>" ("-" for an unnamed input) and readFailed; a write that
-// fails throws out of `out` (as DescriptorOutput does, or the stream's exceptions).
+// count cuts is told so on its line, the others counted in one message at the end, and so is the
+// first repeating part that exact mode's digit count cuts (with its length); with `explain`
+// every OVERFLOW is told why on its line. A line's messages follow it. Holds one line at a time.
+// A read that fails ends the input with "ravune-calc: NAME: <reason>" ("-" for an unnamed
+// input) and readFailed; a write that fails throws out of `out` (as DescriptorOutput does, or
+// the stream's exceptions).
 BatchSummary RunBatch(std::istream& in, std::string_view name, std::ostream& out, std::ostream& err,
                       const BatchOptions& options);
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <istream>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -30,6 +31,33 @@ namespace {
 void ShowMessage(std::ostream& err, std::string_view message) {
     err << kCalcToolName << ": " << PrintableText(message) << '\n';
 }
+
+// The messages of one run, each after the results written before it where the results are
+// flushed as they come (a terminal, --line-buffered): a message speaks of the result above it.
+// Elsewhere the results wait for their block, as a pipe's reader wants them.
+class Messages {
+public:
+    Messages(std::ostream& out, std::ostream& err, bool afterResults)
+        : out_(out), err_(err), afterResults_(afterResults) {}
+
+    // Writes "ravune-calc: " + text, as ShowMessage does; nothing for no text.
+    void Tell(const std::optional<std::string>& text) {
+        if (!text) return;
+        if (afterResults_) out_.flush();
+        ShowMessage(err_, *text);
+    }
+
+    // The same for a text shown visibly already, whose line ends are its own (a caret line).
+    void TellAsWritten(std::string_view text) {
+        if (afterResults_) out_.flush();
+        err_ << kCalcToolName << ": " << text << '\n';
+    }
+
+private:
+    std::ostream& out_;
+    std::ostream& err_;
+    bool afterResults_;
+};
 
 int StatusRank(int status) {
     switch (status) {
@@ -95,48 +123,72 @@ std::string WriteErrorReason(const std::ios_base::failure& failure) {
 }
 
 int CalculateOnce(const CalcToolOptions& options, const CalculationSettings& settings,
-                  std::ostream& out, std::ostream& err) {
+                  std::ostream& out, Messages& messages) {
     Calculator calculator(settings);
     if (options.convert) {
-        const Result<std::string, OperandProblem> converted =
+        const Result<ConvertedNumber, OperandProblem> converted =
             calculator.Convert(options.operands[0]);
         if (!converted) {
-            ShowMessage(err, OperandProblemSentence(converted.error()));
+            messages.Tell(OperandProblemSentence(converted.error()));
+            messages.Tell(OtherAlphabetMessage(converted.error(), options.operands[0], settings));
             return kExitBadOperand;
         }
-        out << *converted << '\n';
+        if (converted->alphabetNote) messages.Tell(AlphabetNoteMessage(*converted->alphabetNote));
+        out << converted->text << '\n';
+        if (converted->cutRepeatingPart) {
+            messages.Tell(RepeatingPartMessage(*converted->cutRepeatingPart, "the number"));
+        }
         return kExitDone;
     }
     const CalculationOutcome& outcome =
         calculator.Calculate(options.operands[0], options.operands[1], options.operations);
     if (outcome.problem) {
-        ShowMessage(err, OperandProblemSentence(*outcome.problem));
+        messages.Tell(OperandProblemSentence(*outcome.problem));
+        const std::string& text = options.operands[outcome.problem->operand == "B" ? 1 : 0];
+        messages.Tell(OtherAlphabetMessage(*outcome.problem, text, settings));
         return kExitBadOperand;
     }
+    for (const AlphabetNote& note : outcome.alphabetNotes) messages.Tell(AlphabetNoteMessage(note));
     std::vector<std::string> cuts;
     AddCutMessages(outcome, settings, cuts);
-    for (const std::string& cut : cuts) ShowMessage(err, cut);
+    for (const std::string& cut : cuts) messages.Tell(cut);
     for (const CalculationResult& result : outcome.results) {
         out << result.Label() << '=' << result.text << '\n';
-        if (result.overflow) ShowMessage(err, OverflowMessage(*result.overflow));
+        if (result.overflow) messages.Tell(OverflowMessage(*result.overflow));
+        if (result.cutRepeatingPart) {
+            messages.Tell(RepeatingPartMessage(*result.cutRepeatingPart, result.Label()));
+        }
     }
     return outcome.Overflow() ? kExitOverflow : kExitDone;
 }
 
 int EvaluateEach(const CalcToolOptions& options, const CalculationSettings& settings,
-                 std::ostream& out, std::ostream& err) {
+                 std::ostream& out, Messages& messages) {
     int status = kExitDone;
     const std::string prefix = std::string(kCalcToolName) + ": ";
-    Calculator calculator(settings);
+    std::optional<Calculator> calculator;
     std::vector<std::string> cuts;
     for (const std::string& expression : options.expressions) {
-        const ExpressionResult& result = calculator.Evaluate(expression);
+        const ExpressionResult* evaluated = nullptr;
+        try {
+            if (!calculator) calculator.emplace(settings);
+            evaluated = &calculator->Evaluate(expression);
+        } catch (const std::bad_alloc&) {
+            // The expression ends here, and gives back what its storage held; the next goes on.
+            calculator.reset();
+            out << '\n';
+            messages.Tell(QuoteAround(expression, 1).text + ": not enough memory");
+            status = WorseExitStatus(status, kExitBadOperand);
+            continue;
+        }
+        const ExpressionResult& result = *evaluated;
         out << result.text << '\n';
+        messages.Tell(RepeatingPartMessage(expression, result));
         cuts.clear();
         AddCutMessages(expression, result, settings, cuts);
-        for (const std::string& cut : cuts) err << prefix << cut << '\n';
+        for (const std::string& cut : cuts) messages.TellAsWritten(cut);
         if (result.problem) {
-            err << prefix << ExpressionProblemMessage(expression, result, prefix) << '\n';
+            messages.TellAsWritten(ExpressionProblemMessage(expression, result, prefix));
             status =
                 WorseExitStatus(status, result.problem->kind == ExpressionProblem::Kind::kRefused
                                             ? kExitOverflow
@@ -219,12 +271,13 @@ int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostr
         const SettingsCheck check = CheckSettings(options);
         for (const std::string& message : check.messages) ShowMessage(err, message);
         if (!check.settings) return kExitUsage;
+        Messages messages(out, err, streams.flushEachLine || options.lineBuffered);
         if (!options.expressions.empty()) {
-            status = EvaluateEach(options, *check.settings, out, err);
+            status = EvaluateEach(options, *check.settings, out, messages);
         } else if (options.operands.empty()) {
             status = RunBatches(options, *check.settings, in, out, err, streams);
         } else {
-            status = CalculateOnce(options, *check.settings, out, err);
+            status = CalculateOnce(options, *check.settings, out, messages);
         }
     }
     return status;

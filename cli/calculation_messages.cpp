@@ -1,7 +1,10 @@
 // ravune-calc's messages about a calculation or an expression.
 #include "cli/calculation_messages.h"
 
+#include "calc/alphabet_hint.h"
+#include "calc/character_names.h"
 #include "calc/sentences.h"
+#include "calc/visible_text.h"
 
 namespace ravune {
 
@@ -23,6 +26,31 @@ void AddCutMessages(std::string_view expression, const ExpressionResult& result,
         messages.push_back(
             ExpressionCutSentence(expression, cut, settings.digitLimit, settings.alphabet));
     }
+}
+
+std::optional<std::string> OtherAlphabetMessage(const OperandProblem& problem,
+                                                std::string_view text,
+                                                const CalculationSettings& settings) {
+    if (!problem.readsAs) return std::nullopt;
+    const std::string shown = settings.raw ? ToVisibleText(text) : std::string(text);
+    return OtherAlphabetSentence(shown, *problem.readsAs,
+                                 "--alphabet " + std::string(NameOf(*problem.readsAs)));
+}
+
+std::string AlphabetNoteMessage(const AlphabetNote& note) {
+    return TableReadingSentence(note.operand, note.valuesText);
+}
+
+std::optional<std::string> RepeatingPartMessage(const CutRepeatingPart& cut,
+                                                std::string_view subject) {
+    if (!cut.length) return std::nullopt;
+    return RepeatingPartSentence(*cut.length, subject, kDigitCountOption);
+}
+
+std::optional<std::string> RepeatingPartMessage(std::string_view expression,
+                                                const ExpressionResult& result) {
+    if (!result.cutRepeatingPart) return std::nullopt;
+    return RepeatingPartMessage(*result.cutRepeatingPart, QuoteAround(expression, 1).text);
 }
 
 std::string OverflowMessage(const OverflowReason& reason) {

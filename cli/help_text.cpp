@@ -87,9 +87,11 @@ also inside expressions. Sums, differences and products show every digit they ha
 value that does not end in the radix shows its repeating digits in parentheses after
 the digits that do not repeat. Numbers may be written so too. The repeating part is
 written whole when the digits before it and the period together are at most the digit
-count; otherwise the digits stop at the count and end in "...". A zero divisor, or a
-result of more than 1000000 digits, is OVERFLOW. The table alphabet works up to radix
-248 (above it ( and ) are digits); --raw is refused. Examples:
+count; otherwise the digits stop at the count and end in "...", and standard error says
+how long the repeating part is and which --digits writes it whole (in batch the first
+one; the others are counted). A zero divisor, or a result of more than 1000000 digits
+(the cut ones included), is OVERFLOW. The table alphabet works up to radix 248 (above
+it ( and ) are digits); --raw is refused. Examples:
   ravune-calc --exact -e '1/3*3' -e 1/6 -e -22/7      +1, +.1(6), -3.(142857)
   ravune-calc --exact -e '.(3) + 0.1(6)'              +.5
   ravune-calc --exact --digits 20 -e 1/97             +.01030927835051546391...
@@ -110,7 +112,8 @@ Each line gives one output line, in input order: the chosen results separated by
 tabs. A line that cannot be calculated gives an empty output line and "line N: ..."
 on standard error; the other lines go on, also after a line longer than 256 MiB or
 one that memory cannot hold. Results go out in blocks, and whenever the input makes
-the program wait; on a terminal (or with --line-buffered) after every line. A --raw
+the program wait; on a terminal (or with --line-buffered) after every line, each line's
+messages after it. A --raw
 result holding a tab or line-end byte refuses its line; --alphabet values carries
 every result. The first cut operand is named on its line, the others counted at the
 end; --explain tells why each OVERFLOW. A file that cannot be read is named with the

@@ -89,6 +89,7 @@ bool Application::start() {
                                    ": there is no display to open the window on (neither DISPLAY "
                                    "nor WAYLAND_DISPLAY is set)");
             window_ = std::make_unique<MainWindow>();
+            window_->setCalculatorFields(settings_.calculator);
             QObject::connect(window_.get(), &MainWindow::fileTaken, window_.get(),
                              [this](const QString& path) {
                                  taken_.removeAll(path);
@@ -132,9 +133,15 @@ int Application::run() {
 }
 
 int Application::finish() {
-    if (writesSettings_)
+    if (writesSettings_) {
+        // The calculator's fields only when this run changed them, so that another run's are
+        // not undone by one that never opened the calculator.
+        std::optional<CalculatorFields> calculator;
+        if (window_ && window_->calculatorFields() != settings_.calculator)
+            calculator = window_->calculatorFields();
         saveSettings(settingsPath_, taken_, settings_.previewPages,
-                     QCoreApplication::applicationName());
+                     QCoreApplication::applicationName(), calculator);
+    }
     writesSettings_ = false;
     return status_;
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,15 +16,18 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
 
+#include "calc/alphabet_hint.h"
 #include "calc/calculation.h"
 #include "calc/number_reading.h"
 #include "calc/number_writing.h"
+#include "calc/radix_range.h"
 #include "calc/sentences.h"
 #include "calc/visible_text.h"
 #include "gui/calculator_geometry.h"
@@ -40,16 +44,54 @@ namespace geometry = calculator_geometry;
 // As many characters as the largest digit count may be typed into A and B.
 constexpr int kTypingLimit = kLargestDigitCount;
 
+// The typing limit of A and B in the alphabet: digit values take up to three characters and a
+// ':' a digit, exact mode the two parentheses around a repeating part.
+int typingLimitOf(Alphabet alphabet, bool exact) {
+    if (alphabet == Alphabet::kValues) return 4 * kTypingLimit + 2;
+    return kTypingLimit + (exact ? 2 : 0);
+}
+
 QString shown(const std::string& bytes) { return QString::fromStdString(ToVisibleText(bytes)); }
 
 // A text the dialog writes may be longer than the typing limit (completion adds ".0"); it
 // stays whole, and from it the user can only shorten.
-void writeField(QLineEdit* field, const std::string& bytes) {
-    const QString text = shown(bytes);
-    field->setMaxLength(std::max(kTypingLimit, static_cast<int>(text.size())));
-    field->setText(text);
+void writeField(QLineEdit* field, const QString& text, int typingLimit = kTypingLimit) {
+    field->setMaxLength(std::max(typingLimit, static_cast<int>(text.size())));
+    // The same text again is not laid out again: a long one costs more than the run.
+    if (field->text() != text) field->setText(text);
     field->setCursorPosition(0);  // read from its start, the sign of a result
 }
+
+// The same for a byte text, shown through the visible digit table.
+void writeField(QLineEdit* field, const std::string& bytes, int typingLimit = kTypingLimit) {
+    writeField(field, shown(bytes), typingLimit);
+}
+
+// The alphabets in the order the combo box offers them.
+constexpr Alphabet kAlphabets[] = {Alphabet::kTable, Alphabet::kLetters, Alphabet::kValues};
+constexpr int kLettersItem = 1;
+const char* const kAlphabetItems[] = {"digit table", "letters", "digit values"};
+
+const char* const kAlphabetToolTip =
+    "How A, B and the results write their digits: the digit table, one character a digit; "
+    "letters, 0-9 then A-Z, up to radix 36; or digit values, each digit's decimal value, "
+    "digits between ':' as in 1:23:45.30";
+const char* const kAlphabetItemToolTips[] = {
+    "One character a digit, the calculator's own digit table",
+    "0-9 then A-Z for the digits 10 to 35, read in either case",
+    "Each digit's decimal value, digits between ':' as in 1:23:45.30 (radix 60)",
+};
+const char* const kResultsRadixToolTip =
+    "The radix the results are written in, 2 to 255: the integer part exact, the fraction cut "
+    "to the digit count. Empty: the radix of A and B";
+const char* const kExactToolTip =
+    "Exact results: repeating digits in parentheses, or \"...\" where they go on past the digit "
+    "count; A and B may be typed with a repeating part";
+const char* const kWiderThanItsField =
+    "The result is wider than its field; its tooltip shows it whole";
+const char* const kLettersFallBack = "Digit values: letters stop at radix 36";
+// As much of a number as the status line quotes.
+constexpr std::size_t kStatusQuotedCharacters = 12;
 
 // Return or Enter with no modifier, or Enter on the keypad.
 bool isEnterKey(const QKeyEvent& key) {
@@ -69,8 +111,10 @@ bool isTextCut(const QLineEdit& edit) {
     const QRect contents = edit.style()
                                ->subElementRect(QStyle::SE_LineEditContents, &frame, &edit)
                                .marginsRemoved(edit.textMargins());
-    return edit.fontMetrics().horizontalAdvance(edit.text()) >
-           contents.width() - 2 * kEditTextMargin;
+    // Every character the fields show is at least a pixel wide, so a text of more characters
+    // than the room has pixels is cut without being measured.
+    const int room = contents.width() - 2 * kEditTextMargin;
+    return edit.text().size() > room || edit.fontMetrics().horizontalAdvance(edit.text()) > room;
 }
 
 // Places a label in box, or, when its text runs wider in this font than in the one the layout
@@ -93,12 +137,12 @@ QString cutStatus(bool aCut, bool bCut, std::uint32_t digits) {
 
 // What the digit count cut, one sentence an operand: "B has 6 digits; the digit count is 4, so
 // it is read as 1.234", the number as the fields show it.
-QStringList cutNotes(const CalculationOutcome& outcome, std::uint32_t digits) {
+QStringList cutNotes(const CalculationOutcome& outcome, const CalculationSettings& settings) {
     QStringList notes;
     for (const auto& [name, cut] : {std::pair{"A", &outcome.aCut}, std::pair{"B", &outcome.bCut}}) {
         if (!*cut) continue;
         notes << QString::fromStdString(
-            CutSentence(name, **cut, static_cast<std::int32_t>(digits), Alphabet::kTable, false));
+            CutSentence(name, **cut, settings.digitLimit, settings.alphabet, false));
     }
     return notes;
 }
@@ -135,12 +179,12 @@ CalculatorDialog::CalculatorDialog(QWidget* parent)
         field->setAccessibleName(name);
         return field;
     };
-    const auto typedEdit = [&edit](const QString& name, const QRect& units) {
+    const auto typedEdit = [this, &edit](const QString& name, const QRect& units) {
         QLineEdit* field = edit(name, units);
         field->setMaxLength(kTypingLimit);
         // Past a longer text the dialog wrote, the limit follows the text down again.
-        connect(field, &QLineEdit::textEdited, field, [field] {
-            field->setMaxLength(std::max(kTypingLimit, static_cast<int>(field->text().size())));
+        connect(field, &QLineEdit::textEdited, field, [this, field] {
+            field->setMaxLength(std::max(typingLimit_, static_cast<int>(field->text().size())));
         });
         return field;
     };
@@ -153,6 +197,26 @@ CalculatorDialog::CalculatorDialog(QWidget* parent)
     digits_ = edit(QStringLiteral("digits"), geometry::kDigits);
     label("enumeration system=", geometry::kRadixLabel, false);
     radix_ = edit(QStringLiteral("enumeration system"), geometry::kRadix);
+    QLabel* alphabetLabel = label("a&lphabet=", geometry::kAlphabetLabel, false);
+    alphabet_ = place(new QComboBox(this), geometry::kAlphabet);
+    alphabet_->setObjectName(QStringLiteral("alphabet"));
+    alphabet_->setAccessibleName(QStringLiteral("alphabet"));
+    alphabet_->setToolTip(QString::fromLatin1(kAlphabetToolTip));
+    for ([[maybe_unused]] const Alphabet alphabet : kAlphabets) {
+        const int item = alphabet_->count();
+        alphabet_->addItem(QString::fromLatin1(kAlphabetItems[item]));
+        alphabet_->setItemData(item, QString::fromLatin1(kAlphabetItemToolTips[item]),
+                               Qt::ToolTipRole);
+    }
+    alphabetLabel->setBuddy(alphabet_);
+    QLabel* resultsRadixLabel = label("&results radix=", geometry::kResultsRadixLabel, false);
+    resultsRadix_ = edit(QStringLiteral("results radix"), geometry::kResultsRadix);
+    resultsRadix_->setToolTip(QString::fromLatin1(kResultsRadixToolTip));
+    resultsRadixLabel->setBuddy(resultsRadix_);
+    exact_ = place(new QCheckBox(QStringLiteral("&exact"), this), geometry::kExact);
+    exact_->setObjectName(QStringLiteral("exact"));
+    exact_->setAccessibleName(QStringLiteral("exact"));
+    exact_->setToolTip(QString::fromLatin1(kExactToolTip));
     label("A=", geometry::kALabel, false);
     a_ = typedEdit(QStringLiteral("A"), geometry::kA);
     label("B=", geometry::kBLabel, false);
@@ -178,23 +242,66 @@ CalculatorDialog::CalculatorDialog(QWidget* parent)
                 [this, &row](QPoint where) { showResultMenu(row, where); });
     }
     statusBox_ = dialogUnitsToPixels(geometry::kStatus, base);
+    // Its accessible name is its text, which a screen reader hears change.
     status_ = label(kStatusReady, geometry::kStatus, true);
     status_->setObjectName(QStringLiteral("status"));
-    status_->setAccessibleName(QStringLiteral("status"));
+    setAccessibleName(QStringLiteral("Calculator"));
 
     connect(close_, &QPushButton::clicked, this, &CalculatorDialog::accept);
     connect(calculate_, &QPushButton::clicked, this, &CalculatorDialog::calculate);
-    connect(radix_, &QLineEdit::textChanged, this, &CalculatorDialog::showOperandDigits);
+    connect(radix_, &QLineEdit::textChanged, this, &CalculatorDialog::followRadix);
+    connect(alphabet_, &QComboBox::currentIndexChanged, this, &CalculatorDialog::showOperandDigits);
+    connect(alphabet_, &QComboBox::currentIndexChanged, this, &CalculatorDialog::followTypingLimit);
+    connect(exact_, &QCheckBox::toggled, this, &CalculatorDialog::followTypingLimit);
 
-    writeField(a_, "0.0");
-    writeField(b_, "0.0");
-    digits_->setText(QStringLiteral("64"));
-    radix_->setText(QStringLiteral("10"));
-    showOperandDigits();
+    setFields(CalculatorFields{});
     close_->setFocus(Qt::OtherFocusReason);
 }
 
 CalculatorDialog::~CalculatorDialog() = default;
+
+void CalculatorDialog::setFields(const CalculatorFields& fields) {
+    showStatus(QString::fromLatin1(kStatusReady));
+    digits_->setText(fields.digits);
+    chooseAlphabet(fields.alphabet);
+    radix_->setText(fields.radix);
+    followRadix();
+    resultsRadix_->setText(fields.resultsRadix);
+    exact_->setChecked(fields.exact);
+    writeField(a_, fields.a, typingLimit_);
+    writeField(b_, fields.b, typingLimit_);
+    for (std::size_t i = 0; i < results_.size(); ++i) {
+        ResultRow& row = results_[i];
+        row.select->setChecked(fields.ticked[i]);
+        row.field->clear();
+        row.field->setToolTip(QString());
+        row.field->setAccessibleDescription(QString());
+        row.number.reset();
+    }
+}
+
+CalculatorFields CalculatorDialog::fields() const {
+    CalculatorFields shown;
+    shown.digits = digits_->text();
+    shown.radix = radix_->text();
+    shown.alphabet = chosenAlphabet();
+    shown.resultsRadix = resultsRadix_->text();
+    shown.exact = exact_->isChecked();
+    for (std::size_t i = 0; i < results_.size(); ++i)
+        shown.ticked[i] = results_[i].select->isChecked();
+    shown.a = a_->text();
+    shown.b = b_->text();
+    return shown;
+}
+
+Alphabet CalculatorDialog::chosenAlphabet() const {
+    return kAlphabets[std::clamp(alphabet_->currentIndex(), 0, int(std::size(kAlphabets)) - 1)];
+}
+
+void CalculatorDialog::chooseAlphabet(Alphabet alphabet) {
+    const auto* found = std::find(std::begin(kAlphabets), std::end(kAlphabets), alphabet);
+    alphabet_->setCurrentIndex(static_cast<int>(found - std::begin(kAlphabets)));
+}
 
 void CalculatorDialog::calculate() {
     const std::optional<CheckedFields> fields = checkFields(true);
@@ -203,44 +310,105 @@ void CalculatorDialog::calculate() {
     // The run keeps the event loop from painting, so the status is painted here or not at all.
     showStatus(QString::fromLatin1(kStatusWorking));
     status_->repaint();
-    // The window's settings: its fields' bytes, read as the table shows them, an empty field
-    // read as zero, results cut to the digit count in the radix the operands are in.
+    // The window's settings: an empty field read as zero, results cut to the digit count (or
+    // exact), in the results radix and the alphabet chosen.
     CalculationSettings settings{static_cast<std::int32_t>(fields->digits), fields->radix};
-    settings.raw = true;
+    settings.alphabet = fields->alphabet;
+    settings.toRadix = fields->resultsRadix;
+    settings.exact = fields->exact;
+    settings.raw = fields->raw();
     settings.emptyIsZero = true;
     const OperationChoice ticked{results_[0].select->isChecked(), results_[1].select->isChecked(),
                                  results_[2].select->isChecked(), results_[3].select->isChecked()};
     Calculator calculator(settings);
     const CalculationOutcome& outcome = calculator.Calculate(fields->a, fields->b, ticked);
-    showStatus(cutStatus(outcome.aCut.has_value(), outcome.bCut.has_value(), fields->digits));
-    status_->setToolTip(linesToolTip(cutNotes(outcome, fields->digits)));
+    QStringList notes = cutNotes(outcome, settings);
+    QString status = cutStatus(outcome.aCut.has_value(), outcome.bCut.has_value(), fields->digits);
+    // How the table read a digit-values text is the first thing to say: the numbers are not
+    // the ones the user meant.
+    // The status line quotes the number shorter, so that the sentence stays inside the dialog;
+    // its tooltip has every note whole.
+    for (const AlphabetNote& note : outcome.alphabetNotes) {
+        if (&note == &outcome.alphabetNotes.front())
+            status = QString::fromStdString(
+                TableReadingSentence(note.operand, note.valuesText, kStatusQuotedCharacters));
+        notes << QString::fromStdString(
+            TableReadingSentence(note.operand, note.valuesText, note.valuesText.size()));
+    }
+    showStatus(status);
+    status_->setToolTip(linesToolTip(notes));
     if (outcome.problem) {
-        refuse(outcome.problem->operand == "A" ? a_ : b_,
-               QString::fromStdString(OperandProblemSentence(*outcome.problem)));
+        QLineEdit* operand = outcome.problem->operand == "A" ? a_ : b_;
+        QString prompt = QString::fromStdString(OperandProblemSentence(*outcome.problem));
+        if (outcome.problem->readsAs) {
+            const Alphabet other = *outcome.problem->readsAs;
+            prompt +=
+                QStringLiteral("\n\n") + QString::fromStdString(OtherAlphabetSentence(
+                                             operand->text().toStdString(), other,
+                                             "choose " + std::string(kAlphabetItems[int(other)])));
+        }
+        refuse(operand, prompt);
         return;
     }
 
-    writeField(a_, TextFormOf(outcome.a));
-    writeField(b_, TextFormOf(outcome.b));
+    // Exact mode reads the operands whole, as typed, and leaves them so.
+    if (!fields->exact) {
+        for (const auto& [field, number] : {std::pair{a_, &outcome.a}, std::pair{b_, &outcome.b}}) {
+            if (fields->raw()) {
+                writeField(field, TextFormOf(*number), typingLimit_);
+            } else {
+                writeField(field, QString::fromStdString(WriteNumber(*number, fields->alphabet)),
+                           typingLimit_);
+            }
+        }
+    }
+    CalculatorRun run;
     for (std::size_t i = 0; i < results_.size(); ++i) {
         const CalculationResult* result = outcome.Result(kOperations[i].operation);
         if (result == nullptr) continue;  // an unticked operation leaves its field as it was
         ResultRow& row = results_[i];
-        writeField(row.field, result->text);
-        row.number = result->number;
-        row.radix = fields->radix;
-        // An OVERFLOW says why; a result too wide for its field shows whole.
-        if (result->overflow) {
-            row.field->setToolTip(
-                QString::fromStdString(OverflowSentence(*result->overflow, kDigitCountWords)));
+        if (fields->raw()) {
+            writeField(row.field, result->text);
         } else {
-            row.field->setToolTip(isTextCut(*row.field) ? wholeTextToolTip(row.field->text())
-                                                        : QString());
+            writeField(row.field, QString::fromStdString(result->text));
+        }
+        run.results[i] = row.field->text();
+        row.number = result->number;
+        row.radix = fields->resultsRadix.value_or(fields->radix);
+        // An OVERFLOW says why, to the eye and to a screen reader; a result too wide for its
+        // field shows whole.
+        QString why;
+        if (result->overflow)
+            why = QString::fromStdString(OverflowSentence(*result->overflow, kDigitCountWords));
+        row.field->setAccessibleDescription(why);
+        // An exact result whose repeating part the digit count cut says how long the part is
+        // and which count writes it whole.
+        QStringList period;
+        if (result->cutRepeatingPart && result->cutRepeatingPart->length) {
+            period << QString::fromStdString(RepeatingPartSentence(
+                *result->cutRepeatingPart->length, result->Label(), kDigitCountWords));
+        }
+        if (result->Refused()) {
+            row.field->setToolTip(why);
+        } else if (isTextCut(*row.field)) {
+            row.field->setToolTip(wholeTextToolTip(row.field->text()) + linesToolTip(period));
+            row.field->setAccessibleDescription(
+                period.isEmpty() ? QString::fromLatin1(kWiderThanItsField) : period.front());
+        } else {
+            row.field->setToolTip(linesToolTip(period));
+            row.field->setAccessibleDescription(period.value(0));
         }
     }
+    run.fields = this->fields();
+    run.fields.digits = QString::number(fields->digits);
+    run.status = status_->text();
+    emit calculated(run);
 }
 
 void CalculatorDialog::showStatus(const QString& text) {
+    // A label without a name of its own is named by its text, and tells each new text as a
+    // change of its name; the same text again is no news.
+    if (text == status_->text()) return;
     status_->setText(text);
     fitLabel(status_, statusBox_);
 }
@@ -264,8 +432,45 @@ std::optional<CalculatorDialog::CheckedFields> CalculatorDialog::checkFields(boo
     }
     const NumberEntry radix = checkRadix(radix_->text());
     if (!radix.value) return refuse(radix_, radix.prompt), std::nullopt;
-    return CheckedFields{std::move(a.bytes), std::move(b.bytes), *digits.value,
-                         static_cast<std::uint8_t>(*radix.value)};
+    const NumberEntry resultsRadix = checkResultsRadix(resultsRadix_->text());
+    if (!resultsRadix.prompt.isEmpty())
+        return refuse(resultsRadix_, resultsRadix.prompt), std::nullopt;
+    CheckedFields checked{std::move(a.bytes), std::move(b.bytes),
+                          *digits.value,      static_cast<std::uint8_t>(*radix.value),
+                          std::nullopt,       chosenAlphabet(),
+                          exact_->isChecked()};
+    if (resultsRadix.value) checked.resultsRadix = static_cast<std::uint8_t>(*resultsRadix.value);
+    const int written = checked.resultsRadix.value_or(checked.radix);
+    // Letters fall back by themselves above their radixes; a results radix above them is the
+    // user's to change.
+    if (checked.alphabet == Alphabet::kLetters && written > LargestRadixOf(Alphabet::kLetters)) {
+        refuse(resultsRadix_,
+               QStringLiteral("Letters write the digits up to radix %1 only, and the results "
+                              "radix is %2: choose digit values, or a results radix up to %1.")
+                   .arg(LargestRadixOf(Alphabet::kLetters))
+                   .arg(written));
+        return std::nullopt;
+    }
+    if (checked.exact && checked.alphabet == Alphabet::kTable) {
+        for (const int used : {int(checked.radix), written}) {
+            if (used <= kLargestTableRepeatingRadix) continue;
+            refuseAlphabet(
+                QStringLiteral("In radix %1 the digit table has ( and ) as digits, so exact "
+                               "results cannot show their repeating digits: choose digit values.")
+                    .arg(used));
+            return std::nullopt;
+        }
+    }
+    if (!checked.raw()) {
+        checked.a = a_->text().toStdString();
+        checked.b = b_->text().toStdString();
+    }
+    return checked;
+}
+
+void CalculatorDialog::refuseAlphabet(const QString& prompt) {
+    QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), prompt);
+    alphabet_->setFocus(Qt::OtherFocusReason);
 }
 
 void CalculatorDialog::refuse(QLineEdit* field, const QString& prompt) {
@@ -274,13 +479,41 @@ void CalculatorDialog::refuse(QLineEdit* field, const QString& prompt) {
     field->selectAll();
 }
 
+void CalculatorDialog::followTypingLimit() {
+    typingLimit_ = typingLimitOf(chosenAlphabet(), exact_->isChecked());
+    for (QLineEdit* operand : {a_, b_})
+        operand->setMaxLength(std::max(typingLimit_, static_cast<int>(operand->text().size())));
+}
+
+void CalculatorDialog::followRadix() {
+    const NumberEntry radix = checkRadix(radix_->text());
+    const int largest = LargestRadixOf(Alphabet::kLetters);
+    const bool lettersWrite = !radix.value || static_cast<int>(*radix.value) <= largest;
+    auto* items = qobject_cast<QStandardItemModel*>(alphabet_->model());
+    QStandardItem* letters = items->item(kLettersItem);
+    letters->setEnabled(lettersWrite);
+    letters->setToolTip(lettersWrite ? QString::fromLatin1(kAlphabetItemToolTips[kLettersItem])
+                                     : QStringLiteral("Letters write the digits up to radix %1 "
+                                                      "only; radix %2 has more digits")
+                                           .arg(largest)
+                                           .arg(*radix.value));
+    if (!lettersWrite && chosenAlphabet() == Alphabet::kLetters) {
+        chooseAlphabet(Alphabet::kValues);
+        showStatus(QString::fromLatin1(kLettersFallBack));
+    }
+    showOperandDigits();
+}
+
 void CalculatorDialog::showOperandDigits() {
     const NumberEntry radix = checkRadix(radix_->text());
     std::optional<std::uint8_t> shown;
     if (radix.value) shown = static_cast<std::uint8_t>(*radix.value);
-    const QString tip = operandToolTip(shown);
-    a_->setToolTip(tip);
-    b_->setToolTip(tip);
+    const QString tip = operandToolTip(shown, chosenAlphabet());
+    const QString description = operandDescription(shown, chosenAlphabet());
+    for (QLineEdit* operand : {a_, b_}) {
+        operand->setToolTip(tip);
+        operand->setAccessibleDescription(description);
+    }
 }
 
 // The copies come from the number, not from the field's text: from radix 252 on, a '+' or a
@@ -304,12 +537,11 @@ void CalculatorDialog::showResultMenu(ResultRow& row, QPoint where) {
     menu->popup(row.field->mapToGlobal(where));
 }
 
-// Enter in a field the user types into runs Calculate, so that a stray Enter never closes the
-// dialog and throws the typed input away. Enter elsewhere still presses the default button.
+// Enter runs Calculate wherever it reaches the dialog (a field, a check box, the alphabet), so
+// that a stray Enter never closes it and throws the typed input away. A focused button takes
+// Enter itself: Close closes, Calculate calculates.
 void CalculatorDialog::keyPressEvent(QKeyEvent* event) {
-    QWidget* focused = focusWidget();
-    if (isEnterKey(*event) &&
-        (focused == digits_ || focused == radix_ || focused == a_ || focused == b_)) {
+    if (isEnterKey(*event)) {
         calculate();
         return;
     }

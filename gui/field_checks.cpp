@@ -33,6 +33,14 @@ NumberEntry checkRadix(const QString& text) {
     return {number, {}};
 }
 
+NumberEntry checkResultsRadix(const QString& text) {
+    if (text.trimmed().isEmpty()) return {};
+    const std::optional<std::uint32_t> number = ReadUnsignedDecimal(text.toStdString());
+    if (!number || *number < kSmallestResultsRadix || *number > kLargestRadixEntry)
+        return {{}, rangePrompt(kSmallestResultsRadix, kLargestRadixEntry)};
+    return {number, {}};
+}
+
 OperandEntry checkOperand(const QString& text, char operandName) {
     VisibleTextReading reading = BytesOfVisibleText(text.toStdString());
     if (reading.ok()) return {std::move(reading.bytes), {}};

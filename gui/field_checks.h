@@ -36,6 +36,12 @@ NumberEntry checkDigitCount(const QString& text);
 // The radix: an unsigned decimal number from kSmallestRadixEntry to kLargestRadixEntry.
 NumberEntry checkRadix(const QString& text);
 
+// The radix of the results: a blank field for the radix of A and B (value and prompt both
+// empty), or an unsigned decimal number from kSmallestResultsRadix to kLargestRadixEntry read
+// as the digit count is; anything else gets the range's prompt.
+inline constexpr std::uint32_t kSmallestResultsRadix = 2;
+NumberEntry checkResultsRadix(const QString& text);
+
 // An operand field read: the byte text its characters stand for in the visible digit table, or
 // the prompt naming the first character that stands for none ("of A" or "of B" by operandName).
 struct OperandEntry {

@@ -62,6 +62,12 @@ struct NewFile {
             created = true;
             // Without blocking: whatever is at the name now is checked to be the file made.
             lock = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (lock < 0 && errno == ENOENT) {
+                // Another run's clean-up removed it between the two opens: a new name.
+                release();
+                created = false;
+                continue;
+            }
             struct stat info {};
             struct stat made {};
             if (lock < 0 || flock(lock, LOCK_EX) != 0 || fstat(lock, &info) != 0 ||

@@ -49,7 +49,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     file->setSeparatorsCollapsible(false);
     file->addSeparator();
     file->addAction(QStringLiteral("E&xit"), this, &MainWindow::close);
-    menuBar()->addAction(QStringLiteral("Calculate"), this, &MainWindow::openCalculator);
+    menuBar()->addAction(QStringLiteral("&Calculate"), this, &MainWindow::openCalculator);
     menuBar()->addAction(QStringLiteral("&About ravune..."), this, &MainWindow::showAbout);
 
     addAction(QString(), Qt::CTRL | Qt::Key_N, this, &MainWindow::newDocument);
@@ -104,7 +104,9 @@ bool MainWindow::saveFile(const QString& path) {
 
 void MainWindow::openCalculator() {
     CalculatorDialog dialog(this);
+    dialog.setFields(calculatorFields_);
     dialog.exec();
+    calculatorFields_ = dialog.fields();
 }
 
 void MainWindow::showAbout() {

@@ -1,10 +1,13 @@
-// The main window: the menu bar "&File", "Calculate" and "&About ravune...", the keys Ctrl+N,
+// The main window: the menu bar "&File", "&Calculate" and "&About ravune...", the keys Ctrl+N,
 // Ctrl+O and Ctrl+S, and the caption "<document> - ravune". The document holds nothing: Open
-// checks the file, Save writes an empty one; both take the file's name as the title.
+// checks the file, Save writes an empty one; both take the file's name as the title. The
+// calculator opens with what it showed when it was last closed.
 #pragma once
 
 #include <QMainWindow>
 #include <QString>
+
+#include "gui/calculator_fields.h"
 
 namespace ravune {
 
@@ -28,8 +31,13 @@ public:
     // Replaces path (or a link's target) with the empty document and takes it as the document;
     // on failure says so, leaves the old file as it was and returns false.
     bool saveFile(const QString& path);
-    void openCalculator();  // "Calculate": the calculator dialog, modal
-    void showAbout();       // "&About ravune...": the About box, modal
+    // "&Calculate": the calculator dialog, modal, filled with calculatorFields(), which take
+    // what it shows when it closes.
+    void openCalculator();
+    void showAbout();  // "&About ravune...": the About box, modal
+
+    const CalculatorFields& calculatorFields() const { return calculatorFields_; }
+    void setCalculatorFields(const CalculatorFields& fields) { calculatorFields_ = fields; }
 
 signals:
     // The document was opened from or saved to this file (absolute path).
@@ -45,6 +53,7 @@ private:
 
     QString title_;
     QString filePath_;
+    CalculatorFields calculatorFields_;
 };
 
 }  // namespace ravune

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "calc/visible_text.h"
+#include "calc/number_writing.h"
 #include "calc/written_number.h"
 
 namespace ravune {
@@ -14,21 +14,36 @@ namespace {
 constexpr int kDigitsPerRow = 16;
 constexpr std::uint8_t kSpaceDigit = 240;  // its character is a blank, which a cell cannot show
 
-QString digitCell(std::uint8_t value) {
-    if (value == kSpaceDigit)
+const char* const kNoRadix = "Enter a radix as the enumeration system to see its digits here.";
+
+QString digitCell(std::uint8_t value, Alphabet alphabet) {
+    if (alphabet == Alphabet::kTable && value == kSpaceDigit)
         return QStringLiteral("<td align=\"center\"><small><i>space</i></small></td>");
     const QString character =
-        QString::fromStdString(ToVisibleText(std::string(1, CharacterOfDigit(value))));
+        QString::fromStdString(WriteNumber(WrittenNumber{0, {value}, std::nullopt}, alphabet));
     return QStringLiteral("<td align=\"center\"><b>%1</b></td>").arg(character.toHtmlEscaped());
 }
 
 }  // namespace
 
-QString operandToolTip(std::optional<std::uint8_t> radix) {
-    if (!radix)
-        return QStringLiteral(
-            "<p>Enter a radix as the enumeration system to see its digits here.</p>");
+QString operandDescription(std::optional<std::uint8_t> radix, Alphabet alphabet) {
+    if (!radix) return QString::fromLatin1(kNoRadix);
+    QString digits = QString::fromStdString(DigitsOfRadixText(*radix, alphabet));
+    if (alphabet == Alphabet::kValues)
+        digits += QStringLiteral(", each its decimal value, digits between ':'");
+    return QStringLiteral("The digits of radix %1: %2").arg(*radix).arg(digits);
+}
+
+QString operandToolTip(std::optional<std::uint8_t> radix, Alphabet alphabet) {
+    if (!radix) return QStringLiteral("<p>%1</p>").arg(QString::fromLatin1(kNoRadix));
     const int count = *radix;
+    if (alphabet == Alphabet::kValues)
+        return QStringLiteral(
+                   "<p>The digits of radix %1 are written as their decimal values, 0 to %2, "
+                   "with ':' between two digits: 1:23:45.30 is 1, 23 and 45, then 30 after the "
+                   "point.</p>")
+            .arg(count)
+            .arg(count - 1);
     // The heading keeps to one line; the table sets the tooltip's width otherwise.
     QString html = QStringLiteral(
                        "<p style=\"white-space:pre\">The digits of radix %1, each over its "
@@ -38,7 +53,7 @@ QString operandToolTip(std::optional<std::uint8_t> radix) {
         const int end = std::min(first + kDigitsPerRow, count);
         html += QStringLiteral("<tr>");
         for (int value = first; value < end; ++value)
-            html += digitCell(static_cast<std::uint8_t>(value));
+            html += digitCell(static_cast<std::uint8_t>(value), alphabet);
         html += QStringLiteral("</tr><tr>");
         for (int value = first; value < end; ++value)
             html += QStringLiteral("<td align=\"center\"><small>%1</small></td>").arg(value);

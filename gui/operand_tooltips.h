@@ -1,5 +1,6 @@
 // The calculator dialog's tooltips, as Qt rich text: the digits an operand can hold, the whole
-// text of a result too long for its field, and what the digit count cut.
+// text of a result too long for its field, and what the digit count cut; and the operands'
+// plain description for a screen reader.
 #pragma once
 
 #include <QString>
@@ -7,11 +8,17 @@
 #include <cstdint>
 #include <optional>
 
+#include "calc/written_number.h"
+
 namespace ravune {
 
-// The tooltip of the operand fields: every digit of the radix (1 to 255), its character over
-// its value, sixteen to a row; with no radix (the radix field holds none) a short hint instead.
-QString operandToolTip(std::optional<std::uint8_t> radix);
+// The tooltip of the operand fields: every digit of the radix (1 to 255) as the alphabet writes
+// it over its value, sixteen to a row (for digit values, one sentence); with no radix (the
+// radix field holds none) a short hint instead.
+QString operandToolTip(std::optional<std::uint8_t> radix, Alphabet alphabet);
+
+// The same as one line of plain text: "The digits of radix 16: 0 1 ... ?".
+QString operandDescription(std::optional<std::uint8_t> radix, Alphabet alphabet);
 
 // The tooltip of a result field: its shown text whole, broken into lines of kToolTipLineLength
 // characters, since a result has no spaces to wrap at.

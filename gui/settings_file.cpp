@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "gui/calculator_entries.h"
 #include "gui/file_opening.h"
 #include "gui/file_replacement.h"
 
@@ -133,18 +134,22 @@ SettingsText readSettingsText(std::string_view text) {
             damage = shown(trimmed) + " is a section without its closing ']'";
         } else if (trimmed.front() == '[') {
             section = percentDecoded(QStringView(trimmed).sliced(1, trimmed.size() - 2));
-            isOwn = section == kRecentSection || section == kSettingsSection;
+            isOwn = section == kRecentSection || section == kSettingsSection ||
+                    section == kCalculatorSection;
         } else if (equals <= 0) {
             damage = shown(trimmed) + (equals == 0 ? " is a value without a name"
                                                    : " is neither a [section] nor a name=value");
         } else {
             const QString name = percentDecoded(QStringView(trimmed).left(equals));
-            const QString value =
-                valueText(QStringView(trimmed).sliced(equals + 1).trimmed()).value_or(QString());
+            const std::optional<QString> parsed =
+                valueText(QStringView(trimmed).sliced(equals + 1).trimmed());
+            const QString value = parsed.value_or(QString());
             const qsizetype file = section == kRecentSection ? kRecentKeys.indexOf(name) : -1;
             if (file >= 0) recent[file] = value;
             if (section == kSettingsSection && name == kPreviewPages) preview = value;
-            isOwn = file >= 0 || (section == kSettingsSection && name == kPreviewPages);
+            isOwn = file >= 0 || (section == kSettingsSection && name == kPreviewPages) ||
+                    (section == kCalculatorSection &&
+                     readCalculatorEntry(name, parsed, read.settings.calculator));
         }
         if (damage && !read.damage) read.damage = number + *damage;
         if (!damage && !isOwn && !read.foreign) read.foreign = number + shown(trimmed);
@@ -168,6 +173,9 @@ std::string writeSettingsText(const ProgramSettings& settings) {
         out += i + 1 == files.size() ? QStringLiteral("\n\n") : QStringLiteral("\n");
     }
     out += QStringLiteral("[Settings]\nPreviewPages=%1\n").arg(settings.previewPages);
+    if (const QString calculator = calculatorEntriesText(settings.calculator);
+        !calculator.isEmpty())
+        out += '\n' + calculator;
     return out.toStdString();
 }
 
@@ -178,7 +186,7 @@ ProgramSettings loadSettings(const QString& path) {
 }
 
 void saveSettings(const QString& path, const QStringList& takenThisRun, unsigned previewPages,
-                  const QString& program) {
+                  const QString& program, const std::optional<CalculatorFields>& calculator) {
     const std::string file = quotedName(path);
     const std::string leftAlone = "; it is left as it is";
     const auto say = [&program](const std::string& line) {
@@ -222,6 +230,7 @@ void saveSettings(const QString& path, const QStringList& takenThisRun, unsigned
         for (auto taken = takenThisRun.crbegin(); taken != takenThisRun.crend(); ++taken)
             written.addRecentFile(*taken);
         written.previewPages = previewPages;
+        if (calculator) written.calculator = *calculator;
 
         const QString copyPath = path + QStringLiteral(".damaged");
         const std::string copy = quotedName(copyPath);

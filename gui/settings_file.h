@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "gui/calculator_fields.h"
+
 namespace ravune {
 
 struct ProgramSettings {
@@ -16,6 +18,7 @@ struct ProgramSettings {
 
     QStringList recentFiles;  // absolute paths, newest first
     unsigned previewPages = 0;
+    CalculatorFields calculator;  // section [Calculator] (gui/calculator_entries.h)
 
     // Puts path (made absolute) first, dropping its older entry and those past the list's size.
     void addRecentFile(const QString& path);
@@ -44,7 +47,8 @@ std::string writeSettingsText(const ProgramSettings& settings);
 ProgramSettings loadSettings(const QString& path);
 
 // Replaces the file (or a link's target) with only the program's entries: takenThisRun (newest
-// first) before the recent files it holds now, and previewPages. A file holding more is first
+// first) before the recent files it holds now, previewPages, and the calculator's fields when
+// given (those the file holds otherwise). A file holding more is first
 // kept whole as <path>.damaged, with its mode (a link there is replaced, never followed); one
 // that cannot be read, is read-only, is a link to nothing or is no regular file (a folder, FIFO,
 // device or socket, or a link to one) is left alone. Written through replaceMerged, so that
@@ -52,7 +56,8 @@ ProgramSettings loadSettings(const QString& path);
 // line "<program>: ..." on standard error with the system's reason, the old file then kept.
 // Leftovers of an earlier run's interrupted write are removed first.
 void saveSettings(const QString& path, const QStringList& takenThisRun, unsigned previewPages,
-                  const QString& program);
+                  const QString& program,
+                  const std::optional<CalculatorFields>& calculator = std::nullopt);
 
 // Removes the settings file at path under its FileLock (a link there, not what it leads to).
 // nullopt when it is gone or was never there; else the message: a folder, FIFO, device or socket

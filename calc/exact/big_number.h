@@ -34,7 +34,8 @@ private:
     mpz_t value_;
 };
 
-// Always in canonical form (lowest terms, positive denominator) between operations.
+// Always in canonical form (lowest terms, positive denominator) between operations, but for a
+// value moved from.
 class BigRational {
 public:
     BigRational() { mpq_init(value_); }
@@ -42,9 +43,12 @@ public:
         mpq_init(value_);
         mpq_set(value_, other.value_);
     }
+    // Takes the other's integers and leaves it 0/0, which is only destroyed or assigned to:
+    // mpq_init allocates and may throw, mpz_init (GMP 6.2 on) allocates nothing.
     BigRational(BigRational&& other) noexcept {
-        mpq_init(value_);
-        mpq_swap(value_, other.value_);
+        *value_ = *other.value_;
+        mpz_init(mpq_numref(other.value_));
+        mpz_init(mpq_denref(other.value_));
     }
     BigRational& operator=(const BigRational& other) {
         mpq_set(value_, other.value_);

@@ -4,15 +4,21 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <new>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "calc/exact/gmp_allocation.h"
 #include "calc/exact/radix_digits.h"
 
 namespace ravune {
 
 namespace {
+
+// Every exact value is read or written through this file, so its static objects set GMP's
+// allocation before the first one is made.
+[[maybe_unused]] const bool kGmpAllocationThrows = (UseThrowingGmpAllocation(), true);
 
 struct PrimePower {
     unsigned prime;
@@ -96,7 +102,8 @@ std::size_t RemoveFactors(mpz_ptr x, unsigned p, std::size_t most, BigInteger& s
 // The integers that reading and expanding work with, kept between calls (a set for each
 // thread), so that a stream of short quotients does not allocate them anew for each one.
 struct ExpansionScratch {
-    BigInteger numerator, divisor, integer, remainder, rest, shared, small, scaled, quotient;
+    BigInteger numerator, divisor, integer, remainder, rest, shared, small, scaled, quotient,
+        running;
 };
 
 ExpansionScratch& Scratch() {
@@ -189,10 +196,10 @@ void DivideDigits(const BigInteger& numerator, const BigInteger& divisor, unsign
 // The prefix function of a text: border[i] is the length of the longest proper prefix of
 // text[0..i] that is also its suffix. text.size() - b is a period of the text (text[i] ==
 // text[i + p] wherever both exist) for each border b of the whole text, and every period is.
-std::vector<std::size_t> BordersOf(std::span<const std::uint8_t> text) {
-    std::vector<std::size_t> border(text.size(), 0);
+std::vector<std::uint32_t> BordersOf(std::span<const std::uint8_t> text) {
+    std::vector<std::uint32_t> border(text.size(), 0);
     for (std::size_t i = 1; i < text.size(); ++i) {
-        std::size_t k = border[i - 1];
+        std::uint32_t k = border[i - 1];
         while (k > 0 && text[i] != text[k]) k = border[k - 1];
         if (text[i] == text[k]) ++k;
         border[i] = k;
@@ -201,16 +208,17 @@ std::vector<std::size_t> BordersOf(std::span<const std::uint8_t> text) {
 }
 
 // The period of the long division's remainders from `start` on (0 < start < divisor), when it
-// is at most digits.size(): `digits` are the division's first digits from `start`, and `end`
-// its remainder after them. A period of the remainders is a period of the digits too, so only
-// the digits' periods are tried, shortest first: p is the remainders' when start x radix^p
-// leaves start again modulo the divisor. Nothing when no period is that short.
+// is at most digits.size(): `digits` are the division's first digits from `start`, `border`
+// their prefix function and `end` the remainder after them. A period of the remainders is a
+// period of the digits too, so only the digits' periods are tried, shortest first: p is the
+// remainders' when start x radix^p leaves start again modulo the divisor. Nothing when no
+// period is that short.
 std::optional<std::size_t> RemaindersPeriod(std::span<const std::uint8_t> digits,
+                                            std::span<const std::uint32_t> border,
                                             const BigInteger& start, const BigInteger& end,
                                             const BigInteger& divisor, unsigned radix) {
     const std::size_t length = digits.size();
     if (length == 0) return std::nullopt;
-    const std::vector<std::size_t> border = BordersOf(digits);
     // Random digits have few shorter periods; digits with many (long runs of one digit) go to
     // the check below, whose cost does not grow with them.
     constexpr int kMostTries = 4;
@@ -242,9 +250,38 @@ std::optional<std::size_t> RemaindersPeriod(std::span<const std::uint8_t> digits
     return std::nullopt;
 }
 
-}  // namespace
+// The period of the long division's remainders from `start` on (0 < start < divisor) when it
+// is at most `room` digits, found before the division has gone `room` digits far when it is
+// short: the digits are worked out in spans that double, 64 first, and after each the shortest
+// period p of the digits so far is the remainders' when the digits run on n digits past it (n
+// the divisor's digit count, see RemaindersPeriod), or when the remainder after them is
+// `start` again and p divides their count. Only at `room` digits does RemaindersPeriod settle
+// it. `digits` gets the digits worked out: the period's when there is one, else `room`.
+std::optional<std::size_t> FindPeriod(const BigInteger& start, const BigInteger& divisor,
+                                      unsigned radix, std::size_t room,
+                                      std::vector<std::uint8_t>& digits) {
+    constexpr std::size_t kFirstSpan = 64;
+    const std::size_t slack = DigitCountBound(divisor, radix);
+    BigInteger& end = Scratch().running;
+    mpz_set(end.get(), start.get());
+    digits.clear();
+    for (std::size_t span = std::min(kFirstSpan, room);; span = std::min(2 * span, room)) {
+        DivideDigits(end, divisor, radix, span - digits.size(), digits, end);
+        const std::vector<std::uint32_t> border = BordersOf(digits);
+        if (span == room) return RemaindersPeriod(digits, border, start, end, divisor, radix);
+        const std::size_t shortest = span - border.back();
+        if (span - shortest >= slack) return shortest;
+        if (mpz_cmp(end.get(), start.get()) == 0) {
+            // The remainders' period divides the span and is one of the digits'.
+            for (std::size_t b = border.back();; b = border[b - 1]) {
+                if (span % (span - b) == 0) return span - b;
+                if (b == 0) break;
+            }
+        }
+    }
+}
 
-BigRational ValueOf(const RepeatingNumber& number, unsigned radix) {
+BigRational ValueOfDigits(const RepeatingNumber& number, unsigned radix) {
     const WrittenNumber& fixed = number.fixed;
     const std::size_t point =
         std::min(fixed.point.value_or(fixed.digits.size()), fixed.digits.size());
@@ -276,41 +313,89 @@ BigRational ValueOf(const RepeatingNumber& number, unsigned radix) {
     return value;
 }
 
-std::optional<RepeatingNumber> ExpansionOf(const BigRational& value, unsigned radix,
-                                           std::size_t digitBudget) {
-    assert(radix >= 2 && radix <= 255);
-    digitBudget = std::max<std::size_t>(digitBudget, 1);
-    RepeatingNumber written;
-    WrittenNumber& fixed = written.fixed;
+// What ExpansionOf and RepeatingPartOf first find of a value: its sign, integer part and the
+// digits before its period, with the remainder from which the period starts.
+struct ExpansionStart {
+    RepeatingNumber written;  // the sign and the integer part's digits, `point` set if a
+                              // fraction follows
+    std::size_t before = 0;   // fraction digits before the period
+    bool ends = false;        // the expansion ends: there is no period
+    bool tooLong = false;     // the integer part alone passes kMostExactDigits
+};
+
+// The integer part goes into `written`, the fraction's remainder into Scratch().remainder and
+// the divisor into Scratch().divisor.
+ExpansionStart StartOf(const BigRational& value, unsigned radix) {
+    ExpansionStart found;
+    WrittenNumber& fixed = found.written.fixed;
     fixed.sign = mpq_sgn(value.get()) < 0 ? '-' : '+';
     ExpansionScratch& scratch = Scratch();
     BigInteger& numerator = scratch.numerator;
     mpz_abs(numerator.get(), mpq_numref(value.get()));
     BigInteger& divisor = scratch.divisor;
     mpz_set(divisor.get(), mpq_denref(value.get()));
-
     BigInteger& integer = scratch.integer;
     BigInteger& remainder = scratch.remainder;
     mpz_tdiv_qr(integer.get(), remainder.get(), numerator.get(), divisor.get());
-    if (DigitCountBound(integer, radix) > kMostExactDigits + 1) return std::nullopt;
+    if (DigitCountBound(integer, radix) > kMostExactDigits + 1) {
+        found.tooLong = true;
+        return found;
+    }
     AppendDigitsOf(integer, radix, 0, fixed.digits);
-    const std::size_t integerDigits = fixed.digits.size();
-    if (integerDigits > kMostExactDigits) return std::nullopt;
+    if (fixed.digits.size() > kMostExactDigits) {
+        found.tooLong = true;
+        return found;
+    }
     if (mpz_sgn(remainder.get()) == 0) {
+        found.ends = true;
+        return found;
+    }
+    fixed.point = fixed.digits.size();
+    const PeriodStart period = PeriodStartOf(remainder, divisor, radix);
+    found.before = period.before;
+    found.ends = period.ends;
+    return found;
+}
+
+// The scratch integers are made anew when the work that used them ran out of memory: the one
+// GMP was writing may be fit only for destroying (see gmp_allocation.cpp), and what they held
+// goes back for the next value.
+template <typename Work>
+auto ReleasingScratchOnFailure(Work work) {
+    try {
+        return work();
+    } catch (const std::bad_alloc&) {
+        Scratch() = ExpansionScratch();
+        throw;
+    }
+}
+
+std::optional<RepeatingNumber> Expand(const BigRational& value, unsigned radix,
+                                      std::size_t digitBudget) {
+    digitBudget = std::clamp<std::size_t>(digitBudget, 1, kMostExactDigits);
+    ExpansionStart found = StartOf(value, radix);
+    if (found.tooLong) return std::nullopt;
+    RepeatingNumber& written = found.written;
+    WrittenNumber& fixed = written.fixed;
+    const std::size_t integerDigits = fixed.digits.size();
+    if (!fixed.point) {
         if (fixed.digits.empty()) fixed.digits.push_back(0);
         return written;
     }
-    fixed.point = integerDigits;
-
-    const auto [before, ends] = PeriodStartOf(remainder, divisor, radix);
-    if (ends) {
+    ExpansionScratch& scratch = Scratch();
+    const BigInteger& divisor = scratch.divisor;
+    BigInteger& remainder = scratch.remainder;
+    const std::size_t before = found.before;
+    if (found.ends) {
         // A finite fraction: every digit it has.
         if (integerDigits + before > kMostExactDigits) return std::nullopt;
         DivideDigits(remainder, divisor, radix, before, fixed.digits, remainder);
         return written;
     }
-    // With no room left after the integer part, one fraction digit still shows the cut.
+    // With no room left after the integer part, one fraction digit still shows the cut, if
+    // the result can hold it.
     const bool room = digitBudget > integerDigits;
+    if (!room && integerDigits + 1 > kMostExactDigits) return std::nullopt;
     const std::size_t fractionBudget = room ? digitBudget - integerDigits : 1;
     if (!room || before >= fractionBudget) {
         DivideDigits(remainder, divisor, radix, fractionBudget, fixed.digits, remainder);
@@ -320,16 +405,14 @@ std::optional<RepeatingNumber> ExpansionOf(const BigRational& value, unsigned ra
 
     // After the `before` digits the remainders of the long division repeat, and the digits
     // with them.
-    BigInteger& start = numerator;  // done with it
+    BigInteger& start = scratch.numerator;  // done with it
     if (before > 0) {
         DivideDigits(remainder, divisor, radix, before, fixed.digits, start);
     } else {
         mpz_swap(start.get(), remainder.get());
     }
-    const std::size_t periodRoom = fractionBudget - before;
     std::vector<std::uint8_t> digits;
-    DivideDigits(start, divisor, radix, periodRoom, digits, remainder);
-    if (const auto period = RemaindersPeriod(digits, start, remainder, divisor, radix)) {
+    if (const auto period = FindPeriod(start, divisor, radix, fractionBudget - before, digits)) {
         written.repeating.assign(digits.begin(),
                                  digits.begin() + static_cast<std::ptrdiff_t>(*period));
         return written;
@@ -337,6 +420,105 @@ std::optional<RepeatingNumber> ExpansionOf(const BigRational& value, unsigned ra
     fixed.digits.insert(fixed.digits.end(), digits.begin(), digits.end());
     written.cut = true;
     return written;
+}
+
+// The order of the radix modulo b (b > 1, coprime to the radix), the least p > 0 with radix^p
+// = 1 modulo b, when it is at most `most`; nothing when it is longer. Baby steps and giant
+// steps: with m^2 >= most, every p up to m^2 is i m - j for some 1 <= i <= m and 0 <= j < m,
+// so the first giant step radix^(i m) that meets a baby step radix^j gives a multiple i m - j
+// of the order, which its prime factors then bring down to the order. About 2 m products
+// modulo b and m values of b's size, where the long division would work out `most` digits.
+std::optional<std::size_t> OrderOfRadix(const BigInteger& b, unsigned radix, std::size_t most) {
+    std::size_t m = 1;
+    while (m * m < most) ++m;
+    std::vector<BigInteger> baby(m);
+    std::vector<std::pair<mp_limb_t, std::size_t>> byLowLimb(m);
+    BigInteger x(1);
+    for (std::size_t j = 0; j < m; ++j) {
+        if (j > 0 && mpz_cmp_ui(x.get(), 1) == 0) return j;
+        mpz_set(baby[j].get(), x.get());
+        byLowLimb[j] = {mpz_getlimbn(x.get(), 0), j};
+        mpz_mul_ui(x.get(), x.get(), radix);
+        mpz_mod(x.get(), x.get(), b.get());
+    }
+    std::sort(byLowLimb.begin(), byLowLimb.end());
+    const BigInteger giant = x;  // radix^m
+    const BigInteger base(radix);
+    BigInteger power;
+    const auto isOne = [&](std::size_t exponent) {
+        mpz_powm_ui(power.get(), base.get(), exponent, b.get());
+        return mpz_cmp_ui(power.get(), 1) == 0;
+    };
+    for (std::size_t i = 1; i <= m; ++i) {
+        const mp_limb_t low = mpz_getlimbn(x.get(), 0);
+        auto at =
+            std::lower_bound(byLowLimb.begin(), byLowLimb.end(), std::pair{low, std::size_t{0}});
+        for (; at != byLowLimb.end() && at->first == low; ++at) {
+            if (mpz_cmp(baby[at->second].get(), x.get()) != 0) continue;
+            // The order divides i m - j: each prime factor q goes while radix^(order / q) is 1.
+            std::size_t order = i * m - at->second;
+            std::size_t rest = order;
+            for (std::size_t q = 2; rest > 1; ++q) {
+                if (q * q > rest) q = rest;  // what is left is prime
+                if (rest % q != 0) continue;
+                while (rest % q == 0) rest /= q;
+                while (order % q == 0 && isOne(order / q)) order /= q;
+            }
+            return order <= most ? std::optional(order) : std::nullopt;
+        }
+        mpz_mul(x.get(), x.get(), giant.get());
+        mpz_mod(x.get(), x.get(), b.get());
+    }
+    return std::nullopt;
+}
+
+// The period of the remainders from `start` (0 < start < divisor, a purely periodic expansion
+// after it) when it is at most `most`. A divisor of a few thousand bits goes by the order of
+// the radix modulo the reduced divisor, which costs about sqrt(most) products; a longer one by
+// the long division.
+std::optional<std::size_t> PeriodUpTo(const BigInteger& start, const BigInteger& divisor,
+                                      unsigned radix, std::size_t most) {
+    constexpr std::size_t kLongestForOrder = 8192;  // bits: m values of it stay below 1 MB
+    if (mpz_sizeinbase(divisor.get(), 2) <= kLongestForOrder) {
+        BigInteger reduced;
+        mpz_gcd(reduced.get(), start.get(), divisor.get());
+        mpz_divexact(reduced.get(), divisor.get(), reduced.get());
+        return OrderOfRadix(reduced, radix, most);
+    }
+    std::vector<std::uint8_t> digits;
+    return FindPeriod(start, divisor, radix, most, digits);
+}
+
+std::optional<RepeatingPart> MeasureRepeatingPart(const BigRational& value, unsigned radix) {
+    ExpansionStart found = StartOf(value, radix);
+    if (found.tooLong || found.ends) return std::nullopt;
+    RepeatingPart part;
+    part.before = found.written.fixed.digits.size() + found.before;
+    if (part.before >= kMostExactDigits) return part;
+    ExpansionScratch& scratch = Scratch();
+    // The remainder after the digits before the period: remainder x radix^before.
+    BigInteger& start = scratch.numerator;
+    mpz_mul(start.get(), scratch.remainder.get(), RadixPower(radix, found.before, scratch.small));
+    mpz_mod(start.get(), start.get(), scratch.divisor.get());
+    part.length = PeriodUpTo(start, scratch.divisor, radix, kMostExactDigits - part.before);
+    return part;
+}
+
+}  // namespace
+
+BigRational ValueOf(const RepeatingNumber& number, unsigned radix) {
+    return ReleasingScratchOnFailure([&] { return ValueOfDigits(number, radix); });
+}
+
+std::optional<RepeatingNumber> ExpansionOf(const BigRational& value, unsigned radix,
+                                           std::size_t digitBudget) {
+    assert(radix >= 2 && radix <= 255);
+    return ReleasingScratchOnFailure([&] { return Expand(value, radix, digitBudget); });
+}
+
+std::optional<RepeatingPart> RepeatingPartOf(const BigRational& value, unsigned radix) {
+    assert(radix >= 2 && radix <= 255);
+    return ReleasingScratchOnFailure([&] { return MeasureRepeatingPart(value, radix); });
 }
 
 }  // namespace ravune

@@ -32,10 +32,11 @@ RAVUNE_PACKAGE_PACKAGES=(
 # Google Benchmark (the release build compiles the benchmarks too), a font for the window tests
 # on the offscreen platform, the validators of the desktop entry, the metainfo and the manual
 # pages, lintian for the package, and for the package's installation test debootstrap, Xvfb and
-# xwininfo (x11-utils); zsh reads the zsh completion.
+# xwininfo (x11-utils); zsh reads the zsh completion; Qt's private headers let a window test
+# turn accessibility on, as a screen reader's bridge does.
 RAVUNE_TEST_PACKAGES=(
     "${RAVUNE_FUZZ_PACKAGES[@]}" "${RAVUNE_PACKAGE_PACKAGES[@]}"
-    libgtest-dev libbenchmark-dev fonts-dejavu-core
+    libgtest-dev libbenchmark-dev fonts-dejavu-core qt6-base-private-dev
     desktop-file-utils appstream groff-base lintian
     debootstrap xvfb x11-utils zsh
 )

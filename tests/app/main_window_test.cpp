@@ -96,7 +96,7 @@ private slots:
     void captionIconAndAnEmptyClientArea();
     void editAndPaneKeysDoNothing_data();
     void editAndPaneKeysDoNothing();
-    void calculateOpensTheDialogWithItsDefaultsEveryTime();
+    void calculateOpensWithWhatTheCalculatorShowedLast();
     void mainWindowTakesNoInputWhileTheCalculatorIsOpen();
     void aboutBoxIsModalWithItsContents_data();
     void aboutBoxIsModalWithItsContents();
@@ -161,9 +161,9 @@ void MainWindowTest::settingsWereReadAtTheStart() {
 void MainWindowTest::menuBarHoldsFileCalculateAndAbout() {
     QStringList texts;
     for (QAction* action : Frame()->menuBar()->actions()) texts << action->text();
-    QCOMPARE(texts, (QStringList{"&File", "Calculate", "&About ravune..."}));
+    QCOMPARE(texts, (QStringList{"&File", "&Calculate", "&About ravune..."}));
     QVERIFY(BarAction("&File")->menu());
-    QCOMPARE(BarAction("Calculate")->menu(), nullptr);
+    QCOMPARE(BarAction("&Calculate")->menu(), nullptr);
     QCOMPARE(BarAction("&About ravune...")->menu(), nullptr);
 }
 
@@ -223,8 +223,19 @@ void MainWindowTest::editAndPaneKeysDoNothing() {
     QVERIFY(Frame()->isVisible());
 }
 
-void MainWindowTest::calculateOpensTheDialogWithItsDefaultsEveryTime() {
-    for (int opening = 1; opening <= 2; ++opening) {
+// The first opening shows the defaults; the second, opened from the keyboard with Alt+C, what
+// the first showed when Esc closed it, results aside. What the second leaves is written to the
+// settings at the end (settingsAreWrittenAtTheEnd).
+void MainWindowTest::calculateOpensWithWhatTheCalculatorShowedLast() {
+    const struct {
+        QStringList texts;  // digits, radix, results radix, A, B, then the four result fields
+        bool sumTicked;
+        bool byKeyboard;
+    } openings[] = {
+        {{"64", "10", "", "0.0", "0.0", "", "", "", ""}, false, false},
+        {{"64", "10", "", "120.0", "0.0", "", "", "", ""}, true, true},
+    };
+    for (const auto& opening : openings) {
         bool seen = false;
         OnNextModal([&](QWidget* window) {
             seen = true;
@@ -234,20 +245,30 @@ void MainWindowTest::calculateOpensTheDialogWithItsDefaultsEveryTime() {
             QStringList texts;
             const QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>();
             for (QLineEdit* edit : edits) texts << edit->text();
-            // digits, radix, A, B, then the four result fields
-            QCOMPARE(texts, (QStringList{"64", "10", "0.0", "0.0", "", "", "", ""}));
-            for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) QVERIFY(!box->isChecked());
+            QCOMPARE(texts, opening.texts);
+            auto* sum = dialog->findChild<QCheckBox*>(QStringLiteral("select A+B="));
+            QVERIFY(sum);
+            QCOMPARE(sum->isChecked(), opening.sumTicked);
             bool status = false;
             for (QLabel* label : dialog->findChildren<QLabel*>())
                 status = status || label->text() == QStringLiteral("Press To Calculate");
             QVERIFY(status);
-            // What the first opening types and ticks must not reach the second.
-            QTest::keyClicks(edits[2], "12");
-            dialog->findChildren<QCheckBox*>().first()->setChecked(true);
+            // A run, and then more typed that no run took: the next opening shows it all.
+            edits[3]->setText("12");
+            sum->setChecked(true);
+            QTest::keyClick(edits[3], Qt::Key_Return);
+            QCOMPARE(edits[5]->text(), QStringLiteral("+12.0"));
+            edits[3]->setText("120.0");
             QTest::keyClick(dialog, Qt::Key_Escape);
             QVERIFY(!dialog->isVisible());
         });
-        ClickBarItem("Calculate");
+        if (opening.byKeyboard) {
+            Frame()->activateWindow();  // as init() does: the closed dialog left it inactive
+            QVERIFY(QTest::qWaitForWindowActive(Frame()));
+            QTest::keyClick(Frame(), Qt::Key_C, Qt::AltModifier);
+        } else {
+            ClickBarItem("&Calculate");
+        }
         QVERIFY2(seen, "Calculate opened no dialog");
         QCOMPARE(Caption(), QStringLiteral("Untitled - ravune"));
     }
@@ -469,7 +490,10 @@ void MainWindowTest::settingsAreWrittenAtTheEnd() {
                                 "[Recent%20File%20List]\n"
                                 "File1=%1\nFile2=%2\nFile3=%3\nFile4=%4\n\n"
                                 "[Settings]\n"
-                                "PreviewPages=3\n")
+                                "PreviewPages=3\n\n"
+                                "[Calculator]\n"
+                                "Digits=64\nRadix=10\nAlphabet=table\nResultsRadix=\n"
+                                "Exact=false\nTicked=1000\nA=\"120.0\"\nB=\"0.0\"\n")
                                 .arg(files_.filePath("kept.rvn"), files_.filePath("saved.rvn"),
                                      files_.filePath("notes.rvn"), files_.filePath("b.rvn"));
     QCOMPARE(QString::fromUtf8(Contents(settingsPath_)), written);

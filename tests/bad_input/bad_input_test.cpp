@@ -181,6 +181,17 @@ ChildOutcome WantedBatchLine(const Want& want, bool raw, const Told& told) {
     return wanted;
 }
 
+// What the program says of a refused operand without the sentence that names another alphabet
+// that reads it ("FF reads as letters: --alphabet letters"), on its own line or in a batch
+// line's parentheses: these rows are about the refusal, and that sentence has its own rows
+// (CalcToolProcess.NamesAnotherAlphabetThatReadsTheText).
+std::string WithoutOtherAlphabet(const std::string& err) {
+    static const std::regex kOwnLine(
+        R"(ravune-calc: [^\n]* reads (as|in the) [^\n]*: --alphabet \w+\n)");
+    static const std::regex kInLine(R"( \([^\n]* reads (as|in the) [^\n]*: --alphabet \w+\))");
+    return std::regex_replace(std::regex_replace(err, kOwnLine, ""), kInLine, "");
+}
+
 // A text for a failure message; a long one by its length alone.
 std::string Printable(std::string_view text) {
     return text.size() > 80 ? "<" + std::to_string(text.size()) + " characters>"
@@ -195,7 +206,7 @@ void ExpectChild(const std::vector<std::string>& arguments, std::string_view inp
     SCOPED_TRACE(command);
     const ChildOutcome got = RunChild(kProgram, arguments, input);
     EXPECT_EQ(got.out, wanted.out);
-    EXPECT_EQ(got.err, WithDigitsOfRadix(wanted.err));
+    EXPECT_EQ(WithoutOtherAlphabet(got.err), WithDigitsOfRadix(wanted.err));
     EXPECT_EQ(got.status, wanted.status);
 }
 

@@ -184,12 +184,13 @@ TEST(Conversion, WritesTheNumberInTheOutputRadix) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         Calculator calculator(c.settings);
-        const Result<std::string, OperandProblem> shown = calculator.Convert(c.x);
+        const Result<ConvertedNumber, OperandProblem> shown = calculator.Convert(c.x);
         ASSERT_TRUE(shown.ok()) << OperandProblemSentence(shown.error());
-        EXPECT_EQ(shown.value(), c.text);
+        EXPECT_EQ(shown.value().text, c.text);
     }
     Calculator calculator(Settings(64, 10));
-    const Result<std::string, OperandProblem> tooLong = calculator.Convert(std::string(1025, '7'));
+    const Result<ConvertedNumber, OperandProblem> tooLong =
+        calculator.Convert(std::string(1025, '7'));
     ASSERT_FALSE(tooLong.ok());
     EXPECT_EQ(OperandProblemSentence(tooLong.error()),
               "The number has 1025 digits; at most 1024 are converted.");
@@ -259,8 +260,8 @@ TEST(OperandReading, NamesTheNumberAndPositionOfWhatItCannotRead) {
         const std::string name = c.name;
         Calculator calculator(c.settings);
         if (name == "the number") {
-            const Result<std::string, OperandProblem> read = calculator.Convert(c.given);
-            ASSERT_FALSE(read.ok()) << "read as " << read.value();
+            const Result<ConvertedNumber, OperandProblem> read = calculator.Convert(c.given);
+            ASSERT_FALSE(read.ok()) << "read as " << read.value().text;
             EXPECT_EQ(OperandProblemSentence(read.error()), c.problem);
             continue;
         }
@@ -303,6 +304,43 @@ TEST(CalculationResult, WritesInTheAlphabetOrRawBytes) {
         ASSERT_FALSE(sum.problem.has_value()) << ProblemOf(sum);
         EXPECT_EQ(sum.results.at(0).text, c.shown);
     }
+}
+
+// Exact mode's data for what a front end says: how long a cut repeating part is (the window's
+// tooltip and ravune-calc's note), measured only when asked, and why a result too long for
+// exact mode is OVERFLOW.
+TEST(ExactCalculation, SaysHowLongACutRepeatingPartIsAndWhyAResultIsTooLong) {
+    CalculationSettings settings = Settings(20, 10);
+    settings.exact = true;
+    Calculator calculator(settings);
+    const CalculationOutcome& quotient = calculator.Calculate("1", "97", Ops("+/"));
+    ASSERT_EQ(quotient.results.size(), 2u);
+    EXPECT_FALSE(quotient.results[0].cutRepeatingPart.has_value());  // +98: nothing cut
+    const CalculationResult& cut = quotient.results[1];
+    EXPECT_EQ(cut.text, "+.01030927835051546391...");
+    ASSERT_TRUE(cut.cutRepeatingPart && cut.cutRepeatingPart->length);
+    EXPECT_EQ(RepeatingPartSentence(*cut.cutRepeatingPart->length, cut.Label(), "--digits "),
+              "the repeating part of A/B has 96 digits; --digits 96 or more writes it whole");
+    const Result<ConvertedNumber, OperandProblem> converted = calculator.Convert(".(142857)");
+    ASSERT_TRUE(converted.ok());
+    EXPECT_FALSE(converted.value().cutRepeatingPart.has_value());  // written whole at 20
+    const ExpressionResult& evaluated = calculator.Evaluate("100/7");
+    EXPECT_EQ(evaluated.text, "+14.(285714)");
+    EXPECT_FALSE(evaluated.cutRepeatingPart.has_value());
+
+    // Measuring may cost a long division: a batch asks for the first only.
+    settings.measureCutPeriods = false;
+    Calculator unmeasured(settings);
+    const CalculationOutcome& again = unmeasured.Calculate("1", "97", Ops("/"));
+    ASSERT_TRUE(again.results.at(0).cutRepeatingPart.has_value());
+    EXPECT_FALSE(again.results.at(0).cutRepeatingPart->length.has_value());
+
+    // A product of two numbers of the most digits: no count writes it.
+    const std::string most = "1" + std::string(kLargestExactDigitCount - 1, '0');
+    const CalculationResult& product = calculator.Calculate(most, most, Ops("*")).results.at(0);
+    EXPECT_EQ(product.text, "OVERFLOW");
+    ASSERT_TRUE(product.overflow.has_value());
+    EXPECT_EQ(OverflowSentence(*product.overflow, "--digits "), "A*B has more than 1000000 digits");
 }
 
 }  // namespace

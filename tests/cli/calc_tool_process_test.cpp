@@ -292,6 +292,51 @@ TEST(CalcToolProcess, NamesUnusableOperands) {
     for (const ProcessCase& c : cases) Check(c);
 }
 
+// A text in another alphabet than the chosen one: named after the refusal, or computed as
+// the table reads it with a note; the exit status is what it was without the sentence.
+TEST(CalcToolProcess, NamesAnotherAlphabetThatReadsTheText) {
+    static const ProcessCase cases[] = {
+        {"FF in the table reads as letters",
+         {"--radix=16", "FF", "1"},
+         "",
+         "",
+         "ravune-calc: The character F at position 1 of A is not a digit of radix 16. The digits "
+         "of radix 16 are 0 1 2 3 4 5 6 7 8 9 : ; < = > ?\n"
+         "ravune-calc: FF reads as letters: --alphabet letters\n",
+         1},
+        {"B in digit values reads as letters",
+         {"--radix=16", "--alphabet=values", "1", "1A"},
+         "",
+         "",
+         "ravune-calc: The character A at position 2 of B is not part of a number.\n"
+         "ravune-calc: 1A reads as letters: --alphabet letters\n",
+         1},
+        {"1:23:45 in radix 60, read in the table and noted",
+         {"--radix=60", "--ops=*", "1:23:45", "2"},
+         "",
+         "A*B=+2D46D8:.0\n",
+         "ravune-calc: A is read in the digit table, where ':' is the digit 10; digit values read "
+         "it as 1:23:45\n",
+         0},
+        {"a conversion of 1:23:45, noted",
+         {"--radix=60", "--to-radix=10", "--convert", "1:23:45"},
+         "",
+         "+54458604245\n",
+         "ravune-calc: The number is read in the digit table, where ':' is the digit 10; digit "
+         "values read it as 1:23:45\n",
+         0},
+        {"a batch line names the other alphabet in its message",
+         {"--radix=16"},
+         "FF 1\n",
+         "\n",
+         "ravune-calc: line 1: The character F at position 1 of A is not a digit of radix 16. The "
+         "digits of radix 16 are 0 1 2 3 4 5 6 7 8 9 : ; < = > ? (FF reads as letters: --alphabet "
+         "letters)\n",
+         1},
+    };
+    for (const ProcessCase& c : cases) Check(c);
+}
+
 TEST(CalcToolProcess, RunsBatchLines) {
     static const ProcessCase cases[] = {
         {"good lines", {"--ops=+-"}, "12\t3\n-7\t2\r\n", "+15.0\t+9.0\n-5.0\t-9.0\n", "", 0},

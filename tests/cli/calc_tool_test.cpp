@@ -1,6 +1,8 @@
 // ravune-calc over streams: what goes to which stream, and the exit status.
+#include <gmp.h>
 #include <gtest/gtest.h>
 
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +25,52 @@ ToolRun RunTool(const std::vector<std::string_view>& arguments, const std::strin
     std::ostringstream out, err;
     const int status = RunCalcTool(arguments, in, out, err, {});
     return {out.str(), err.str(), status};
+}
+
+// GMP's allocation as the program sets it, but refusing any block of more than 256 KiB while
+// it lives, as a memory limit would.
+class LargeGmpBlocksRefused {
+public:
+    LargeGmpBlocksRefused() {
+        mp_get_memory_functions(&own.allocate, &own.reallocate, &own.free);
+        mp_set_memory_functions(Allocate, Reallocate, own.free);
+    }
+    ~LargeGmpBlocksRefused() { mp_set_memory_functions(own.allocate, own.reallocate, own.free); }
+    LargeGmpBlocksRefused(const LargeGmpBlocksRefused&) = delete;
+    LargeGmpBlocksRefused& operator=(const LargeGmpBlocksRefused&) = delete;
+
+private:
+    static constexpr std::size_t kLargest = std::size_t{256} << 10;
+    static void* Allocate(std::size_t size) {
+        if (size > kLargest) throw std::bad_alloc();
+        return own.allocate(size);
+    }
+    static void* Reallocate(void* block, std::size_t oldSize, std::size_t size) {
+        if (size > kLargest) throw std::bad_alloc();
+        return own.reallocate(block, oldSize, size);
+    }
+    static inline struct {
+        void* (*allocate)(std::size_t);
+        void* (*reallocate)(void*, std::size_t, std::size_t);
+        void (*free)(void*, std::size_t);
+    } own;
+};
+
+// Found by the second nothing-lost trial: GMP aborted the run on a failed allocation, and no
+// result was written. Now the value that memory cannot hold ends alone.
+TEST(RunCalcTool, AnExactValueThatMemoryCannotHoldEndsAlone) {
+    const std::string factor(400000, '7');  // a product of two: 330 KB of GMP limbs
+    const std::string product = factor + "*" + factor;
+    const LargeGmpBlocksRefused limit;
+    const ToolRun each = RunTool({"--exact", "-e", "1/3", "-e", product, "-e", "5/2"});
+    EXPECT_EQ(each.out, "+.(3)\n\n+2.5\n");
+    EXPECT_EQ(each.err,
+              "ravune-calc: " + factor.substr(0, 60) + "\xE2\x80\xA6: not enough memory\n");
+    EXPECT_EQ(each.status, kExitBadOperand);
+    const ToolRun lines = RunTool({"--exact", "--expressions"}, "1/3\n" + product + "\n5/2\n");
+    EXPECT_EQ(lines.out, "+.(3)\n\n+2.5\n");
+    EXPECT_EQ(lines.err, "ravune-calc: line 2: There is not enough memory for this line.\n");
+    EXPECT_EQ(lines.status, kExitBadOperand);
 }
 
 TEST(RunCalcTool, SendsResultsToOutAndMessagesToErr) {

@@ -33,11 +33,33 @@ TEST(ExactModeProcess, WritesExactResultsWithTheirRepeatingParts) {
          "+1\n+1\n+.1(6)\n+3.5\n",
          "",
          0},
+        // A cut period said nothing of its length: the user had to guess --digits.
         {"a period longer than the count",
          {"--exact", "--digits", "20", "-e", "1/97"},
          "",
          "+.01030927835051546391...\n",
+         "ravune-calc: the repeating part of 1/97 has 96 digits; --digits 96 or more writes it "
+         "whole\n",
+         0},
+        {"a cut period after an integer part and digits before it",
+         {"--exact", "--digits", "5", "--ops=/+", "100", "56"},
          "",
+         "A+B=+156\nA/B=+1.7857...\n",
+         "ravune-calc: the repeating part of A/B has 6 digits; --digits 8 or more writes it "
+         "whole\n",
+         0},
+        {"a cut period of one digit",
+         {"--exact", "--digits", "2", "--convert", "1000"},
+         "",
+         "+1000\n",
+         "",
+         0},
+        {"a period no count writes whole",
+         {"--exact", "-e", "1/1000000000039"},
+         "",
+         "+.0000000000009999999999610000000015209999999406810000023134409999...\n",
+         "ravune-calc: the repeating part of 1/1000000000039 has more than 1000000 digits; exact "
+         "mode writes at most 1000000\n",
          0},
         {"radix 60 values",
          {"--exact", "--radix", "60", "--alphabet", "values", "-e", "1/7", "-e",
@@ -79,6 +101,22 @@ TEST(ExactModeProcess, RunsBatchesOfEveryKind) {
          "+1\nOVERFLOW\n",
          "ravune-calc: line 2: 1/0: division by zero at column 2\n",
          3},
+        // The first cut period is measured and told, the others only counted.
+        {"cut periods",
+         {"--exact", "--ops=/", "--digits=4"},
+         "1 7\n1 3\n1 17\n2 7\n",
+         "+.1428...\n+.(3)\n+.0588...\n+.2857...\n",
+         "ravune-calc: line 1: the repeating part of A/B has 6 digits; --digits 6 or more writes "
+         "it whole\n"
+         "ravune-calc: 2 more repeating parts were cut at the digit count\n",
+         0},
+        {"a cut period in an expression line",
+         {"--exact", "--expressions", "--digits=3"},
+         "1/7+1\n",
+         "+1.14...\n",
+         "ravune-calc: line 1: the repeating part of 1/7+1 has 6 digits; --digits 7 or more "
+         "writes it whole\n",
+         0},
         {"a bad line among good ones",
          {"--exact", "--ops=+"},
          ".(3) .(6)\n1(3) 1\n",
@@ -116,7 +154,7 @@ TEST(ExactModeProcess, RefusesWhatExactModeCannotWrite) {
 }
 
 // Far past the 1024 digits of the engine: every digit of a long product, and a clear refusal
-// past exact mode's own limit.
+// past exact mode's own limit, for every result.
 TEST(ExactModeProcess, WorksWithNumbersOfAHundredThousandDigits) {
     const std::string a = "1" + std::string(99999, '0');
     const std::string b = std::string(100000, '9');
@@ -134,6 +172,37 @@ TEST(ExactModeProcess, WorksWithNumbersOfAHundredThousandDigits) {
     EXPECT_TRUE(period.out.starts_with("A/B=+.(00001000110"));
     EXPECT_TRUE(period.out.ends_with("3719009091)\n"));
     const std::string tooLong(1000001, '1');
+    const std::string million = "1" + std::string(999999, '0');  // 10^999999
+    // 10^999999 + 1/3 was written with its one fraction digit: 1,000,001 digits and "...",
+    // where 10^999999 + 1/2 was OVERFLOW.
+    const std::string pastTheLimit =
+        "ravune-calc: line 1: " + million.substr(0, 60) +
+        "\xE2\x80\xA6: the result has more than 1000000 digits at column 1\n";
+    Check({"an integer part of the most digits and a third",
+           {"--exact", "--digits", "1000000", "--expressions"},
+           million + "+1/3\n",
+           "OVERFLOW\n",
+           pastTheLimit,
+           3});
+    Check({"an integer part of the most digits and a half",
+           {"--exact", "--digits", "1000000", "--expressions"},
+           million + "+1/2\n",
+           "OVERFLOW\n",
+           pastTheLimit,
+           3});
+    // A product of two million-digit numbers was OVERFLOW without a reason under --explain.
+    Check({"a product past the limit, explained",
+           {"--exact", "--explain", "--ops=*"},
+           million + " " + million + "\n",
+           "OVERFLOW\n",
+           "ravune-calc: line 1: A*B has more than 1000000 digits\n",
+           3});
+    Check({"a product past the limit, not explained",
+           {"--exact", "--ops=*"},
+           million + " " + million + "\n",
+           "OVERFLOW\n",
+           "",
+           3});
     Check({"past the limit",
            {"--exact", "--ops=+"},
            tooLong + "\t1\n",

@@ -6,9 +6,11 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace ravune {
@@ -24,6 +26,21 @@ Pipe MakePipe() {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
     return {ends[0], ends[1]};
+}
+
+// A pseudo-terminal in raw mode: `read` its master, `write` its slave.
+Pipe MakeTerminal() {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        throw std::runtime_error("no pseudo-terminal");
+    }
+    const int slave = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (slave < 0) throw std::runtime_error("cannot open the pseudo-terminal");
+    termios mode{};
+    tcgetattr(slave, &mode);
+    cfmakeraw(&mode);
+    tcsetattr(slave, TCSANOW, &mode);
+    return {master, slave};
 }
 
 // Starts the child with its stdin, stdout and stderr on the given descriptors (-1: closed),
@@ -69,7 +86,9 @@ ProcessOutcome RunProcess(const std::string& program, const std::vector<std::str
                           const std::string& input, const ChildSetup& setup) {
     // A child that stops reading must not kill the test with SIGPIPE.
     signal(SIGPIPE, SIG_IGN);
-    Pipe in = MakePipe(), out = MakePipe(), err = MakePipe();
+    Pipe in = MakePipe(), out = MakePipe();
+    const bool terminal = setup.output == ChildSetup::Output::kTerminal;
+    Pipe err = terminal ? MakeTerminal() : MakePipe();
     int childIn = in.read;
     if (setup.input == ChildSetup::Input::kClosed) childIn = -1;
     if (setup.input == ChildSetup::Input::kWriteOnly)
@@ -78,9 +97,10 @@ ProcessOutcome RunProcess(const std::string& program, const std::vector<std::str
     if (setup.output == ChildSetup::Output::kFullDevice) {
         childOut = open("/dev/full", O_WRONLY | O_CLOEXEC);
     }
+    if (setup.output == ChildSetup::Output::kTogether || terminal) childOut = err.write;
     const int pid = Spawn(program, arguments, childIn, childOut, err.write, setup.addressSpace);
     if (childIn != in.read && childIn >= 0) close(childIn);
-    if (childOut != out.write) close(childOut);
+    if (childOut != out.write && childOut != err.write) close(childOut);
     close(in.read);
     close(out.write);
     close(err.write);

@@ -24,7 +24,12 @@ struct ChildSetup {
     enum class Output {
         kCollected,   // a pipe
         kFullDevice,  // /dev/full
-        kReaderGone   // a pipe whose read end is closed
+        kReaderGone,  // a pipe whose read end is closed
+        // Standard output and error into one pipe, collected as `err`, so that their order
+        // shows.
+        kTogether,
+        // Both on one pseudo-terminal in raw mode (no "\r" added), collected as `err`.
+        kTerminal
     };
     Input input = Input::kFed;
     Output output = Output::kCollected;

@@ -245,6 +245,11 @@ TEST(CalcToolStreams, RunsOutOfMemoryWithAMessageAndKeepsWhatItComputed) {
     const std::size_t levels = kMiB;
     const std::string nested =
         folder.File("nested.txt", Repeated("(1+", levels) + "1" + std::string(levels, ')') + "\n");
+    // Four million-digit factors: about 24 MiB to multiply, 8 MiB for the short lines.
+    const std::string factor(1000000, '9');
+    const std::string exactProduct =
+        folder.File("product.txt",
+                    "1/3\n7/2\n" + factor + "*" + factor + "*" + factor + "*" + factor + "\n5/2\n");
     const std::string noMemory = ": There is not enough memory for this line.\n";
     const StreamCase cases[] = {
         // Room for the whole file was reserved first: abort (status 134), nothing written.
@@ -271,6 +276,14 @@ TEST(CalcToolStreams, RunsOutOfMemoryWithAMessageAndKeepsWhatItComputed) {
          "+2.0\n\n+6.0\n",
          "ravune-calc: line 2 of " + deepOpen + noMemory,
          1},
+        // GMP aborted on its failed allocation (status 134) and no line was written.
+        {"an exact product that memory cannot hold",
+         {"--exact", "--expressions", "-f", exactProduct},
+         "",
+         {Input::kFed, Output::kCollected, 16 * kMiB},
+         "+.(3)\n+3.5\n\n+2.5\n",
+         "ravune-calc: line 3 of " + exactProduct + noMemory,
+         1},
         // A pending operand took a whole record: 4 MB of nesting needed 2.2 GB.
         {"4 MB of nested expression in 64 MiB",
          {"--expressions", "-f", nested},
@@ -279,6 +292,63 @@ TEST(CalcToolStreams, RunsOutOfMemoryWithAMessageAndKeepsWhatItComputed) {
          "+" + std::to_string(levels + 1) + ".0\n",
          "",
          0},
+    };
+    for (const StreamCase& c : cases) Check(c);
+}
+
+// Standard output and error read together, on a terminal or through one pipe: a message comes
+// after the result it speaks of where the results are flushed as they come, and the results go
+// in blocks otherwise.
+TEST(CalcToolStreams, WritesEachMessageAfterTheResultItFollows) {
+    const std::vector<std::string> sumAndQuotient = {"--exact", "--ops", "/+", "1", "0"};
+    std::vector<std::string> lineBuffered = sumAndQuotient;
+    lineBuffered.insert(lineBuffered.begin(), "--line-buffered");
+    const std::string inOrder = "A+B=+1\nA/B=OVERFLOW\nravune-calc: A/B: division by zero\n";
+    // Each of these printed the message first.
+    const StreamCase cases[] = {
+        {"-e on a terminal",
+         {"-e", "1/(2-2)"},
+         "",
+         {Input::kFed, Output::kTerminal},
+         "",
+         "OVERFLOW\nravune-calc: 1/(2-2): division by zero at column 2\n",
+         3},
+        {"two results on a terminal",
+         sumAndQuotient,
+         "",
+         {Input::kFed, Output::kTerminal},
+         "",
+         inOrder,
+         3},
+        {"two results --line-buffered",
+         lineBuffered,
+         "",
+         {Input::kFed, Output::kTogether},
+         "",
+         inOrder,
+         3},
+        {"a batch on a terminal",
+         {"--exact", "--ops=/"},
+         "1 0\n1 3\n",
+         {Input::kFed, Output::kTerminal},
+         "",
+         "OVERFLOW\nravune-calc: line 1: A/B: division by zero\n+.(3)\n",
+         3},
+        {"a batch --line-buffered",
+         {"--line-buffered", "--expressions"},
+         "1/0\n2\n",
+         {Input::kFed, Output::kTogether},
+         "",
+         "OVERFLOW\nravune-calc: line 1: 1/0: division by zero at column 2\n+2.0\n",
+         3},
+        // Into a pipe the results wait for their block.
+        {"two results into a pipe",
+         sumAndQuotient,
+         "",
+         {Input::kFed, Output::kTogether},
+         "",
+         "ravune-calc: A/B: division by zero\nA+B=+1\nA/B=OVERFLOW\n",
+         3},
     };
     for (const StreamCase& c : cases) Check(c);
 }

@@ -3,6 +3,7 @@
 // it follow from the primes q shares with the radix), never against the code's own arithmetic.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "calc/exact/exact_value.h"
@@ -102,13 +103,122 @@ TEST(ExactExpansion, FindsThePeriodsNumberTheoryGives) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("1/" + std::to_string(c.denominator) + " in radix " + std::to_string(c.radix));
-        const auto written = ExpansionOf(Quotient(1, c.denominator), c.radix, 100000);
+        const BigRational value = Quotient(1, c.denominator);
+        // At the largest count too, where the period is found before the count is spent.
+        for (const std::size_t budget : {std::size_t{100000}, kMostExactDigits}) {
+            const auto written = ExpansionOf(value, c.radix, budget);
+            ASSERT_TRUE(written.has_value());
+            EXPECT_FALSE(written->cut);
+            ASSERT_TRUE(written->fixed.point.has_value());
+            EXPECT_EQ(written->fixed.digits.size() - *written->fixed.point, c.before);
+            EXPECT_EQ(written->repeating.size(), c.period);
+        }
+        // The length a note gives, and the least count that writes it whole.
+        const auto part = RepeatingPartOf(value, c.radix);
+        ASSERT_EQ(part.has_value(), c.period > 0);
+        if (!part) continue;
+        EXPECT_EQ(part->before, c.before);
+        EXPECT_EQ(part->length, c.period);
+        EXPECT_FALSE(ExpansionOf(value, c.radix, part->WholeAt())->cut);
+        if (part->WholeAt() > 1) {
+            EXPECT_TRUE(ExpansionOf(value, c.radix, part->WholeAt() - 1)->cut);
+        }
+    }
+}
+
+BigRational Parsed(const char* fraction) {
+    BigRational value;
+    mpq_set_str(value.get(), fraction, 10);
+    mpq_canonicalize(value.get());
+    return value;
+}
+
+// Periods found in the doubling spans of the long division: a span whose digits have shorter
+// periods than the remainders, a divisor longer than the first span, a remainder that comes
+// back at the end of a span. Number theory gives each: 1/(10^k - 1) repeats k digits, 1/(10^k +
+// 1) 2k, and x/(10^k - 1) for x < 10^k - 1 repeats the k digits of x or a divisor of k.
+TEST(ExactExpansion, FindsShortPeriodsAtTheLargestCount) {
+    static const struct {
+        const char* value;
+        std::size_t before;  // the integer digits included
+        std::size_t period;
+    } cases[] = {
+        {"1/3", 0, 1},
+        {"100000/3", 5, 1},
+        {"11111011111/99999999999", 0, 11},
+        {"1/1000000000000000001", 0, 36},
+        {"1/99999999999999999999999999999999", 0, 32},
+        // The first span ends where the period does, the remainder the start again.
+        {"1/9999999999999999999999999999999999999999999999999999999999999999", 0, 64},
+        {"1/99999999999999999999999999999999999999999999999999999999999999999", 0, 65},
+        {"1/100000000000000000000000000000000000000000000000000000000000000000001", 0, 136},
+        {"3/99999999999999999999999999999999999999999999999999999999999999999999", 0, 68},
+        {"1010101/99999999999999999999999999999999999999999999999999999999", 0, 56},
+        {"1/56", 3, 6},
+        {"1/983", 0, 982},
+        {"7/100019", 0, 100018},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const BigRational value = Parsed(c.value);
+        const auto written = ExpansionOf(value, 10, kMostExactDigits);
         ASSERT_TRUE(written.has_value());
         EXPECT_FALSE(written->cut);
-        ASSERT_TRUE(written->fixed.point.has_value());
-        EXPECT_EQ(written->fixed.digits.size() - *written->fixed.point, c.before);
+        EXPECT_EQ(written->fixed.digits.size(), c.before);
         EXPECT_EQ(written->repeating.size(), c.period);
+        // The same digits as at the least count that holds them, where the whole division is
+        // the span.
+        const auto least = ExpansionOf(value, 10, c.before + c.period);
+        ASSERT_TRUE(least.has_value());
+        EXPECT_EQ(least->repeating, written->repeating);
+        EXPECT_EQ(RepeatingPartOf(value, 10)->length, c.period);
     }
+}
+
+// The length a note gives comes from the order of the radix modulo the reduced divisor when
+// that is short, and from the long division when it is long: both agree with number theory.
+TEST(ExactExpansion, MeasuresRepeatingPartsOfShortAndLongDivisors) {
+    static const struct {
+        unsigned long numerator;
+        std::size_t nines;  // the divisor 10^nines - 1 (+ 2 with `plusOne`: 10^nines + 1)
+        bool plusOne;
+        std::size_t period;
+    } cases[] = {
+        {1, 2000, false, 2000},  // 6644 bits: by the order
+        {7, 2000, true, 4000},
+        {1, 3000, false, 3000},  // 9966 bits: by the long division
+        {7, 3000, true, 6000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.numerator) + "/10^" + std::to_string(c.nines) +
+                     (c.plusOne ? "+1" : "-1"));
+        BigRational value;
+        mpz_set_ui(mpq_numref(value.get()), c.numerator);
+        mpz_ui_pow_ui(mpq_denref(value.get()), 10, c.nines);
+        if (c.plusOne) {
+            mpz_add_ui(mpq_denref(value.get()), mpq_denref(value.get()), 1);
+        } else {
+            mpz_sub_ui(mpq_denref(value.get()), mpq_denref(value.get()), 1);
+        }
+        mpq_canonicalize(value.get());
+        EXPECT_EQ(RepeatingPartOf(value, 10)->length, c.period);
+    }
+    // A quotient not in lowest terms, as exact mode writes one: 15/21 is 5/7.
+    BigRational unreduced;
+    mpz_set_ui(mpq_numref(unreduced.get()), 15);
+    mpz_set_ui(mpq_denref(unreduced.get()), 21);
+    EXPECT_EQ(RepeatingPartOf(unreduced, 10)->length, 6u);
+}
+
+// A repeating part longer than any count writes: the note can only say so.
+TEST(ExactExpansion, SaysWhenARepeatingPartIsLongerThanAnyCount) {
+    // 10 is a primitive root of 10^12 + 39, whose period is far past the largest count.
+    const auto part = RepeatingPartOf(Parsed("1/1000000000039"), 10);
+    ASSERT_TRUE(part.has_value());
+    EXPECT_EQ(part->before, 0u);
+    EXPECT_FALSE(part->length.has_value());
+    EXPECT_FALSE(RepeatingPartOf(Parsed("7/4"), 10).has_value());
+    EXPECT_FALSE(RepeatingPartOf(Parsed("12"), 10).has_value());
 }
 
 // A prime q whose period is q - 1 (10 a primitive root): written whole when the count holds
@@ -142,6 +252,26 @@ TEST(ExactExpansion, RefusesResultsPastTheDigitLimit) {
     mpz_set_ui(mpq_numref(tiny.get()), 1);
     mpz_ui_pow_ui(mpq_denref(tiny.get()), 2, kMostExactDigits + 1);
     EXPECT_FALSE(ExpansionOf(tiny, 10, 64).has_value());
+    // Found by the second nothing-lost trial: 10^999999 + 1/3, cut after its one fraction digit,
+    // held 1,000,001 digits where 10^999999 + 1/2 was refused.
+    BigRational third;
+    mpz_ui_pow_ui(mpq_numref(third.get()), 10, kMostExactDigits - 1);
+    mpz_mul_ui(mpq_numref(third.get()), mpq_numref(third.get()), 3);
+    mpz_add_ui(mpq_numref(third.get()), mpq_numref(third.get()), 1);
+    mpz_set_ui(mpq_denref(third.get()), 3);
+    for (const std::size_t budget : {std::size_t{64}, kMostExactDigits}) {
+        EXPECT_FALSE(ExpansionOf(third, 10, budget).has_value());
+    }
+    // One digit fewer before the point leaves room for the one after it: 10^999998 + 1/7.
+    BigRational seventh;
+    mpz_ui_pow_ui(mpq_numref(seventh.get()), 10, kMostExactDigits - 2);
+    mpz_mul_ui(mpq_numref(seventh.get()), mpq_numref(seventh.get()), 7);
+    mpz_add_ui(mpq_numref(seventh.get()), mpq_numref(seventh.get()), 1);
+    mpz_set_ui(mpq_denref(seventh.get()), 7);
+    const auto cut = ExpansionOf(seventh, 10, kMostExactDigits);
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_TRUE(cut->cut);
+    EXPECT_EQ(cut->fixed.digits.size(), kMostExactDigits);
 }
 
 }  // namespace

@@ -50,6 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const RepeatingReading back = ReadRepeatingNumber(shown, alphabet, radix);
         Require(!back.problem && ValueOf(back.number, radix) == value,
                 "what is written reads back as the same value", describe);
+        if (!written->repeating.empty()) {
+            const auto part = RepeatingPartOf(value, radix);
+            Require(part && part->length == written->repeating.size() &&
+                        part->before == written->fixed.digits.size(),
+                    "the repeating part measured is the one written", describe);
+        }
         const auto again = ExpansionOf(value, radix, DigitCountOf(number) + 2);
         Require(WriteRepeatingNumber(*again, alphabet) == shown, "a value has one written form",
                 describe);

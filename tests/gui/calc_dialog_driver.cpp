@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QTest>
 #include <QTimer>
 
@@ -71,6 +72,24 @@ void PasteInto(QDialog& dialog, const QString& name, const QString& text) {
     QLineEdit* edit = FocusAndSelectAll(dialog, name);
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+void ChooseAlphabet(QDialog& dialog, const QString& item) {
+    auto* alphabet = dialog.findChild<QComboBox*>(QString::fromLatin1(kAlphabet));
+    Q_ASSERT(alphabet);
+    alphabet->setFocus(Qt::TabFocusReason);
+    // Home, then Down until the item shows; Down passes over an item that is not offered.
+    QTest::keyClick(alphabet, Qt::Key_Home);
+    for (int step = 0; step < alphabet->count() && alphabet->currentText() != item; ++step)
+        QTest::keyClick(alphabet, Qt::Key_Down);
+}
+
+void SetChoices(QDialog& dialog, const QString& radix, const QString& alphabet,
+                const QString& resultsRadix, bool exact) {
+    TypeInto(dialog, kRadix, radix);
+    ChooseAlphabet(dialog, alphabet);
+    TypeInto(dialog, kResultsRadix, resultsRadix);
+    if (exact) Click(dialog, kExact);
 }
 
 void Click(QDialog& dialog, const QString& name) {

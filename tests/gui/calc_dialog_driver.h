@@ -15,6 +15,9 @@
 inline constexpr const char* kClose = "close";
 inline constexpr const char* kDigits = "digits";
 inline constexpr const char* kRadix = "enumeration system";
+inline constexpr const char* kAlphabet = "alphabet";
+inline constexpr const char* kResultsRadix = "results radix";
+inline constexpr const char* kExact = "exact";
 inline constexpr const char* kA = "A";
 inline constexpr const char* kB = "B";
 inline constexpr const char* kCalculate = "calculate";
@@ -47,6 +50,12 @@ QString FieldText(const QDialog& dialog, const QString& name);
 void TypeInto(QDialog& dialog, const QString& name, const QString& text);
 // Replaces a field's text by pasting text from the clipboard.
 void PasteInto(QDialog& dialog, const QString& name, const QString& text);
+// Chooses the alphabet's item from the keyboard, as a person does; an item that is not offered
+// cannot be chosen.
+void ChooseAlphabet(QDialog& dialog, const QString& item);
+// The radix, the alphabet, the results radix and exact mode, in the order of the fields.
+void SetChoices(QDialog& dialog, const QString& radix, const QString& alphabet,
+                const QString& resultsRadix = QString(), bool exact = false);
 // A left mouse click on a button or check box.
 void Click(QDialog& dialog, const QString& name);
 // A key pressed on whatever control has the focus.

@@ -36,6 +36,8 @@ private slots:
     void dialogUnitsToPixels();
     void controlsStandAtTheirPlaces();
     void everyControlHasAnAccessibleName();
+    void newControlsAreLabelled_data();
+    void newControlsAreLabelled();
     void calculatorLayoutHoldsTogether();
     void tabOrderFollowsTheTemplate();
     void mainWindowOwnsTheDialogAndTakesNoInput();
@@ -91,6 +93,11 @@ void CalcDialogLayoutTest::controlsStandAtTheirPlaces() {
             {kDigits, geometry::kDigits, false},
             {"enumeration system=", geometry::kRadixLabel, true},
             {kRadix, geometry::kRadix, false},
+            {"a&lphabet=", geometry::kAlphabetLabel, true},
+            {kAlphabet, geometry::kAlphabet, false},
+            {"&results radix=", geometry::kResultsRadixLabel, true},
+            {kResultsRadix, geometry::kResultsRadix, false},
+            {kExact, geometry::kExact, false},
             {"A=", geometry::kALabel, true},
             {kA, geometry::kA, false},
             {"B=", geometry::kBLabel, true},
@@ -132,25 +139,90 @@ void CalcDialogLayoutTest::controlsStandAtTheirPlaces() {
     });
 }
 
-// What a screen reader says for each control that takes the focus: its label's words.
+// What a screen reader says for each control that takes the focus: its label's words, and a
+// description in plain text (a tooltip may be rich text; its markup is not to be read out).
 void CalcDialogLayoutTest::everyControlHasAnAccessibleName() {
     ravune::CalculatorDialog dlg;
     RunModal(dlg, [&] {
-        const QStringList wanted = {
-            "Close",       "digits", "enumeration system", "A",    "B",           "Calculate",
-            "Select A+B=", "A+B=",   "Select A-B=",        "A-B=", "Select A*B=", "A*B=",
-            "Select A/B=", "A/B="};
+        QCOMPARE(QAccessible::queryAccessibleInterface(&dlg)->text(QAccessible::Name),
+                 QStringLiteral("Calculator"));
+        // A combo box is named by its choice on this platform, as Qt does for every combo box;
+        // its label reaches the reader through the label relation (newControlsAreLabelled).
+        const QStringList wanted = {"Close",
+                                    "digits",
+                                    "enumeration system",
+                                    "digit table",
+                                    "results radix",
+                                    "exact",
+                                    "A",
+                                    "B",
+                                    "Calculate",
+                                    "Select A+B=",
+                                    "A+B=",
+                                    "Select A-B=",
+                                    "A-B=",
+                                    "Select A*B=",
+                                    "A*B=",
+                                    "Select A/B=",
+                                    "A/B="};
         QStringList spoken;
-        for (QWidget* widget : dlg.findChildren<QWidget*>()) {
+        for (QWidget* widget : dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (widget->focusPolicy() == Qt::NoFocus) continue;
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
             QVERIFY(accessible);
             spoken << accessible->text(QAccessible::Name);
+            const QString description = accessible->text(QAccessible::Description);
+            QVERIFY2(!Qt::mightBeRichText(description), qPrintable(description));
         }
         QCOMPARE(spoken, wanted);
-        QCOMPARE(
-            QAccessible::queryAccessibleInterface(LabelOf(dlg, kStatus))->text(QAccessible::Name),
-            QStringLiteral("status"));
+        for (const char* operand : {kA, kB}) {
+            QCOMPARE(QAccessible::queryAccessibleInterface(Control(dlg, operand))
+                         ->text(QAccessible::Description),
+                     QStringLiteral("The digits of radix 10: 0 1 2 3 4 5 6 7 8 9"));
+        }
+    });
+}
+
+// Each new control: a label whose words are its accessible name (for the combo box, the label
+// the reader is given by the label relation), a mnemonic that takes the focus to it, and a
+// tooltip.
+void CalcDialogLayoutTest::newControlsAreLabelled_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<int>("mnemonic");
+    QTest::newRow("alphabet") << kAlphabet << "alphabet" << int(Qt::Key_L);
+    QTest::newRow("results radix") << kResultsRadix << "results radix" << int(Qt::Key_R);
+    QTest::newRow("exact") << kExact << "exact" << int(Qt::Key_E);
+}
+
+void CalcDialogLayoutTest::newControlsAreLabelled() {
+    QFETCH(QString, control);
+    QFETCH(QString, words);
+    QFETCH(int, mnemonic);
+    ravune::CalculatorDialog dlg;
+    RunModal(dlg, [&] {
+        QWidget* widget = Control(dlg, control);
+        QVERIFY(widget);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QString label;  // the label's text as shown, its '&' aside
+        if (auto* box = qobject_cast<QAbstractButton*>(widget)) {
+            label = box->text();
+            QCOMPARE(accessible->text(QAccessible::Name), words);
+        } else {
+            const auto labels = accessible->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            label = qobject_cast<QLabel*>(labels.first().first->object())->text();
+            if (accessible->role() != QAccessible::ComboBox)
+                QCOMPARE(accessible->text(QAccessible::Name), words);
+        }
+        QVERIFY2(label.contains('&'), qPrintable(label));
+        QCOMPARE(label.remove('&').remove('='), words);
+        QVERIFY(!widget->toolTip().isEmpty());
+        QCOMPARE(accessible->text(QAccessible::Description), widget->toolTip());
+
+        Control(dlg, kDigits)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Control(dlg, kDigits), Qt::Key(mnemonic), Qt::AltModifier);
+        QCOMPARE(FocusedControl(dlg), control);
     });
 }
 
@@ -196,6 +268,17 @@ void CalcDialogLayoutTest::calculatorLayoutHoldsTogether() {
         for (QLabel* label : dlg.findChildren<QLabel*>()) {
             QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
         }
+        // The alphabet shows its longest choice whole; the new row stands between the radix's
+        // and A's, left to right as it is read.
+        QWidget* alphabet = Control(dlg, kAlphabet);
+        QVERIFY(alphabet->sizeHint().width() <= alphabet->width());
+        QVERIFY(ButtonOf(dlg, kExact)->sizeHint().width() <= Geometry(dlg, kExact).width() + 1);
+        for (const char* id : {kAlphabet, kResultsRadix, kExact}) {
+            QVERIFY2(Geometry(dlg, id).top() > Geometry(dlg, kRadix).bottom(), id);
+            QVERIFY2(Geometry(dlg, id).bottom() < Geometry(dlg, kA).top(), id);
+        }
+        QVERIFY(Geometry(dlg, kAlphabet).right() < Geometry(dlg, kResultsRadix).left());
+        QVERIFY(Geometry(dlg, kResultsRadix).right() < Geometry(dlg, kExact).left());
     });
 }
 
@@ -204,27 +287,16 @@ void CalcDialogLayoutTest::tabOrderFollowsTheTemplate() {
     QList<QString> visited;
     RunModal(dlg, [&] {
         visited.append(FocusedControl(dlg));
-        for (int step = 0; step < 15; ++step) {
+        for (int step = 0; step < 18; ++step) {
             PressKey(Qt::Key_Tab);
             visited.append(FocusedControl(dlg));
         }
     });
-    const QList<QString> wanted = {kClose,
-                                   kDigits,
-                                   kRadix,
-                                   kA,
-                                   kB,
-                                   kCalculate,
-                                   kSelectSum,
-                                   kSum,
-                                   kSelectDifference,
-                                   kDifference,
-                                   kSelectProduct,
-                                   kProduct,
-                                   kSelectQuotient,
-                                   kQuotient,
-                                   kClose,
-                                   kDigits};
+    const QList<QString> wanted = {kClose,        kDigits,        kRadix,   kAlphabet,
+                                   kResultsRadix, kExact,         kA,       kB,
+                                   kCalculate,    kSelectSum,     kSum,     kSelectDifference,
+                                   kDifference,   kSelectProduct, kProduct, kSelectQuotient,
+                                   kQuotient,     kClose,         kDigits};
     QCOMPARE(visited, wanted);
 }
 

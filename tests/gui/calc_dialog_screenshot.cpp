@@ -1,7 +1,9 @@
 // Renders the calculator dialog into PNG files, for the documentation:
 //     calc_dialog_screenshot <folder>
 // writes <folder>/calculator-dialog.png, the dialog after a run with every operation ticked,
-// and <folder>/calculator-tooltip.png, the dialog in radix 16 with the tooltip of A showing.
+// <folder>/calculator-tooltip.png, the dialog in radix 16 with the tooltip of A showing,
+// <folder>/calculator-letters.png, radix 16 written with letters, and
+// <folder>/calculator-values-exact.png, radix 60 in digit values with exact results.
 // It renders off-screen (unless QT_QPA_PLATFORM names another platform), so the pictures are
 // the same on every machine and no window opens. Not a test; run it by hand after a change to
 // the dialog's look.
@@ -93,6 +95,23 @@ bool SaveOperandToolTip(const QString& path) {
     return Report(saved, path);
 }
 
+// A run with the alphabet and exact mode chosen; the combo box is set as a person picks an item.
+bool SaveRunInAlphabet(const QString& path, const QString& radix, const QString& alphabet,
+                       bool exact, const QString& a, const QString& b) {
+    bool saved = false;
+    ravune::CalculatorDialog dlg;
+    RunModal(dlg, [&] {
+        SetChoices(dlg, radix, alphabet, QString(), exact);
+        TypeInto(dlg, kA, a);
+        TypeInto(dlg, kB, b);
+        for (const char* id : kResultTicks) Click(dlg, id);
+        Click(dlg, kCalculate);
+        FocusClose(dlg);
+        saved = dlg.grab().save(path, "PNG");
+    });
+    return Report(saved, path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,6 +127,12 @@ int main(int argc, char** argv) {
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     bool ok = SaveDialogAfterARun(folder.filePath(QStringLiteral("calculator-dialog.png")));
     ok = SaveOperandToolTip(folder.filePath(QStringLiteral("calculator-tooltip.png"))) && ok;
+    ok = SaveRunInAlphabet(folder.filePath(QStringLiteral("calculator-letters.png")), "16",
+                           "letters", false, "FF.8", "1A") &&
+         ok;
+    ok = SaveRunInAlphabet(folder.filePath(QStringLiteral("calculator-values-exact.png")), "60",
+                           "digit values", true, "1:23:45.30", "7") &&
+         ok;
     if (!answerer.Take().isEmpty()) {
         std::fputs("a message box opened during a run\n", stderr);
         return 1;

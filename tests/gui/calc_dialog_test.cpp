@@ -1,6 +1,7 @@
 // The calculator dialog opening, closing and validating its fields, driven through its widgets.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QTest>
 
 #include "calc_dialog_driver.h"
@@ -24,10 +25,8 @@ class CalcDialogTest : public DialogTestCase {
 private slots:
     void everyOpeningShowsTheDefaults();
     void enterRightAfterOpeningPressesClose();
-    void enterInAnEditFieldCalculates_data();
-    void enterInAnEditFieldCalculates();
-    void enterOnAResultOrACheckBoxPressesClose_data();
-    void enterOnAResultOrACheckBoxPressesClose();
+    void enterAnywhereButOnAButtonCalculates_data();
+    void enterAnywhereButOnAButtonCalculates();
     void enterOnFocusedCalculatePressesCalculate();
     void theKeyboardAloneRunsACalculation();
     void escapeEndsAtOnceWithoutAMessage();
@@ -44,6 +43,10 @@ void CalcDialogTest::everyOpeningShowsTheDefaults() {
             QCOMPARE(FieldText(dlg, kB), QStringLiteral("0.0"));
             QCOMPARE(FieldText(dlg, kDigits), QStringLiteral("64"));
             QCOMPARE(FieldText(dlg, kRadix), QStringLiteral("10"));
+            QCOMPARE(dlg.findChild<QComboBox*>(kAlphabet)->currentText(),
+                     QStringLiteral("digit table"));
+            QCOMPARE(FieldText(dlg, kResultsRadix), QString());
+            QVERIFY(!ButtonOf(dlg, kExact)->isChecked());
             QCOMPARE(FieldText(dlg, kStatus), QStringLiteral("Press To Calculate"));
             for (const char* id : kTickBoxes) QVERIFY2(!ButtonOf(dlg, id)->isChecked(), id);
             for (const char* id : kResultFields) QCOMPARE(FieldText(dlg, id), QString());
@@ -71,12 +74,13 @@ void CalcDialogTest::enterRightAfterOpeningPressesClose() {
     QCOMPARE(result, int{QDialog::Accepted});
 }
 
-// Enter in a field the user types into runs Calculate on what the fields hold at that moment,
-// the row's field just typed into included, and the dialog stays open with the focus there.
-void CalcDialogTest::enterInAnEditFieldCalculates_data() {
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("sum");  // of A 5 and B 7 in radix 10 at 64 digits, but for the row
+// Enter runs Calculate wherever it is pressed but on a button, on what the fields hold at that
+// moment, the field just typed into included, and never closes the dialog: a stray Enter would
+// throw the typed input away. The focus stays where it was, and a check box keeps its tick.
+void CalcDialogTest::enterAnywhereButOnAButtonCalculates_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");  // into the control first, when it is a field
+    QTest::addColumn<QString>("sum");    // of A 5 and B 7 in radix 10 at 64 digits, but for the row
 
     QTest::newRow("digits 1: 12 does not fit") << kDigits << "1"
                                                << "OVERFLOW";
@@ -86,52 +90,57 @@ void CalcDialogTest::enterInAnEditFieldCalculates_data() {
                          << "+16.0";
     QTest::newRow("B 1") << kB << "1"
                          << "+6.0";
+    QTest::newRow("results radix 2") << kResultsRadix << "2"
+                                     << "+1100";
+    QTest::newRow("check box A+B") << kSelectSum << ""
+                                   << "+12.0";
+    QTest::newRow("check box A-B") << kSelectDifference << ""
+                                   << "+12.0";
+    QTest::newRow("check box A*B") << kSelectProduct << ""
+                                   << "+12.0";
+    QTest::newRow("check box A/B") << kSelectQuotient << ""
+                                   << "+12.0";
+    QTest::newRow("check box exact") << kExact << ""
+                                     << "+12.0";
+    QTest::newRow("the alphabet") << kAlphabet << ""
+                                  << "+12.0";
+    QTest::newRow("read-only result edit") << kQuotient << ""
+                                           << "+12.0";
 }
 
-void CalcDialogTest::enterInAnEditFieldCalculates() {
-    QFETCH(QString, field);
+void CalcDialogTest::enterAnywhereButOnAButtonCalculates() {
+    QFETCH(QString, control);
     QFETCH(QString, typed);
     QFETCH(QString, sum);
     ravune::CalculatorDialog dlg;
     const int result = RunModal(dlg, [&] {
         TypeInto(dlg, kA, QStringLiteral("5"));
         TypeInto(dlg, kB, QStringLiteral("7"));
-        Click(dlg, kSelectSum);
-        TypeInto(dlg, field, typed);
+        for (const char* box : kTickBoxes) Click(dlg, box);
+        if (!typed.isEmpty()) TypeInto(dlg, control, typed);
+        QList<bool> ticks;
+        for (QAbstractButton* box : dlg.findChildren<QCheckBox*>()) ticks << box->isChecked();
+        Control(dlg, control)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(FocusedControl(dlg), control);
         PressKey(Qt::Key_Return);
-        QVERIFY2(dlg.isVisible(), "Enter in an edit field closed the dialog");
+        QVERIFY2(dlg.isVisible(), "Enter closed the dialog");
         QCOMPARE(FieldText(dlg, kSum), sum);
-        QCOMPARE(FieldText(dlg, field), field == kA || field == kB ? typed + ".0" : typed);
-        QCOMPARE(FocusedControl(dlg), field);
-        // The keypad's Enter is the same key to the dialog.
-        TypeInto(dlg, kA, QStringLiteral("1"));
-        Control(dlg, field)->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(Control(dlg, field), Qt::Key_Enter, Qt::KeypadModifier);
+        if (!typed.isEmpty())
+            QCOMPARE(FieldText(dlg, control),
+                     control == kA || control == kB ? typed + ".0" : typed);
+        QCOMPARE(FocusedControl(dlg), control);
+        QList<bool> after;
+        for (QAbstractButton* box : dlg.findChildren<QCheckBox*>()) after << box->isChecked();
+        QCOMPARE(after, ticks);
+        // The keypad's Enter is the same key.
+        TypeInto(dlg, kA, QStringLiteral("3"));
+        Control(dlg, control)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Control(dlg, control), Qt::Key_Enter, Qt::KeypadModifier);
         QVERIFY2(dlg.isVisible(), "keypad Enter closed the dialog");
-        QCOMPARE(FieldText(dlg, kA), QStringLiteral("1.0"));
+        QCOMPARE(FieldText(dlg, kA), QStringLiteral("3.0"));
     });
     QCOMPARE(result, int{QDialog::Rejected});  // closed by the driver's Esc, not by Enter
     QVERIFY(answerer_.Take().isEmpty());
-}
-
-void CalcDialogTest::enterOnAResultOrACheckBoxPressesClose_data() {
-    QTest::addColumn<QString>("field");
-    QTest::newRow("read-only result edit") << kQuotient;
-    QTest::newRow("check box A+B") << kSelectSum;
-}
-
-void CalcDialogTest::enterOnAResultOrACheckBoxPressesClose() {
-    QFETCH(QString, field);
-    ravune::CalculatorDialog dlg;
-    QString focused;
-    const int result = RunModal(dlg, [&] {
-        Control(dlg, field)->setFocus(Qt::TabFocusReason);
-        focused = FocusedControl(dlg);
-        PressKey(Qt::Key_Return);
-    });
-    QCOMPARE(focused, field);
-    QCOMPARE(result, int{QDialog::Accepted});
-    QVERIFY2(!ButtonOf(dlg, kSelectSum)->isChecked(), "Enter on the check box ticked it");
 }
 
 void CalcDialogTest::enterOnFocusedCalculatePressesCalculate() {
@@ -144,8 +153,8 @@ void CalcDialogTest::enterOnFocusedCalculatePressesCalculate() {
         QVERIFY2(dlg.isVisible(), "Enter on Calculate closed the dialog");
         QCOMPARE(FieldText(dlg, kSum), QStringLiteral("+12.0"));
         QCOMPARE(FieldText(dlg, kA), QStringLiteral("12.0"));
-        // Once the focus leaves Calculate for a result field, Enter is Close's again.
-        Control(dlg, kSum)->setFocus(Qt::TabFocusReason);
+        // Enter on the focused Close closes.
+        Control(dlg, kClose)->setFocus(Qt::TabFocusReason);
         PressKey(Qt::Key_Return);
     });
     QCOMPARE(result, int{QDialog::Accepted});
@@ -158,7 +167,8 @@ void CalcDialogTest::theKeyboardAloneRunsACalculation() {
         const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
             QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         };
-        for (int i = 0; i < 3; ++i) press(Qt::Key_Tab);  // past digits and radix to A
+        // past digits, radix, alphabet, results radix and exact to A
+        for (int i = 0; i < 6; ++i) press(Qt::Key_Tab);
         QCOMPARE(FocusedControl(dlg), QString(kA));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
         press(Qt::Key_Tab);
