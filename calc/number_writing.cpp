@@ -16,8 +16,9 @@ namespace {
 // reused: the text is sized once (a reused text is not filled first) and written through a
 // pointer in one plain loop on each side of the point, which the compiler vectorises. A point
 // past the last digit is written after it when `pointPastEnd` is set, and left out otherwise.
-// Returns whether some digit's character is outside printable ASCII.
-template <typename CharacterOf>
+// With kChecksPrintable, returns whether some digit's character is outside printable ASCII
+// (a check that costs the loop a third of its speed, so only the table asks for it).
+template <bool kChecksPrintable, typename CharacterOf>
 bool WriteDigitsInto(const WrittenNumber& number, CharacterOf characterOf, bool pointPastEnd,
                      std::string& text) {
     const std::size_t count = number.digits.size();
@@ -32,7 +33,9 @@ bool WriteDigitsInto(const WrittenNumber& number, CharacterOf characterOf, bool 
         for (std::size_t i = 0; i < length; ++i) {
             const char c = characterOf(digits[i]);
             to[i] = c;
-            outside |= static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) - 32u) >= 95u;
+            if constexpr (kChecksPrintable) {
+                outside |= static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) - 32u) >= 95u;
+            }
         }
         return outside;
     };
@@ -50,7 +53,7 @@ struct TextFormCharacter {
 }  // namespace
 
 void WriteTextFormInto(const WrittenNumber& number, std::string& text) {
-    WriteDigitsInto(number, TextFormCharacter{}, true, text);
+    WriteDigitsInto<false>(number, TextFormCharacter{}, true, text);
 }
 
 std::string TextFormOf(const WrittenNumber& number) {
@@ -112,11 +115,11 @@ std::string TableDigit(std::uint8_t value) {
 void WriteNumberInto(const WrittenNumber& number, Alphabet alphabet, std::string& text) {
     if (alphabet == Alphabet::kTable) {
         // Printable ASCII shows as itself: only a text with another byte goes through the table.
-        if (WriteDigitsInto(number, TextFormCharacter{}, true, text)) MakeVisible(text);
+        if (WriteDigitsInto<true>(number, TextFormCharacter{}, true, text)) MakeVisible(text);
         return;
     }
     if (alphabet == Alphabet::kLetters) {
-        WriteDigitsInto(number, LetterCharacter{}, false, text);
+        WriteDigitsInto<false>(number, LetterCharacter{}, false, text);
         return;
     }
     const std::size_t count = number.digits.size();
