@@ -259,9 +259,17 @@ const ExpressionResult& Calculator::Evaluate(std::string_view expression) {
             ExpressionSettings{settings.digitLimit, settings.radix, settings.alphabet});
     }
     ExpressionOutcome outcome = work.evaluator->Evaluate(expression);
+    result.overflow.reset();
+    if (!outcome.value && settings.explainOverflows && outcome.refused) {
+        // The count for the whole expression, not only the refused operation's records; it
+        // reads the outcome's cuts and problem, so before they move.
+        OverflowReason reason = ExplainExpressionOverflow(
+            expression, {settings.digitLimit, settings.radix, settings.alphabet}, outcome);
+        // A zero divisor is zero at every count: "division by zero at column N" says it all.
+        if (!reason.zeroDivisor) result.overflow = std::move(reason);
+    }
     result.cuts = std::move(outcome.cuts);
     result.problem = std::move(outcome.problem);
-    result.overflow.reset();
     if (outcome.value) {
         ToResultsRadix(*outcome.value, settings);
         WriteShown(*outcome.value, settings, result.text);
@@ -270,14 +278,6 @@ const ExpressionResult& Calculator::Evaluate(std::string_view expression) {
     result.text = result.problem && result.problem->kind == ExpressionProblem::Kind::kRefused
                       ? kOverflowText
                       : "";
-    if (settings.explainOverflows && outcome.refused) {
-        const RefusedOperation& refused = *outcome.refused;
-        OverflowReason reason =
-            ExplainOverflow(refused.operation, refused.a, refused.b,
-                            RadixArithmetic(settings.digitLimit, settings.radix));
-        // A zero divisor is zero at every count: "division by zero at column N" says it all.
-        if (!reason.zeroDivisor) result.overflow = std::move(reason);
-    }
     return result;
 }
 

@@ -19,8 +19,6 @@ namespace ravune {
 
 inline constexpr const char* kOverflowText = "OVERFLOW";
 
-// Why a result is OVERFLOW: which capacity rule of the engine refused it, with its numbers, and
-// the smallest digit count that gives the result a value.
 // The capacity rule that refused a result, with its numbers; OverflowSentence words it.
 struct OverflowRule {
     enum class Kind {
@@ -49,14 +47,40 @@ struct OverflowRule {
     std::int64_t value = 0;
 };
 
+// Which of the operands a count's reading cuts short of their whole canonical form.
+struct CutOperands {
+    bool a = false;
+    bool b = false;
+};
+
+// An operation of an expression, and the column of its operator.
+struct ExpressionOperationAt {
+    Operation operation;
+    std::size_t column;
+};
+
+// Why a result is OVERFLOW: which capacity rule of the engine refused it, with its numbers, and
+// the digit count from which every larger one gives the result a value.
 struct OverflowReason {
     Operation operation;
     std::int32_t digitLimit;  // the count that refused it
     bool zeroDivisor = false;
     bool settingsRefused = false;  // the radix or the digit count is none the engine works with
     // The rule with its numbers; for a zero divisor none, or what made it zero (B read as 0).
-    OverflowRule rule;
-    std::optional<std::int32_t> enoughDigits;  // the smallest count up to 1024 that would do
+    OverflowRule rule = {};
+    // The smallest count from which every count up to 1024 gives a value.
+    std::optional<std::int32_t> enoughDigits = {};
+    // A smaller count that gives a value only because its reading cuts the operands in `cut`.
+    std::optional<std::int32_t> byCutDigits = {};
+    bool enoughCuts = false;  // enoughDigits and up give a value only by cutting `cut`
+    CutOperands cut = {};
+    // No count is known to do (an expression that cut a product or a quotient): none is named.
+    bool countUnknown = false;
+    // Another operation of an expression than the refused one, which needs the count named.
+    std::optional<ExpressionOperationAt> countFor = {};
+    // The count named is the one from which an expression reads every number whole, which may
+    // be more than the rule needs.
+    bool countReadsWhole = false;
 };
 
 // An operand that the digit count cut: a digit that is not 0 was left out.

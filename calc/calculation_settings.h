@@ -21,7 +21,7 @@ struct CalculationSettings {
     bool exact = false;        // rationals, numbers read whole with repeating parts, results exact
     bool raw = false;          // texts in and out are the single bytes of the text form, not UTF-8
     bool emptyIsZero = false;  // an empty operand reads as zero instead of being refused
-    bool explainOverflows = true;  // each OVERFLOW with its reason (which may take 1024 runs)
+    bool explainOverflows = true;  // each OVERFLOW with its reason (an expression evaluates again)
     // Exact mode measures each repeating part the digit count cuts (which may cost what a
     // division to the most digits exact mode writes costs, or far less).
     bool measureCutPeriods = true;

@@ -2,6 +2,7 @@
 #include "calc/expression.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "calc/expression_syntax.h"
 #include "calc/operand_record.h"
 #include "calc/operation_compute.h"
+#include "calc/overflow_reason.h"
 #include "engine/radix_arithmetic.h"
 
 namespace ravune {
@@ -126,23 +128,33 @@ std::string Refusal(Operator op, std::int32_t overflow) {
 class ExpressionEvaluator::Stacks {
 public:
     explicit Stacks(const ExpressionSettings& settings)
-        : settings_(settings), engine_(settings.digitLimit, settings.radix) {}
+        : settings_(settings),
+          engine_(settings.digitLimit, settings.radix),
+          characters_(OperatorCharactersOf(settings.alphabet, settings.radix)) {}
 
     ExpressionOutcome Run(std::string_view expression) {
         values_.Clear();
         problem_.reset();
         refused_.reset();
         cuts_.clear();
-        Tokenizer tokens(expression, settings_.alphabet);
-        if (!ReadByPrecedence(tokens, operators_, *this))
-            return {std::nullopt, problem_, cuts_, refused_};
+        cut_ = false;
+        Tokenizer tokens(expression, settings_.alphabet, characters_);
+        if (!ReadByPrecedence(tokens, operators_, *this)) {
+            return {std::nullopt, problem_, cuts_, refused_, cut_ || !cuts_.empty()};
+        }
         const RadixNumber canonical = engine_.Normalize(values_.Top());
         const std::optional<bool> cut = values_.TopCut();
         return {cut ? WrittenQuotient(canonical, *cut) : WrittenResult(canonical, false),
-                std::nullopt, cuts_};
+                std::nullopt, cuts_, std::nullopt, cut_ || !cuts_.empty()};
     }
 
     const ExpressionSettings& Settings() const { return settings_; }
+
+    // Keeps in *operands the operands of the binary operation at `column` (none: nothing kept).
+    void Watch(std::size_t column, std::optional<RefusedOperation>* operands) {
+        watchColumn_ = column;
+        watched_ = operands;
+    }
 
     // The hooks of ReadByPrecedence.
     bool Failed() const { return problem_.has_value(); }
@@ -160,6 +172,7 @@ public:
         }
         problem_ =
             ExpressionProblem{ExpressionProblem::Kind::kSyntax, token.column, std::move(what)};
+        problem_->exactModeReads = token.kind == TokenKind::kRepeatingOpen;
     }
 
     void PushNumber(const Token& token) {
@@ -216,10 +229,17 @@ public:
             }
             return;
         }
+        if (pending.Op() == Operator::kPower) return Power(pending);
         const RadixNumber& a = values_.UnpackBelowTop();
         const OperationEntry& entry = EntryOf(OperationOf(pending.Op()));
+        if (watched_ != nullptr && pending.Column() == watchColumn_) {
+            *watched_ = RefusedOperation{entry.operation, a, values_.Top()};
+        }
         const EngineResult result = ComputeOperation(engine_, entry.operation, a, values_.Top());
-        if (result.value.overflow != kNoOverflow) {
+        if (result.value.overflow == kNoOverflow) {
+            cut_ = cut_ || result.cut ||
+                   (entry.operation == Operation::kProduct && MayCut(a, values_.Top()));
+        } else {
             problem_ = ExpressionProblem{ExpressionProblem::Kind::kRefused, pending.Column(),
                                          Refusal(pending.Op(), result.value.overflow)};
             refused_ = RefusedOperation{entry.operation, a, values_.Top()};
@@ -230,6 +250,89 @@ public:
     }
 
 private:
+    // The base below the top raised to the top, a whole number of 0 or more, by squaring from
+    // the exponent's leading bit down: each step squares, and multiplies by the base where the
+    // bit is 1, every product the engine's own.
+    [[gnu::noinline]] void Power(const PackedPendingOperator& pending) {
+        const RadixNumber exponent = engine_.Normalize(values_.Top());
+        const std::optional<std::vector<std::uint32_t>> bits = ExponentWords(exponent);
+        if (!bits) return RefusePower(pending, "the exponent is not a whole number", false);
+        if (!bits->empty() && exponent.sign == '-') {
+            return RefusePower(pending, "a negative exponent is computed only in exact mode", true);
+        }
+        const RadixNumber& base = values_.UnpackBelowTop();
+        // n^0 is 1 in the form a typed 1 reads as, 1.0.
+        RadixNumber power = base;
+        if (bits->empty()) {
+            power = engine_.FromDouble(1.0);
+            power.digits[1] = 0;
+            power.last = 1;
+        }
+        const int top = bits->empty() ? 0 : 31 - std::countl_zero(bits->back());
+        for (std::size_t word = bits->size(); word-- > 0;) {
+            for (int bit = word + 1 == bits->size() ? top - 1 : 31; bit >= 0; --bit) {
+                cut_ = cut_ || MayCut(power, power);
+                power = engine_.Multiply(power, power);
+                if (power.overflow == kNoOverflow && ((*bits)[word] >> bit & 1) != 0) {
+                    cut_ = cut_ || MayCut(power, base);
+                    power = engine_.Multiply(power, base);
+                }
+                if (power.overflow != kNoOverflow) {
+                    return RefusePower(pending, "the power does not fit", false);
+                }
+            }
+        }
+        values_.ReplaceTopTwo(power, std::nullopt);
+    }
+
+    // The magnitude of a canonical record that is a whole number, in 32-bit words from the least
+    // significant, none for zero; nothing when a fraction digit is not 0.
+    std::optional<std::vector<std::uint32_t>> ExponentWords(const RadixNumber& x) const {
+        for (std::int32_t i = std::max(x.point, x.first); i <= x.last; ++i) {
+            if (x.digits[i] != 0) return std::nullopt;
+        }
+        std::vector<std::uint32_t> words;
+        for (std::int32_t i = x.first; i < x.point; ++i) {
+            std::uint64_t carry = i <= x.last ? x.digits[i] : 0;
+            for (std::uint32_t& word : words) {
+                carry += std::uint64_t{word} * engine_.radix;
+                word = static_cast<std::uint32_t>(carry);
+                carry >>= 32;
+            }
+            if (carry != 0) words.push_back(static_cast<std::uint32_t>(carry));
+        }
+        return words;
+    }
+
+    // Whether the product of a and b may lose digits to the digit count: the record keeps the
+    // places from its first integer digit (or the point) down digitLimit places, and the
+    // product's last nonzero digit lies at or above the sum of the operands' last ones.
+    [[gnu::noinline]] bool MayCut(const RadixNumber& a, const RadixNumber& b) const {
+        const auto places =
+            [](const RadixNumber& x) -> std::optional<std::pair<std::int64_t, std::int64_t>> {
+            std::int32_t first = x.first;
+            while (first <= x.last && x.digits[first] == 0) ++first;
+            if (first > x.last) return std::nullopt;  // zero
+            std::int32_t last = x.last;
+            while (x.digits[last] == 0) --last;
+            // The exponents past the leading digit and of the last nonzero digit.
+            return std::pair<std::int64_t, std::int64_t>{std::int64_t{x.point} - first,
+                                                         std::int64_t{x.point} - 1 - last};
+        };
+        const auto x = places(a);
+        const auto y = places(b);
+        if (!x || !y) return false;
+        const std::int64_t keptFrom =
+            std::max<std::int64_t>(x->first + y->first, 0) - engine_.digitLimit;
+        return x->second + y->second < keptFrom;
+    }
+
+    void RefusePower(const PackedPendingOperator& pending, std::string what, bool exactModeReads) {
+        problem_ =
+            ExpressionProblem{ExpressionProblem::Kind::kRefused, pending.Column(), std::move(what)};
+        problem_->exactModeReads = exactModeReads;
+    }
+
     static bool IsAscii(std::string_view text) {
         unsigned char any = 0;
         for (char c : text) any |= static_cast<unsigned char>(c);
@@ -243,11 +346,15 @@ private:
 
     const ExpressionSettings settings_;
     RadixArithmetic engine_;
+    OperatorCharacters characters_;
     ValueStack values_;
     std::vector<PackedPendingOperator> operators_;
     std::optional<ExpressionProblem> problem_;
     std::optional<RefusedOperation> refused_;
     std::vector<ExpressionNumberCut> cuts_;
+    bool cut_ = false;  // a product, quotient or power (may have) lost digits
+    std::size_t watchColumn_ = 0;
+    std::optional<RefusedOperation>* watched_ = nullptr;
 };
 
 ExpressionEvaluator::ExpressionEvaluator(const ExpressionSettings& settings)
@@ -256,6 +363,15 @@ ExpressionEvaluator::ExpressionEvaluator(const ExpressionSettings& settings)
 ExpressionEvaluator::~ExpressionEvaluator() = default;
 ExpressionEvaluator::ExpressionEvaluator(ExpressionEvaluator&&) noexcept = default;
 ExpressionEvaluator& ExpressionEvaluator::operator=(ExpressionEvaluator&&) noexcept = default;
+
+ExpressionOutcome ExpressionEvaluator::EvaluateWatching(std::string_view expression,
+                                                        std::size_t column,
+                                                        std::optional<RefusedOperation>& operands) {
+    stacks_->Watch(column, &operands);
+    ExpressionOutcome outcome = Evaluate(expression);
+    stacks_->Watch(0, nullptr);
+    return outcome;
+}
 
 ExpressionOutcome ExpressionEvaluator::Evaluate(std::string_view expression) {
     const ExpressionSettings& settings = stacks_->Settings();
@@ -274,6 +390,73 @@ ExpressionOutcome ExpressionEvaluator::Evaluate(std::string_view expression) {
 ExpressionOutcome EvaluateExpression(std::string_view expression,
                                      const ExpressionSettings& settings) {
     return ExpressionEvaluator(settings).Evaluate(expression);
+}
+
+// An evaluation that cut nothing computes exact values, in the same forms at every larger
+// count: each operation then meets the same capacity rule with the same operands. So the count
+// a refused operation asks for is the least at which the expression can go past it, and an
+// evaluation there that gives a value without a cut gives it at every larger count. Cut numbers
+// are read whole from the count of their longest on; a cut product or quotient leaves it open.
+OverflowReason ExplainExpressionOverflow(std::string_view expression,
+                                         const ExpressionSettings& settings,
+                                         const ExpressionOutcome& refused) {
+    const RefusedOperation& first = *refused.refused;
+    const std::size_t column = refused.problem->column;
+    OverflowReason reason = ExplainOverflow(first.operation, first.a, first.b,
+                                            RadixArithmetic(settings.digitLimit, settings.radix));
+    if (reason.zeroDivisor || reason.settingsRefused) return reason;
+    reason.countUnknown = true;
+    constexpr int kMostEvaluations = 8;
+    const ExpressionOutcome* outcome = &refused;
+    ExpressionOutcome again;
+    std::int32_t digitLimit = settings.digitLimit;
+    std::optional<RefusedOperation> operands = first;  // the refused operation's at digitLimit
+    bool readsWhole = false;  // digitLimit is the count that reads every number whole
+    for (int evaluation = 0; evaluation <= kMostEvaluations; ++evaluation) {
+        std::int64_t next = 0;
+        if (outcome->cut) {
+            for (const ExpressionNumberCut& number : outcome->cuts) {
+                next = std::max(next, number.cut.digits);
+            }
+            if (next <= digitLimit || next > kMaxDigitLimit) return reason;
+            readsWhole = true;
+        } else {
+            // Exact: what this evaluation asks for, every larger count asks for.
+            const RadixArithmetic engine(digitLimit, settings.radix);
+            std::optional<std::int32_t> asked = digitLimit;
+            if (!outcome->value) {
+                if (!outcome->problem || !outcome->refused) return reason;
+                const RefusedOperation& operation = *outcome->refused;
+                const OverflowReason refusal =
+                    ExplainOverflow(operation.operation, operation.a, operation.b, engine);
+                if (refusal.zeroDivisor || refusal.settingsRefused) return reason;
+                asked = refusal.enoughDigits;
+                reason.countFor.reset();
+                if (outcome->problem->column != column) {
+                    reason.countFor =
+                        ExpressionOperationAt{operation.operation, outcome->problem->column};
+                }
+            }
+            if (!asked || *asked == digitLimit) {
+                reason.countUnknown = false;
+                reason.enoughDigits = asked;
+                reason.countReadsWhole = readsWhole && asked.has_value();
+                if (operands) {
+                    reason.rule =
+                        CapacityRule(operands->operation, operands->a, operands->b, engine);
+                }
+                return reason;
+            }
+            next = *asked;
+            readsWhole = false;
+        }
+        digitLimit = static_cast<std::int32_t>(next);
+        ExpressionEvaluator evaluator({digitLimit, settings.radix, settings.alphabet});
+        operands.reset();
+        again = evaluator.EvaluateWatching(expression, column, operands);
+        outcome = &again;
+    }
+    return reason;
 }
 
 }  // namespace ravune

@@ -19,6 +19,8 @@ struct ExpressionProblem {
     Kind kind;
     std::size_t column;
     std::string what;  // "expected a number", "division by zero", a NumberProblem's sentence...
+    // Exact mode reads what this refuses: a repeating part, a negative exponent.
+    bool exactModeReads = false;
 };
 
 }  // namespace ravune

@@ -3,8 +3,18 @@
 
 #include "calc/character_names.h"
 #include "calc/sentences.h"
+#include "calc/visible_text.h"
 
 namespace ravune {
+
+OperatorCharacters OperatorCharactersOf(Alphabet alphabet, std::uint8_t radix) {
+    const auto acts = [&](char32_t character) {
+        if (alphabet != Alphabet::kTable) return true;
+        const std::optional<std::uint8_t> code = CodeOfCharacter(character);
+        return !code || static_cast<std::uint8_t>(*code - 48) >= radix;
+    };
+    return {acts(U'^'), acts(U'\u00D7'), acts(U'\u00F7'), acts(U'\u2212')};
+}
 
 ExpressionProblem NumberProblemAt(const Token& token, const NumberProblem& problem,
                                   std::uint8_t radix, Alphabet alphabet) {

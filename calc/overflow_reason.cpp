@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "calc/operand_record.h"
+#include "calc/digit_count_advice.h"
 #include "calc/operation_compute.h"
 #include "calc/radix_range.h"
 #include "engine/radix_arithmetic.h"
@@ -28,30 +28,32 @@ bool IsZero(const RadixNumber& x) {
 
 // A sum or a difference lines both canonical operands up at their longer integer part, with a
 // carry position in front, and reaches to the longer of the two ends.
-OverflowRule SumRule(const RadixArithmetic& engine, const RadixNumber& a, const RadixNumber& b) {
-    const RadixNumber x = engine.Normalize(a);
-    const RadixNumber y = engine.Normalize(b);
-    const std::int64_t integer = std::max(x.point, y.point);
-    const std::int64_t reach =
-        std::max<std::int64_t>(x.last + 1 - x.point, y.last + 1 - y.point) + integer;
+OverflowRule SumRule(std::int64_t integer, std::int64_t fraction) {
     OverflowRule rule{OverflowRule::Kind::kSumNeeds};
-    rule.needed = reach + 1;
+    rule.needed = integer + fraction + 1;
     rule.integerDigits = integer;
-    rule.fractionDigits = reach - integer;
+    rule.fractionDigits = fraction;
     return rule;
 }
 
-OverflowRule ProductRule(const RadixNumber& a, const RadixNumber& b) {
+OverflowRule SumRule(const RadixArithmetic& engine, const RadixNumber& a, const RadixNumber& b) {
+    const RadixNumber x = engine.Normalize(a);
+    const RadixNumber y = engine.Normalize(b);
+    return SumRule(std::max(x.point, y.point),
+                   std::max<std::int64_t>(x.last + 1 - x.point, y.last + 1 - y.point));
+}
+
+OverflowRule ProductRule(std::int64_t aPoint, std::int64_t bPoint) {
     OverflowRule rule{OverflowRule::Kind::kProductIntegerParts};
-    rule.aIntegerDigits = a.point;
-    rule.bIntegerDigits = b.point;
+    rule.aIntegerDigits = aPoint;
+    rule.bIntegerDigits = bPoint;
     return rule;
 }
 
 // The quotient's integer positions: from the canonical points, once a divisor below 1/radix is
 // scaled up by the radix (the dividend with it).
-std::int64_t QuotientIntegerPositions(const RadixArithmetic& engine, const RadixNumber& a,
-                                      const RadixNumber& b) {
+std::int64_t RecordQuotientPositions(const RadixArithmetic& engine, const RadixNumber& a,
+                                     const RadixNumber& b) {
     const RadixNumber z = engine.Normalize(a);
     const RadixNumber w = engine.Normalize(b);
     if (w.digits[0] != 0) return std::int64_t{z.point} - w.point + 1;
@@ -61,10 +63,9 @@ std::int64_t QuotientIntegerPositions(const RadixArithmetic& engine, const Radix
     return zPoint + 1;
 }
 
-OverflowRule QuotientRule(const RadixArithmetic& engine, const RadixNumber& a,
-                          const RadixNumber& b) {
+OverflowRule QuotientRule(std::int64_t integerPositions) {
     OverflowRule rule{OverflowRule::Kind::kQuotientIntegerPositions};
-    rule.integerDigits = QuotientIntegerPositions(engine, a, b);
+    rule.integerDigits = integerPositions;
     return rule;
 }
 
@@ -92,9 +93,9 @@ OverflowRule RuleOf(std::int32_t code, const RadixArithmetic& engine, const Radi
         case kDifferenceDoesNotFit:
             return SumRule(engine, a, b);
         case kProductDoesNotFit:
-            return ProductRule(a, b);
+            return ProductRule(a.point, b.point);
         case kQuotientDoesNotFit:
-            return QuotientRule(engine, a, b);
+            return QuotientRule(RecordQuotientPositions(engine, a, b));
         case kOperandDoesNotFit:
             return OverflowRule{OverflowRule::Kind::kOperandTooLong};
         case kEngineUnusable:
@@ -107,97 +108,95 @@ OverflowRule RuleOf(std::int32_t code, const RadixArithmetic& engine, const Radi
     }
 }
 
-// The smallest count above the refusing one at which `recordsAt(count)` gives a value.
-template <typename RecordsAt>
-std::optional<std::int32_t> EnoughDigits(Operation operation, std::int32_t digitLimit,
-                                         std::uint8_t radix, RecordsAt recordsAt) {
-    if (radix < 2) return std::nullopt;  // no count makes an unusable engine work
-    for (std::int32_t count = std::clamp(digitLimit, 0, kMaxDigitLimit) + 1;
-         count <= kMaxDigitLimit; ++count) {
-        const RadixArithmetic engine(count, radix);
-        const auto [a, b] = recordsAt(count);
-        if (ComputeOperation(engine, operation, a, b).value.overflow == kNoOverflow) return count;
+// The count from which the same records give a value, by the capacity rule that refused them:
+// every rule asks for a count of some size, whatever the records hold.
+std::optional<std::int32_t> EnoughForRecords(std::int32_t code, const RadixArithmetic& engine,
+                                             const RadixNumber& a, const RadixNumber& b) {
+    std::int64_t need = kMaxDigitLimit + 1;
+    switch (code) {
+        case kSumDoesNotFit:
+        case kDifferenceDoesNotFit:
+            need = SumRule(engine, a, b).needed;
+            break;
+        case kProductDoesNotFit:
+            need = std::int64_t{a.point} + b.point + 1;
+            break;
+        case kQuotientDoesNotFit:
+            need = RecordQuotientPositions(engine, a, b) + 1;
+            break;
+        default:
+            break;  // no count changes a zero divisor or a refused operand
     }
-    return std::nullopt;
+    if (need <= engine.digitLimit || need > kMaxDigitLimit) return std::nullopt;
+    return static_cast<std::int32_t>(need);
 }
 
-// The number as far as any digit count reads it: its integer part from the first nonzero digit
-// and the fraction digits that the largest count takes, so that reading it again at every
-// count costs no more than the count.
-WrittenNumber AsFarAsRead(const WrittenNumber& number) {
-    WrittenNumber kept{number.sign, {}, number.point};
-    if (!number.point) return number;
-    const std::size_t point = std::min(*number.point, number.digits.size());
-    std::size_t lead = 0;
-    while (lead < point && number.digits[lead] == 0) ++lead;
-    const std::size_t integer = point - lead;
-    const std::size_t fraction = std::min(number.digits.size() - point,
-                                          integer < kMaxDigitLimit ? kMaxDigitLimit - integer : 0);
-    kept.digits.assign(number.digits.begin() + static_cast<std::ptrdiff_t>(lead),
-                       number.digits.begin() + static_cast<std::ptrdiff_t>(point + fraction));
-    kept.point = integer;
-    return kept;
-}
-
-struct RecordPair {
-    RadixNumber a;
-    RadixNumber b;
-};
-
-OverflowReason ReasonWithoutCount(Operation operation, const RadixNumber& a, const RadixNumber& b,
-                                  const RadixArithmetic& engine) {
-    OverflowReason reason{operation, engine.digitLimit, false, false, {}, std::nullopt};
-    const std::int32_t code = ComputeOperation(engine, operation, a, b).value.overflow;
-    reason.zeroDivisor = code == kZeroDivisor;
-    reason.settingsRefused = code == kEngineUnusable;
-    if (!reason.zeroDivisor) reason.rule = RuleOf(code, engine, a, b);
+OverflowReason EmptyReason(Operation operation, std::int32_t digitLimit) {
+    OverflowReason reason{operation, digitLimit};
     return reason;
 }
 
 }  // namespace
 
+OverflowRule CapacityRule(Operation operation, const RadixNumber& a, const RadixNumber& b,
+                          const RadixArithmetic& engine) {
+    static constexpr std::int32_t kCodes[] = {kSumDoesNotFit, kDifferenceDoesNotFit,
+                                              kProductDoesNotFit, kQuotientDoesNotFit};
+    return RuleOf(kCodes[static_cast<std::size_t>(operation)], engine, a, b);
+}
+
 OverflowReason ExplainOverflow(Operation operation, const RadixNumber& a, const RadixNumber& b,
                                const RadixArithmetic& engine) {
-    OverflowReason reason = ReasonWithoutCount(operation, a, b, engine);
+    OverflowReason reason = EmptyReason(operation, engine.digitLimit);
+    const std::int32_t code = ComputeOperation(engine, operation, a, b).value.overflow;
+    reason.zeroDivisor = code == kZeroDivisor;
+    reason.settingsRefused = code == kEngineUnusable;
+    if (!reason.zeroDivisor) reason.rule = RuleOf(code, engine, a, b);
     if (!reason.zeroDivisor && !reason.settingsRefused) {
-        reason.enoughDigits =
-            EnoughDigits(operation, engine.digitLimit, engine.radix, [&](std::int32_t) {
-                return RecordPair{a, b};
-            });
+        reason.enoughDigits = EnoughForRecords(code, engine, a, b);
     }
     return reason;
 }
 
 OverflowReason ExplainOverflow(Operation operation, const WrittenNumber& a, const WrittenNumber& b,
                                std::int32_t digitLimit, std::uint8_t radix) {
-    const OperandRecord readA = ReadToDigitCount(a, digitLimit);
-    const OperandRecord readB = ReadToDigitCount(b, digitLimit);
-    OverflowReason reason{operation, digitLimit, false, false, {}, std::nullopt};
+    OverflowReason reason = EmptyReason(operation, digitLimit);
     if (!IsCalculatorRadix(radix) || digitLimit < 1 || digitLimit > kMaxDigitLimit) {
         reason.settingsRefused = true;
         reason.rule = SettingsRule(digitLimit, radix);
         return reason;
     }
-    if (readA.record.overflow == kOperandDoesNotFit) {
-        reason.rule = OperandRule('A', readA.integerDigits);
-    } else if (readB.record.overflow == kOperandDoesNotFit) {
-        reason.rule = OperandRule('B', readB.integerDigits);
+    const OperandShape shapeA = ShapeOf(a);
+    const OperandShape shapeB = ShapeOf(b);
+    const CanonicalShape wholeA = WholeReading(shapeA);
+    const CanonicalShape wholeB = WholeReading(shapeB);
+    if (!shapeA.readable || shapeA.integer > digitLimit) {
+        reason.rule = OperandRule('A', shapeA.integer);
+    } else if (!shapeB.readable || shapeB.integer > digitLimit) {
+        reason.rule = OperandRule('B', shapeB.integer);
+    } else if (operation == Operation::kSum || operation == Operation::kDifference) {
+        reason.rule = SumRule(std::max(wholeA.point, wholeB.point),
+                              std::max(wholeA.fraction, wholeB.fraction));
+    } else if (operation == Operation::kProduct) {
+        reason.rule = ProductRule(wholeA.point, wholeB.point);
+    } else if (wholeB.zero) {
+        reason.zeroDivisor = true;
     } else {
-        reason = ReasonWithoutCount(operation, readA.record, readB.record,
-                                    RadixArithmetic(digitLimit, radix));
+        // A divisor the count reads as zero is zero there; more digits read it whole.
+        const std::int64_t divisorFrom = shapeB.integer > 0 ? 1 : shapeB.firstNonzero;
+        if (divisorFrom > digitLimit) {
+            reason.zeroDivisor = true;
+            reason.rule = OverflowRule{OverflowRule::Kind::kDivisorReadAsZero};
+            reason.rule.value = digitLimit;
+        } else {
+            reason.rule = QuotientRule(QuotientIntegerPositions(shapeA, wholeA, shapeB, wholeB));
+        }
     }
-    if (reason.settingsRefused) return reason;
-    const WrittenNumber keptA = AsFarAsRead(a);
-    const WrittenNumber keptB = AsFarAsRead(b);
-    reason.enoughDigits = EnoughDigits(operation, digitLimit, radix, [&](std::int32_t count) {
-        return RecordPair{ReadToDigitCount(keptA, count).record,
-                          ReadToDigitCount(keptB, count).record};
-    });
-    // A divisor that more digits make nonzero was cut to zero.
-    if (reason.zeroDivisor && reason.enoughDigits) {
-        reason.rule = OverflowRule{OverflowRule::Kind::kDivisorReadAsZero};
-        reason.rule.value = digitLimit;
-    }
+    const DigitCountAdvice advice = AdviseDigitCount(operation, shapeA, shapeB, digitLimit);
+    reason.enoughDigits = advice.enough;
+    reason.byCutDigits = advice.byCut;
+    reason.enoughCuts = advice.enoughCuts;
+    reason.cut = advice.cut;
     return reason;
 }
 

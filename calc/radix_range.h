@@ -9,7 +9,8 @@ inline constexpr int kSmallestRadix = 2;
 inline constexpr int kLargestRadix = 255;
 
 // In the table alphabet the characters ( ) * + - / and the blank are digits of the radixes
-// above 240, so expressions there are refused.
+// above 240, so expressions there are refused. '^' is the digit 46: from radix 47 on it is read
+// as that digit, and powers are written in the letters or values alphabet.
 inline constexpr int kLargestTableExpressionRadix = 240;
 
 // In the table alphabet '(' and ')' are the digits 248 and 249, so from radix 249 on a

@@ -32,25 +32,42 @@ std::string RuleSentence(const OverflowRule& rule) {
     switch (rule.kind) {
         case Kind::kNone:
             return {};
+        // The rules a batch with --explain words on every line are appended into one string.
         case Kind::kSumNeeds: {
-            std::string text = "it needs " + std::to_string(rule.needed) + " (a carry position";
+            std::string text;
+            text.reserve(96);
+            text.append("it needs ")
+                .append(std::to_string(rule.needed))
+                .append(" (a carry position");
             if (rule.fractionDigits > 0) {
-                text += ", " + Count(rule.integerDigits, "integer digit", "integer digits") +
-                        " and " + Count(rule.fractionDigits, "fraction digit", "fraction digits");
+                text.append(", ")
+                    .append(Count(rule.integerDigits, "integer digit", "integer digits"))
+                    .append(" and ")
+                    .append(Count(rule.fractionDigits, "fraction digit", "fraction digits"));
             } else {
-                text += " and " + Count(rule.needed - 1, "integer digit", "integer digits");
+                text.append(" and ").append(
+                    Count(rule.needed - 1, "integer digit", "integer digits"));
             }
-            return text + ")";
+            return text.append(1, ')');
         }
-        case Kind::kProductIntegerParts:
-            return "the integer parts of A and B have " + std::to_string(rule.aIntegerDigits) +
-                   " and " + std::to_string(rule.bIntegerDigits) + " digits, " +
-                   std::to_string(rule.aIntegerDigits + rule.bIntegerDigits) +
-                   " together, and a product needs fewer than the digit count";
-        case Kind::kQuotientIntegerPositions:
-            return "the quotient has " +
-                   Count(rule.integerDigits, "integer position", "integer positions") +
-                   ", and a quotient needs fewer than the digit count";
+        case Kind::kProductIntegerParts: {
+            std::string text;
+            text.reserve(112);
+            return text.append("the integer parts of A and B have ")
+                .append(std::to_string(rule.aIntegerDigits))
+                .append(" and ")
+                .append(std::to_string(rule.bIntegerDigits))
+                .append(" digits, ")
+                .append(std::to_string(rule.aIntegerDigits + rule.bIntegerDigits))
+                .append(" together, and a product needs fewer than the digit count");
+        }
+        case Kind::kQuotientIntegerPositions: {
+            std::string text;
+            text.reserve(96);
+            return text.append("the quotient has ")
+                .append(Count(rule.integerDigits, "integer position", "integer positions"))
+                .append(", and a quotient needs fewer than the digit count");
+        }
         case Kind::kOperandTooLong:
             return "an operand's integer part is longer than the digit count";
         case Kind::kOperandIntegerDigits:
@@ -123,24 +140,65 @@ std::string CutSentence(std::string_view name, const OperandCut& cut, std::int32
 
 std::string OverflowSentence(const OverflowReason& reason, std::string_view subject,
                              std::string_view countName) {
-    std::string sentence(subject);
+    // Appended into one string: a batch with --explain builds one for every refused result.
     const std::string rule = RuleSentence(reason.rule);
-    if (reason.settingsRefused) return sentence + ": " + rule;
+    std::string sentence;
+    sentence.reserve(subject.size() + rule.size() + countName.size() + 96);
+    sentence.append(subject);
+    if (reason.settingsRefused) return sentence.append(": ").append(rule);
     // No digit count changes it.
     if (reason.rule.kind == OverflowRule::Kind::kExactResultDigits) {
-        return sentence + " has more than " + std::to_string(reason.rule.value) + " digits";
+        return sentence.append(" has more than ")
+            .append(std::to_string(reason.rule.value))
+            .append(" digits");
     }
     if (reason.zeroDivisor) {
-        sentence += ": division by zero";
+        sentence.append(": division by zero");
         if (rule.empty()) return sentence;
-        sentence += " (" + rule + ")";
+        sentence.append(" (").append(rule).append(1, ')');
     } else {
-        sentence += " does not fit " + Count(reason.digitLimit, "digit", "digits") + ": " + rule;
+        sentence.append(" does not fit ")
+            .append(Count(reason.digitLimit, "digit", "digits"))
+            .append(": ")
+            .append(rule);
     }
-    if (reason.enoughDigits)
-        return sentence + "; " + std::string(countName) + std::to_string(*reason.enoughDigits) +
-               " or more";
-    return sentence + "; no digit count up to " + std::to_string(kLargestDigitCount) + " is enough";
+    if (reason.countUnknown) return sentence;
+    std::string countFor;
+    if (reason.countFor) {
+        countFor = std::string(EntryOf(reason.countFor->operation).noun) + " at column " +
+                   std::to_string(reason.countFor->column);
+    }
+    if (!reason.enoughDigits) {
+        sentence.append("; no digit count up to ")
+            .append(std::to_string(kLargestDigitCount))
+            .append(" is enough");
+        if (!countFor.empty()) sentence.append(" for ").append(countFor);
+        return sentence;
+    }
+    sentence.append("; ")
+        .append(countName)
+        .append(std::to_string(*reason.enoughDigits))
+        .append(" or more");
+    if (!countFor.empty()) sentence.append(", which ").append(countFor).append(" needs");
+    if (reason.countReadsWhole) sentence.append(", at which every number is read whole");
+    const std::string_view cutNames = reason.cut.a && reason.cut.b ? "A and B"
+                                      : reason.cut.a               ? "A"
+                                                                   : "B";
+    if (reason.enoughCuts) {
+        sentence.append(", which give a result only by cutting ").append(cutNames);
+        if (reason.byCutDigits) {
+            sentence.append(" (as ").append(std::to_string(*reason.byCutDigits)).append(" does)");
+        }
+        return sentence;
+    }
+    if (reason.byCutDigits) {
+        sentence.append(" (")
+            .append(std::to_string(*reason.byCutDigits))
+            .append(" gives a result only by cutting ")
+            .append(cutNames)
+            .append(1, ')');
+    }
+    return sentence;
 }
 
 std::string RepeatingPartSentence(const RepeatingPartLength& length, std::string_view subject,
@@ -180,18 +238,19 @@ std::string ExpressionProblemSentence(std::string_view expression, const Express
     const QuotedText quoted = QuoteAround(expression, problem.column);
     const std::string& text = quoted.text;
     const std::string at = " at column " + std::to_string(problem.column);
+    const std::string what = problem.what + (problem.exactModeReads ? " (--exact)" : "");
     switch (problem.kind) {
         case ExpressionProblem::Kind::kNumber:
-            return text + ": " + problem.what;
+            return text + ": " + what;
         case ExpressionProblem::Kind::kRefused:
             if (overflow) return text + ": " + *overflow;
-            return text + ": " + problem.what + at;
+            return text + ": " + what + at;
         case ExpressionProblem::Kind::kSyntax:
             break;
     }
-    if (!caretAfterPrefix) return text + ": " + problem.what + at;
+    if (!caretAfterPrefix) return text + ": " + what + at;
     return text + "\n" + std::string(CharacterCount(*caretAfterPrefix) + quoted.column - 1, ' ') +
-           "^ " + problem.what;
+           "^ " + what;
 }
 
 }  // namespace ravune

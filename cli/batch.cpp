@@ -184,10 +184,13 @@ BatchSummary RunBatch(std::istream& in, std::string_view fileName, std::ostream&
     BatchSummary summary;
     // The name as given may hold control characters: the messages show them, not act on them.
     const std::string name = PrintableText(fileName);
+    // A line's messages go out in one write: the error stream is unbuffered, and a batch of
+    // explained lines writes messages on every line.
+    std::string told;
     const auto tell = [&](std::string_view message) {
-        err << kCalcToolName << ": line " << summary.lines;
-        if (!name.empty()) err << " of " << name;
-        err << ": " << message << '\n';
+        told.append(kCalcToolName).append(": line ").append(std::to_string(summary.lines));
+        if (!name.empty()) told.append(" of ").append(name);
+        told.append(": ").append(message).append(1, '\n');
     };
     LineReader reader(*in.rdbuf(), options.longestLine);
     // Made again after memory ran out, so that what its storage held goes back, and once the
@@ -253,6 +256,10 @@ BatchSummary RunBatch(std::istream& in, std::string_view fileName, std::ostream&
             // The first is told how long it is; the later ones need not work that out.
             settings.measureCutPeriods = false;
             calculator.reset();
+        }
+        if (!told.empty()) {
+            err.write(told.data(), static_cast<std::streamsize>(told.size()));
+            told.clear();
         }
     }
     if (summary.cutOperands > 1) {

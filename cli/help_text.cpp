@@ -27,8 +27,8 @@ or from the point below 1; its integer parts together must stay below the count 
 needs 9). A quotient is exact and cut after its last position, and where it is cut its last
 digit is not shown; each position it needs before the point costs one after it. 7/2 gives
 +3.5, 1/4 +.25, -7/20 -.35; 1/3 at 64 digits gives +. and 60 threes; 1/7 gives +.1 at 4
-digits and +.1428 at 8. Each OVERFLOW is told why on standard error, with the smallest
---digits that would do.
+digits and +.1428 at 8. Each OVERFLOW is told why on standard error, with the --digits
+from which every larger count gives a result.
 
 Options:
   --digits N       digits to work with, 1 to 1024 (default 64); a larger count is
@@ -69,12 +69,14 @@ pictures, Windows-1252 characters, ...); see the digit table in the README. Ever
 character but a leading sign and the first point must be a digit of the radix.
 
 Expressions: numbers of the radix in the alphabet (each read as an operand is), binary
-+ - * / (* and / first, all left to right), unary + and -, parentheses, blanks
-between tokens; in letters and values also * as ×, / as ÷ and - as −. Every step is
-the calculator's own operation: sums and differences exact or OVERFLOW, products and
-quotients exact and cut; only the last text hides a cut quotient's last digit. The
-table alphabet works up to radix 240 (above it ( ) * + - / and the blank are digits);
---alphabet values works in every radix. Examples:
++ - * / (* and / first, all left to right), powers a^n above them (right to left,
+-2^2 is -4; n a whole number, negative only with --exact; by squaring, each product
+cut as * cuts), unary + and -, parentheses, blanks between tokens; also * as ×, / as
+÷ and - as − where those are no digits. Every step is the calculator's own
+operation: sums and differences exact or OVERFLOW, products and quotients exact and
+cut; only the last text hides a cut quotient's last digit. The table alphabet works
+up to radix 240 (above it ( ) * + - / and the blank are digits; ^ is a digit from
+radix 47 on); --alphabet values works in every radix. Examples:
   ravune-calc -e '(1 + 2) * 3'            ravune-calc -e '7/2'
   ravune-calc --radix 16 --alphabet letters -e 'FF * (A + 1)'
   ravune-calc --radix 60 --alphabet values -e '1:30:00 / 4'
@@ -121,9 +123,9 @@ reason ("ravune-calc: FILE: Is a directory", "-" for standard input) and the nex
 is read; the first write that fails ends the run ("ravune-calc: write error: No space
 left on device").
 
-Exit status, in every mode: 0 every result has a value; 1 a number or a file could not
-be used (an empty operand, a digit outside the radix, a directory; in batch: on any line),
-or the output could not be written; 2 the command line is wrong; 3 at least one printed
+Exit status, in every mode: 0 every result has a value; 1 a number, an expression or a
+file could not be used (an empty operand, a digit outside the radix, an expression that
+cannot be read, a directory; in batch: on any line), or the output could not be written; 2 the command line is wrong; 3 at least one printed
 result is OVERFLOW. 2 wins over 1, 1 over 3.
 )";
 }

@@ -54,6 +54,42 @@ TEST(EvaluateExpression, FollowsPrecedenceAndAssociativity) {
         {"1:30 * 2", Settings(60, Alphabet::kValues), "+3:0.0"},
         {"254:254.127 + 0.128", Settings(255, Alphabet::kValues), "+1:0:0.0"},
         {"?.8+1", Settings(16), "+10.8"},
+        // Powers: above * and /, right-associative, tighter than a sign in front of the base.
+        {"2^10", Settings(), "+1024.0"},
+        {"2^3^2", Settings(), "+512.0"},  // 2^(3^2), not (2^3)^2 = 64
+        {"2*3^2", Settings(), "+18.0"},
+        {"-2^2", Settings(), "-4.0"},
+        {"(-2)^3", Settings(), "-8.0"},
+        {"2^-0", Settings(), "+1.0"},
+        {"0^0", Settings(), "+1.0"},  // n^0 is 1 as a typed 1 reads
+        {"1.5^2", Settings(), "+2.25"},
+        {"2^(1+1)*3", Settings(), "+12.0"},
+        // Each product cut as * cuts it: 1.23456789^5 is ((a*a)*(a*a))*a at 8 digits.
+        {"1.2345678^5", Settings(10, Alphabet::kTable, 8), "+2.8679705"},
+        {"((1.2345678*1.2345678)*(1.2345678*1.2345678))*1.2345678",
+         Settings(10, Alphabet::kTable, 8), "+2.8679705"},
+        // An exponent of more than 64 bits squares as far as its bits go, to a zero here.
+        {"0.5^100000000000000000000000", Settings(), "+0"},
+        {"(-1)^100000000000000000000001", Settings(), "-1.0"},
+        {"F^2", Settings(16, Alphabet::kLetters), "+E1.0"},
+        {"2:0^2", Settings(60, Alphabet::kValues), "+4:0:0"},  // 120^2 = 14400 = 4*3600
+        // In the table alphabet '^' is the power where no digit of the radix is '^' (digit 46).
+        {"2^3", Settings(46), "+8.0"},
+        {"2^3", Settings(47), "+2^3.0"},  // the number 2*47^2 + 46*47 + 3
+        // The typographic signs act wherever they are no digit of the radix: × is the table's
+        // digit 167, ÷ its digit 199, and − no character of it.
+        {"2\xC3\x97"
+         "3",
+         Settings(167), "+6.0"},
+        {"6\xC3\xB7"
+         "3\xE2\x88\x92"
+         "1",
+         Settings(199), "+1.0"},
+        {"2\xC3\x97"
+         "3",
+         Settings(168),
+         "+2\xC3\x97"
+         "3.0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expression);
@@ -92,11 +128,8 @@ TEST(EvaluateExpression, NamesEachProblemAndItsColumn) {
         // The escape went out raw, to the terminal that shows the message.
         {"1 \x1B 2", Settings(10, Alphabet::kLetters), Kind::kSyntax, 3,
          "unexpected character \xE2\x90\x9B; expected an operator or the end"},
-        {"1\xC3\x97"
-         "2",
-         Settings(10), Kind::kNumber, 2,  // × is a digit character in the table
-         "The character \xC3\x97 at column 2 is not a digit of radix 10. The digits of radix 10 "
-         "are 0 1 2 3 4 5 6 7 8 9"},
+        {"1\xC3\x97", Settings(10), Kind::kSyntax, 3,  // × is the times sign in radix 10
+         "expected a number"},
         {"1+G", Settings(16, Alphabet::kLetters), Kind::kNumber, 3,
          "The character G at column 3 is not a digit of radix 16. The digits of radix 16 are 0 1 "
          "2 3 4 5 6 7 8 9 A B C D E F"},
@@ -105,6 +138,16 @@ TEST(EvaluateExpression, NamesEachProblemAndItsColumn) {
          "0 to 59"},
         {"1+1", Settings(241), Kind::kSyntax, 1,
          "the table alphabet has no operators above radix 240"},
+        {"2^0.5", Settings(), Kind::kRefused, 2, "the exponent is not a whole number"},
+        {"2^-1", Settings(), Kind::kRefused, 2,
+         "a negative exponent is computed only in exact mode"},
+        {"1+2^300", Settings(), Kind::kRefused, 4, "the power does not fit"},
+        {"10^3", Settings(10, Alphabet::kTable, 4), Kind::kRefused, 3, "the power does not fit"},
+        {"2^", Settings(), Kind::kSyntax, 3, "expected a number"},
+        {"^2", Settings(), Kind::kSyntax, 1, "expected a number"},
+        // Found in use: a repeating part without exact mode said "expected an operator".
+        {"0.(3) + 0.(6)", Settings(), Kind::kSyntax, 3,
+         "a repeating part is read only in exact mode"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expression);

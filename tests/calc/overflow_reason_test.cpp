@@ -10,22 +10,11 @@
 #include "calc/overflow_reason.h"
 #include "calc/sentences.h"
 #include "engine/radix_arithmetic.h"
+#include "run_one.h"
 
 namespace ravune {
 
 namespace {
-
-// One operation on operands given as text forms, as the window runs it.
-CalculationOutcome RunOne(std::int32_t digits, std::uint8_t radix, const std::string& a,
-                          const std::string& b, Operation operation) {
-    CalculationSettings settings{digits, radix};
-    settings.raw = true;
-    settings.emptyIsZero = true;
-    OperationChoice choice{false, false, false, false};
-    ChosenFlag(choice, operation) = true;
-    Calculator calculator(settings);
-    return calculator.Calculate(a, b, choice);
-}
 
 std::optional<OverflowReason> ReasonOf(const CalculationOutcome& outcome, Operation operation) {
     const CalculationResult* result = outcome.Result(operation);
@@ -74,12 +63,29 @@ TEST(OverflowReason, NamesTheRuleItsNumbersAndTheSmallestCountThatWouldDo) {
          "A+B does not fit 4 digits: A has 5 integer digits; --digits 7 or more"},
         {4, 10, "1", "-12345", Operation::kProduct,
          "A*B does not fit 4 digits: B has 5 integer digits; --digits 7 or more"},
-        // A cut operand is read with more digits at a larger count, and the count counts them.
+        // A cut operand is read with more digits at a larger count, and the count counts them;
+        // the rule tells the operands read whole, so that it needs the count it names.
         {4, 10, "123.456", "1", Operation::kSum,
-         "A+B does not fit 4 digits: it needs 5 (a carry position, 3 integer digits and 1 "
-         "fraction digit); --digits 7 or more"},
+         "A+B does not fit 4 digits: it needs 7 (a carry position, 3 integer digits and 3 "
+         "fraction digits); --digits 7 or more"},
+        // Found in use: 9 digits give a value by cutting A, 10 and 11 none; it named 9.
+        {8, 10, "2.3456789012", "1", Operation::kSum,
+         "A+B does not fit 8 digits: it needs 12 (a carry position, 1 integer digit and 10 "
+         "fraction digits); --digits 12 or more (9 gives a result only by cutting A)"},
+        // Found in use: it said "it needs 9" and then "--digits 10 or more".
+        {8, 10, "1.23456789", "0", Operation::kDifference,
+         "A-B does not fit 8 digits: it needs 10 (a carry position, 1 integer digit and 8 "
+         "fraction digits); --digits 10 or more"},
+        // From 6 to 8 digits the cut drops A's last digit and leaves zeros the sum drops.
+        {4, 10, "5.50000001", ".0001", Operation::kSum,
+         "A+B does not fit 4 digits: it needs 10 (a carry position, 1 integer digit and 8 "
+         "fraction digits); --digits 10 or more (6 gives a result only by cutting A)"},
         {3, 10, "1", ".0001", Operation::kQuotient,
          "A/B: division by zero (B is read as 0 at 3 digits); --digits 6 or more"},
+        // Read whole, A needs more than 1024; every count from 3 on reads it as 1.0.
+        {2, 10, "1." + std::string(1100, '0') + "5", "1", Operation::kSum,
+         "A+B does not fit 2 digits: it needs 1103 (a carry position, 1 integer digit and 1101 "
+         "fraction digits); --digits 3 or more, which give a result only by cutting A"},
         // Radix 2: 111 + 1 at 4 digits.
         {4, 2, "111", "1", Operation::kSum,
          "A+B does not fit 4 digits: it needs 5 (a carry position, 3 integer digits and 1 "

@@ -89,14 +89,15 @@ TEST(CalcToolProcess, CalculatesOnePairOfOperands) {
          "A+B=OVERFLOW\n",
          "ravune-calc: A+B does not fit 4 digits: A has 5 integer digits; --digits 7 or more\n",
          3},
-        // A cut operand reads more digits at a larger count: the count that would do counts them.
+        // A cut operand reads more digits at a larger count: the count that would do counts them,
+        // and so does the rule (it said "needs 5" and then "--digits 7").
         {"a cut operand needs more than the cut one would",
          {"--digits", "4", "--ops", "+", "123.456", "1"},
          "",
          "A+B=OVERFLOW\n",
          "ravune-calc: A has 6 digits; the digit count is 4, so it is read as 123.4\n"
-         "ravune-calc: A+B does not fit 4 digits: it needs 5 (a carry position, 3 integer digits "
-         "and 1 fraction digit); --digits 7 or more\n",
+         "ravune-calc: A+B does not fit 4 digits: it needs 7 (a carry position, 3 integer digits "
+         "and 3 fraction digits); --digits 7 or more\n",
          3},
         {"a divisor cut to zero",
          {"--digits", "3", "--ops", "/", "1", ".0001"},
@@ -556,6 +557,67 @@ TEST(CalcToolProcess, EvaluatesExpressions) {
          "ravune-calc: line 1: 999*99: the product at column 4 does not fit 4 digits: the integer "
          "parts of A and B have 3 and 2 digits, 5 together, and a product needs fewer than the "
          "digit count; --digits 6 or more\n",
+         3},
+        {"powers in radix 16 and 60",
+         {"--radix=16", "--alphabet=letters", "-e", "2^A", "-e", "-F^2"},
+         "",
+         "+400\n-E1.0\n",
+         "",
+         0},
+        {"powers in radix 60",
+         {"--radix=60", "--alphabet=values", "-e", "1:30^2"},
+         "",
+         "+2:15:0.0\n",
+         "",
+         0},
+        {"a power that does not fit",
+         {"--digits", "8", "-e", "10^9"},
+         "",
+         "OVERFLOW\n",
+         "ravune-calc: 10^9: the power does not fit at column 3\n",
+         3},
+        // Found in use: both said "expected an operator or the end".
+        {"the signs of a document",
+         {"-e", "6 \xC3\x97 7 \xE2\x88\x92 8 \xC3\xB7 2"},
+         "",
+         "+38.0\n",
+         "",
+         0},
+        {"a repeating part names --exact",
+         {"-e", "0.(3) + 0.(6)"},
+         "",
+         "\n",
+         "ravune-calc: 0.(3) + 0.(6)\n"
+         "               ^ a repeating part is read only in exact mode (--exact)\n",
+         1},
+        // Found in use: it named 6, where the sum after the product needs 9.
+        {"--explain names the count for the whole expression",
+         {"--expressions", "--explain", "--digits", "4"},
+         "999*99+0.001\n",
+         "OVERFLOW\n",
+         "ravune-calc: line 1: 999*99+0.001: the product at column 4 does not fit 4 digits: the "
+         "integer parts of A and B have 3 and 2 digits, 5 together, and a product needs fewer "
+         "than the digit count; --digits 9 or more, which the sum at column 7 needs\n",
+         3},
+        // A cut number reads longer at a larger count and needs more there: the count and the
+        // rule are those of the numbers read whole (it said "needs 9" and meant 10).
+        {"--explain counts the numbers read whole",
+         {"--expressions", "--explain", "--digits", "8"},
+         "1.23456789-0\n",
+         "OVERFLOW\n",
+         "ravune-calc: line 1: 1.23456789-0: the difference at column 11 does not fit 8 digits: "
+         "it needs 10 (a carry position, 1 integer digit and 8 fraction digits); --digits 10 or "
+         "more\n"
+         "ravune-calc: line 1: 1.23456789-0: the number at column 1 has 9 digits; the digit "
+         "count is 8, so it is read as 1.2345678\n",
+         3},
+        // A cut quotient may have other digits at a larger count: no count is named.
+        {"--explain names no count after a cut quotient",
+         {"--expressions", "--explain", "--digits", "8"},
+         "1/3+9999999\n",
+         "OVERFLOW\n",
+         "ravune-calc: line 1: 1/3+9999999: the sum at column 4 does not fit 8 digits: it needs "
+         "13 (a carry position, 7 integer digits and 5 fraction digits)\n",
          3},
         {"the table above radix 240",
          {"--radix=241", "-e", "1+1"},

@@ -19,7 +19,8 @@ namespace {
 
 // An expression tree: a number, a unary minus, or a binary operation.
 struct Node {
-    char op = 0;  // 0 for a number, '~' for a unary minus, else + - * /
+    char op = 0;       // 0 for a number, '~' for a unary minus, else + - * / ^
+    int exponent = 0;  // for '^', the whole number its right operand writes
     WrittenNumber number;
     std::unique_ptr<Node> left;
     std::unique_ptr<Node> right;
@@ -61,7 +62,21 @@ public:
             return node;
         }
         static const char kOperators[] = {'+', '-', '*', '/'};
-        node->op = kOperators[Pick(0, 3)];
+        node->op = Pick(0, 9) == 0 ? '^' : kOperators[Pick(0, 3)];
+        if (node->op == '^') {
+            // A small whole exponent, now and then 0 or 1, or one that squares many times.
+            node->exponent = Pick(0, 4) == 0    ? Pick(0, 1)
+                             : Pick(0, 19) == 0 ? Pick(10, 70)
+                                                : Pick(2, 5);
+            node->left = Make(operations - 1);
+            node->right = std::make_unique<Node>();
+            for (int n = node->exponent; n > 0; n /= radix_) {
+                node->right->number.digits.insert(node->right->number.digits.begin(),
+                                                  static_cast<std::uint8_t>(n % radix_));
+            }
+            if (node->exponent == 0) node->right->number.digits.push_back(0);
+            return node;
+        }
         const int left = Pick(0, operations - 1);
         node->left = Make(left);
         node->right = Make(operations - 1 - left);
@@ -77,7 +92,8 @@ private:
 // The expression's text in the values alphabet, every operation in parentheses.
 std::string Text(const Node& node) {
     if (node.op == 0) return WriteNumber(node.number, Alphabet::kValues);
-    if (node.op == '~') return "-(" + Text(*node.left) + ")";
+    // In parentheses, so that a power of it takes it whole: -x^2 is -(x^2).
+    if (node.op == '~') return "(-(" + Text(*node.left) + "))";
     return "(" + Text(*node.left) + " " + node.op + " " + Text(*node.right) + ")";
 }
 
@@ -103,6 +119,23 @@ std::optional<Reference> Evaluate(const Node& node, const RadixArithmetic& engin
     if (!right) return std::nullopt;
     const RadixNumber& a = left->record;
     const RadixNumber& b = right->record;
+    if (node.op == '^') {
+        // By squaring from the exponent's leading bit, each product the reference's own.
+        if (node.exponent == 0) {
+            return Reference{*ExpectedOperand(CompleteWrittenNumber(WrittenNumberOfTextForm("1")),
+                                              engine.digitLimit),
+                             std::nullopt};
+        }
+        RadixNumber power = a;
+        for (int bit = 30 - __builtin_clz(static_cast<unsigned>(node.exponent)); bit >= 0; --bit) {
+            power = ExpectedProduct(engine, power, power);
+            if (power.overflow == kNoOverflow && (node.exponent >> bit & 1) != 0) {
+                power = ExpectedProduct(engine, power, a);
+            }
+            if (power.overflow != kNoOverflow) return std::nullopt;
+        }
+        return Reference{power, std::nullopt};
+    }
     if (node.op == '/') {
         const ExpectedQuotientResult quotient = ExpectedQuotient(engine, a, b);
         if (quotient.overflow != kNoOverflow) return std::nullopt;

@@ -31,6 +31,17 @@ TEST(ExactExpression, KeepsEveryIntermediateValueExact) {
         {"1:2.(8:34:17) \xC3\x97 7", Alphabet::kValues, 60, "435"},
         {"F \xC3\xB7 .(F)", Alphabet::kLetters, 16, "15"},
         {"1/10 * 10", Alphabet::kTable, 3, "1"},
+        // Powers with whole exponents, negative ones too, right-associative.
+        {"2^-2", Alphabet::kTable, 10, "1/4"},
+        {"(2/3)^3", Alphabet::kTable, 10, "8/27"},
+        {"(-1/2)^-3", Alphabet::kTable, 10, "-8"},
+        {"2^3^2", Alphabet::kTable, 10, "512"},
+        {"-2^2", Alphabet::kTable, 10, "-4"},
+        {"0^0", Alphabet::kTable, 10, "1"},
+        {".(3)^2", Alphabet::kTable, 10, "1/9"},
+        {"(-1)^100000000000000000000001", Alphabet::kTable, 10, "-1"},  // past 64 bits
+        {"A^-2", Alphabet::kLetters, 16, "1/100"},
+        {"1:0^2", Alphabet::kValues, 60, "3600"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expression);
@@ -58,6 +69,10 @@ TEST(ExactExpression, NamesWhatGoesWrongAndWhere) {
         {"1 2", Kind::kSyntax, 3, "expected an operator or the end"},
         {"2(3)", Kind::kSyntax, 2, "expected an operator or the end"},  // no point, no repeat
         {"1 + .(3", Kind::kNumber, 6, "The repeating part at column 6 has no closing )."},
+        {"2^.5", Kind::kRefused, 2, "the exponent is not a whole number"},
+        {"0^-1", Kind::kRefused, 2, "division by zero"},
+        // Told before it is computed: 3^(10^11) would take hours.
+        {"3^100000000000", Kind::kRefused, 2, "the value grows past what exact mode holds"},
         {"1 + .(3x)", Kind::kNumber, 8,
          "The character x at column 8 is not a digit of radix 10. The digits of radix 10 are 0 "
          "1 2 3 4 5 6 7 8 9"},

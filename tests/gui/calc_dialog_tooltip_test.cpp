@@ -212,6 +212,20 @@ void CalcDialogToolTipTest::anOverflowsTooltipSaysWhy_data() {
         << "1234567"
         << "1" << kSelectProduct << kProduct
         << "A*B does not fit 4 digits: A has 7 integer digits; a digit count of 9 or more";
+    // Found in use: the tooltip said "it needs 9" and then "a digit count of 10 or more".
+    QTest::newRow("a cut operand needs the count it names")
+        << "8"
+        << "1.23456789"
+        << "0" << kSelectDifference << kDifference
+        << "A-B does not fit 8 digits: it needs 10 (a carry position, 1 integer digit and 8 "
+           "fraction digits); a digit count of 10 or more";
+    // Found in use: it named 9, which works only by cutting A; 10 and 11 give OVERFLOW.
+    QTest::newRow("a smaller count that works by cutting")
+        << "8"
+        << "2.3456789012"
+        << "1" << kSelectSum << kSum
+        << "A+B does not fit 8 digits: it needs 12 (a carry position, 1 integer digit and 10 "
+           "fraction digits); a digit count of 12 or more (9 gives a result only by cutting A)";
     QTest::newRow("a zero divisor")
         << "64"
         << "5"
