@@ -196,8 +196,12 @@ const CalculationOutcome& Calculator::CalculateAsRead(std::string_view a, std::s
     Complete(outcome.b);
 
     const RadixArithmetic engine(settings.digitLimit, settings.radix);
-    const OperandRecord recordA = ReadToDigitCount(outcome.a, settings.digitLimit);
-    const OperandRecord recordB = ReadToDigitCount(outcome.b, settings.digitLimit);
+    // The records on the stack, read in place: a calculator's own block stays small enough for
+    // the allocator's fast path, which a window's press of Calculate makes anew each time.
+    OperandRecord recordA;
+    OperandRecord recordB;
+    ReadToDigitCountInto(outcome.a, settings.digitLimit, recordA);
+    ReadToDigitCountInto(outcome.b, settings.digitLimit, recordB);
     outcome.aCut = CutOf(recordA, outcome.a.sign);
     outcome.bCut = CutOf(recordB, outcome.b.sign);
     for (const OperationEntry& entry : kOperations) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "calc/character_names.h"
@@ -12,25 +13,68 @@ namespace ravune {
 
 namespace {
 
-// The text form's reading into `number`, whose digit storage is reused: one plain loop on each
-// side of the point, which the compiler vectorises.
-void ReadTextFormInto(std::string_view text, WrittenNumber& number) {
+// What a sweep over a text form's digits finds besides them.
+struct DigitSweep {
+    std::uint8_t largest = 0;  // the largest digit value
+    std::uint8_t bits = 0;     // every bit that some byte of the text has
+};
+
+// The text form's reading into `number`, whose digit storage is reused. Every byte after the
+// sign goes through one plain loop, which the compiler vectorises, the first '.' with them;
+// then the fraction moves back one place over it. That loop leaves every '.' out of the
+// largest value, which only a later '.' (the digit 254) can be wrong for, and that is looked
+// for on its own.
+DigitSweep SweepTextFormInto(std::string_view text, std::uint8_t radix, WrittenNumber& number) {
     number.sign = 0;
     number.point.reset();
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
         number.sign = text[0];
         text.remove_prefix(1);
     }
-    const std::size_t point = std::min(text.find('.'), text.size());
-    const std::size_t after = point < text.size() ? point + 1 : text.size();
+    const std::size_t size = text.size();
+    const std::size_t point = std::min(text.find('.'), size);
     // Room for the 0 that completion writes after a number without a point.
-    number.digits.reserve(point + (text.size() - after) + 1);
-    number.digits.resize(point + (text.size() - after));
-    std::uint8_t* out = number.digits.data();
-    for (std::size_t i = 0; i < point; ++i) out[i] = DigitValueOf(text[i]);
-    out += point;
-    for (std::size_t i = after; i < text.size(); ++i) *out++ = DigitValueOf(text[i]);
-    if (point < text.size()) number.point = point;
+    number.digits.reserve(size + 1);
+    number.digits.resize(size);
+    std::uint8_t* const out = number.digits.data();
+    const char* const in = text.data();
+    std::uint8_t largest = 0;
+    std::uint8_t bits = 0;
+    constexpr std::uint8_t kPointValue = DigitValueOf('.');
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto byte = static_cast<std::uint8_t>(in[i]);
+        const std::uint8_t value = DigitValueOf(static_cast<char>(byte));
+        out[i] = value;
+        // A '.' counts as 0: setting its bits from the comparison's all-ones mask keeps the
+        // loop in byte lanes.
+        const auto isPoint = static_cast<std::uint8_t>(-static_cast<int>(value == kPointValue));
+        const auto counted = static_cast<std::uint8_t>(value & ~isPoint);
+        largest = std::max(largest, counted);
+        bits |= byte;
+    }
+    if (point < size) {
+        std::memmove(out + point, out + point + 1, size - point - 1);
+        number.digits.pop_back();
+        number.point = point;
+        if (largest < kPointValue && kPointValue >= radix &&
+            text.find('.', point + 1) != std::string_view::npos) {
+            largest = kPointValue;
+        }
+    }
+    return DigitSweep{largest, bits};
+}
+
+void NameBadRawDigit(std::string_view bytes, std::uint8_t radix, NumberReading& reading);
+
+// A text of ASCII alone read as its own bytes into `reading`, as ReadRawNumberInto does; false,
+// with the digits left unspecified, for a text with any other byte.
+bool ReadTextFormIfAscii(std::string_view text, std::uint8_t radix, NumberReading& reading) {
+    const DigitSweep sweep = SweepTextFormInto(text, radix, reading.number);
+    // The sign and the point are ASCII: the digits' bytes tell for the whole text.
+    if (sweep.bits >= 0x80) return false;
+    reading.problem.reset();
+    if (sweep.largest >= radix) NameBadRawDigit(text, radix, reading);
+    return true;
 }
 
 std::string Hex(char32_t character) {
@@ -53,8 +97,9 @@ std::size_t ReadSign(std::string_view text, WrittenNumber& number) {
 }
 
 void ReadTable(std::string_view text, std::uint8_t radix, NumberReading& reading) {
-    // ASCII reads as itself, so its bytes are the text form.
-    if (IsAscii(text)) return ReadRawNumberInto(text, radix, reading);
+    // ASCII reads as itself, so its bytes are the text form: read in the same sweep that finds
+    // out whether it is.
+    if (ReadTextFormIfAscii(text, radix, reading)) return;
     reading = {};
     const VisibleTextReading bytes = BytesOfVisibleText(text);
     if (!bytes.ok()) {
@@ -205,23 +250,8 @@ void ReadValues(std::string_view text, std::uint8_t radix, NumberReading& readin
         fail(CapitalNameOfCharacter(CharacterAt(text, i)), "is not part of a number");
 }
 
-}  // namespace
-
-WrittenNumber WrittenNumberOfTextForm(std::string_view text) {
-    WrittenNumber number;
-    ReadTextFormInto(text, number);
-    return number;
-}
-
-void ReadRawNumberInto(std::string_view bytes, std::uint8_t radix, NumberReading& reading) {
-    reading.problem.reset();
-    ReadTextFormInto(bytes, reading.number);
-    // The largest digit first, in one plain loop the compiler vectorises: a valid number needs
-    // no more, and only a number with a bad digit is searched for where it stands.
-    const std::vector<std::uint8_t>& digits = reading.number.digits;
-    std::uint8_t largest = 0;
-    for (const std::uint8_t d : digits) largest = std::max(largest, d);
-    if (largest < radix) return;
+// Names the first digit of `reading` (read from `bytes`) at or above the radix as its problem.
+void NameBadRawDigit(std::string_view bytes, std::uint8_t radix, NumberReading& reading) {
     // Each byte is one character, so positions in the digits are columns of the text.
     const std::size_t first = reading.number.sign != 0 ? 1 : 0;
     for (std::size_t i = 0; i < reading.number.digits.size(); ++i) {
@@ -231,8 +261,24 @@ void ReadRawNumberInto(std::string_view bytes, std::uint8_t radix, NumberReading
         const auto code = static_cast<std::uint8_t>(bytes[column - 1]);
         reading.problem = NumberProblem{
             column, CapitalNameOfCharacter(EncodeUtf8(VisibleCharacter(code))), NotADigit(radix)};
-        break;
+        return;
     }
+}
+
+}  // namespace
+
+WrittenNumber WrittenNumberOfTextForm(std::string_view text) {
+    WrittenNumber number;
+    SweepTextFormInto(text, 0, number);
+    return number;
+}
+
+void ReadRawNumberInto(std::string_view bytes, std::uint8_t radix, NumberReading& reading) {
+    reading.problem.reset();
+    // The largest digit in the same sweep: a valid number needs no more, and only a number with
+    // a bad digit is searched for where it stands.
+    if (SweepTextFormInto(bytes, radix, reading.number).largest >= radix)
+        NameBadRawDigit(bytes, radix, reading);
 }
 
 void ReadAlphabetNumberInto(std::string_view text, Alphabet alphabet, std::uint8_t radix,

@@ -10,17 +10,50 @@
 
 namespace ravune {
 
-// One plain loop on each side of the point, which the compiler vectorises.
-void WriteTextFormInto(const WrittenNumber& number, std::string& text) {
+namespace {
+
+// The sign, each digit through `characterOf` and the point into `text`, whose storage is
+// reused: the text is sized once (a reused text is not filled first) and written through a
+// pointer in one plain loop on each side of the point, which the compiler vectorises. A point
+// past the last digit is written after it when `pointPastEnd` is set, and left out otherwise.
+// With kChecksPrintable, returns whether some digit's character is outside printable ASCII
+// (a check that costs the loop a third of its speed, so only the table asks for it).
+template <bool kChecksPrintable, typename CharacterOf>
+bool WriteDigitsInto(const WrittenNumber& number, CharacterOf characterOf, bool pointPastEnd,
+                     std::string& text) {
     const std::size_t count = number.digits.size();
     const std::size_t point = std::min(number.point.value_or(count), count);
-    text.assign((number.sign != 0 ? 1 : 0) + count + (number.point ? 1 : 0), '.');
+    const bool writesPoint = number.point && (pointPastEnd || *number.point <= count);
+    text.resize((number.sign != 0 ? 1 : 0) + count + (writesPoint ? 1 : 0));
     char* out = text.data();
     if (number.sign != 0) *out++ = number.sign;
-    const std::uint8_t* digits = number.digits.data();
-    for (std::size_t i = 0; i < point; ++i) out[i] = CharacterOfDigit(digits[i]);
-    out += point + (number.point ? 1 : 0);  // past the '.' the text was made of
-    for (std::size_t i = point; i < count; ++i) *out++ = CharacterOfDigit(digits[i]);
+    // Through local pointers, which no store of a character can change.
+    const auto run = [characterOf](const std::uint8_t* digits, std::size_t length, char* to) {
+        std::uint8_t outside = 0;
+        for (std::size_t i = 0; i < length; ++i) {
+            const char c = characterOf(digits[i]);
+            to[i] = c;
+            if constexpr (kChecksPrintable) {
+                outside |= static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) - 32u) >= 95u;
+            }
+        }
+        return outside;
+    };
+    const std::uint8_t outside =
+        run(number.digits.data(), point, out) |
+        run(number.digits.data() + point, count - point, out + point + (writesPoint ? 1 : 0));
+    if (writesPoint) out[point] = '.';
+    return outside != 0;
+}
+
+struct TextFormCharacter {
+    char operator()(std::uint8_t digit) const { return CharacterOfDigit(digit); }
+};
+
+}  // namespace
+
+void WriteTextFormInto(const WrittenNumber& number, std::string& text) {
+    WriteDigitsInto<false>(number, TextFormCharacter{}, true, text);
 }
 
 std::string TextFormOf(const WrittenNumber& number) {
@@ -46,6 +79,13 @@ constexpr bool AgreesWithLetterDigits() {
     return true;
 }
 static_assert(AgreesWithLetterDigits());
+
+struct LetterCharacter {
+    char operator()(std::uint8_t digit) const {
+        assert(digit < LargestRadixOf(Alphabet::kLetters));
+        return LetterOfDigit(digit);
+    }
+};
 
 // The decimal text of each digit value, so that writing a digit is a copy, not a conversion.
 struct DecimalValue {
@@ -74,36 +114,21 @@ std::string TableDigit(std::uint8_t value) {
 
 void WriteNumberInto(const WrittenNumber& number, Alphabet alphabet, std::string& text) {
     if (alphabet == Alphabet::kTable) {
-        WriteTextFormInto(number, text);
-        MakeVisible(text);
+        // Printable ASCII shows as itself: only a text with another byte goes through the table.
+        if (WriteDigitsInto<true>(number, TextFormCharacter{}, true, text)) MakeVisible(text);
         return;
     }
-    const bool values = alphabet == Alphabet::kValues;
+    if (alphabet == Alphabet::kLetters) {
+        WriteDigitsInto<false>(number, LetterCharacter{}, false, text);
+        return;
+    }
     const std::size_t count = number.digits.size();
     const std::size_t point = number.point.value_or(count + 1);
     // Room for the sign, each digit's text with the mark in front of it and a trailing point;
     // the text is written through a pointer and cut to its length at the end.
-    text.assign(2 + count * (values ? 4 : 1), '\0');
+    text.assign(2 + count * 4, '\0');
     char* out = text.data();
     if (number.sign != 0) *out++ = number.sign;
-    if (!values) {
-        // A character a digit through the table, in one plain loop on each side of the point.
-        const auto letters = [&](std::size_t from, std::size_t to) {
-            // Through local pointers, which no store of a character can change.
-            const std::uint8_t* digits = number.digits.data() + from;
-            char* at = out;
-            for (std::size_t i = 0; i < to - from; ++i) {
-                assert(digits[i] < LargestRadixOf(Alphabet::kLetters));
-                at[i] = LetterOfDigit(digits[i]);
-            }
-            out += to - from;
-        };
-        letters(0, std::min(point, count));
-        if (point <= count) *out++ = '.';
-        letters(std::min(point, count), count);
-        text.resize(static_cast<std::size_t>(out - text.data()));
-        return;
-    }
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t d = number.digits[i];
         if (i == point) {

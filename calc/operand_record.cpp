@@ -2,12 +2,24 @@
 #include "calc/operand_record.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 namespace ravune {
 
 namespace {
+
+// A digit as it is stored: a written number's digits are the record's.
+struct SameValue {
+    std::uint8_t operator()(std::uint8_t digit) const { return digit; }
+};
+
+// A text-form byte's digit.
+struct TextFormValue {
+    std::uint8_t operator()(char byte) const { return DigitValueOf(byte); }
+};
 
 // The reading shared by written numbers and text forms. `before` and `after` hold the digits on
 // each side of the point, read through `valueOf`; `completedZero` stands for the 0 that
@@ -50,29 +62,40 @@ void ReadParts(char sign, Digits before, Digits after, bool completedZero, std::
     const auto fromAfter = static_cast<std::size_t>(
         std::min<std::int64_t>(count - integer, static_cast<std::int64_t>(after.size())));
     std::uint8_t* out = record.digits;
-    for (std::size_t i = lead; i < before.size(); ++i) *out++ = valueOf(before[i]);
-    for (std::size_t i = 0; i < fromAfter; ++i) *out++ = valueOf(after[i]);
+    if constexpr (std::is_same_v<ValueOf, SameValue>) {
+        // An empty side may have no storage at all, which memcpy must not be given.
+        if (lead < before.size()) std::memcpy(out, before.data() + lead, before.size() - lead);
+        out += before.size() - lead;
+        if (fromAfter > 0) std::memcpy(out, after.data(), fromAfter);
+        out += fromAfter;
+    } else {
+        for (std::size_t i = lead; i < before.size(); ++i) *out++ = valueOf(before[i]);
+        for (std::size_t i = 0; i < fromAfter; ++i) *out++ = valueOf(after[i]);
+    }
     if (count - integer > static_cast<std::int64_t>(fromAfter)) *out = 0;  // the completed 0
     cut = lastNonzero >= static_cast<std::int64_t>(fromAfter);
 }
 
-std::uint8_t SameValue(std::uint8_t digit) { return digit; }
-
 }  // namespace
 
-OperandRecord ReadToDigitCount(const WrittenNumber& number, std::int32_t digitLimit) {
-    OperandRecord read;
+void ReadToDigitCountInto(const WrittenNumber& number, std::int32_t digitLimit,
+                          OperandRecord& read) {
     const std::span<const std::uint8_t> digits(number.digits);
     if (!number.point) {
         // Not completed: only the number without any digit reads, as zero with its sign.
-        ReadParts(number.sign, digits.first(0), digits.first(0), false, digitLimit, SameValue,
+        ReadParts(number.sign, digits.first(0), digits.first(0), false, digitLimit, SameValue{},
                   read.record, read.digits, read.integerDigits, read.cut);
         if (!digits.empty()) read.record = ZeroRecord(kOperandDoesNotFit);
-        return read;
+        return;
     }
     const std::size_t point = std::min(*number.point, digits.size());
-    ReadParts(number.sign, digits.first(point), digits.subspan(point), false, digitLimit, SameValue,
-              read.record, read.digits, read.integerDigits, read.cut);
+    ReadParts(number.sign, digits.first(point), digits.subspan(point), false, digitLimit,
+              SameValue{}, read.record, read.digits, read.integerDigits, read.cut);
+}
+
+OperandRecord ReadToDigitCount(const WrittenNumber& number, std::int32_t digitLimit) {
+    OperandRecord read;
+    ReadToDigitCountInto(number, digitLimit, read);
     return read;
 }
 
@@ -94,7 +117,7 @@ bool ParseOperandTextInRadix(std::string_view text, std::int32_t digitLimit, std
     std::int64_t digits = 0;
     std::int64_t integerDigits = 0;
     bool cut = false;
-    ReadParts(sign, before, after, !hasPoint, digitLimit, DigitValueOf, record, digits,
+    ReadParts(sign, before, after, !hasPoint, digitLimit, TextFormValue{}, record, digits,
               integerDigits, cut);
     return true;
 }

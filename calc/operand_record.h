@@ -31,6 +31,9 @@ struct OperandRecord {
 // not read whole: any integer digit gives kOperandDoesNotFit, so only completed numbers read.
 // Digit values are not checked against any radix.
 OperandRecord ReadToDigitCount(const WrittenNumber& number, std::int32_t digitLimit);
+// The same into `read`, a record the caller keeps: a calculation reads its operands in place.
+void ReadToDigitCountInto(const WrittenNumber& number, std::int32_t digitLimit,
+                          OperandRecord& read);
 
 // Reads a text form into `record` as ReadToDigitCount(CompleteWrittenNumber(
 // WrittenNumberOfTextForm(text))) does, without building the written number on the way.

@@ -42,6 +42,12 @@ TEST(Alphabet, WritesAndReadsBack) {
         {"7. in values", Alphabet::kValues, 10, Number(0, {7}, 1), "7."},
         {"254:254.127 in radix 255", Alphabet::kValues, 255, Number(0, {254, 254, 127}, 2),
          "254:254.127"},
+        // A text with one character past ASCII goes through the table whole, its point kept.
+        {"-1.ø5 in the table", Alphabet::kTable, 201, Number('-', {1, 200, 5}, 1),
+         "-1.\xC3\xB8"
+         "5"},
+        {"a second point in the table is the digit 254", Alphabet::kTable, 255,
+         Number(0, {1, 2, 254, 3}, 1), "1.2.3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

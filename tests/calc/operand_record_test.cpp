@@ -183,6 +183,12 @@ TEST(ReadRawNumberInto, FindsTheFirstCharacterOutsideTheRadix) {
         {"8.0", 9, -1},
         {"0.0", 1, -1},
         {"1 2", 200, 1},  // a blank is the digit 240
+        // The reading sweeps the first point with the digits and looks for a later one on its
+        // own: 254 is a digit of radix 255 alone, wherever the later point stands.
+        {"1.2.3", 255, -1},
+        {"1.2.3", 254, 3},
+        {".25.", 200, 3},
+        {"7..", 254, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " radix " + std::to_string(c.radix));
