@@ -86,7 +86,7 @@ struct OverflowReason {
 // An operand that the digit count cut: a digit that is not 0 was left out.
 struct OperandCut {
     std::int64_t digits;   // the positions it has, from its first nonzero digit to its last
-    WrittenNumber readAs;  // the number it is read as, with the sign it was written with
+    WrittenNumber readAs;  // the number it is read as, with the sign typed with it
 };
 
 // A number of an expression that the digit count cut, and the column it starts at.

@@ -165,7 +165,7 @@ public:
         stepDone(4);
         return true;
     }
-    // Step 5, after prepare: the rename, checked once more for a node put at path meanwhile.
+    // After prepare, kill point 5: the rename, checked once more for a node put at path meanwhile.
     bool commit(std::string& error) {
         if (const auto refused = refusedEntry(path_)) return fail(*refused, error);
         if (::rename(file_.name.constData(), path_.constData()) != 0) return failWithErrno(error);

@@ -512,7 +512,7 @@ void HistoryWindowTest::noHistoryReadsAndWritesNothing() {
     QCOMPARE(file.readAll(), earlier);
     QCOMPARE(QDir(QFileInfo(historyPath_).absolutePath()).entryList(QDir::Files | QDir::Hidden),
              QStringList{"history"});
-    // The setting stays as it was written.
+    // The setting stays as the test put it.
     QFile written(settingsPath);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll().contains("KeepHistory=false"), !settings.isEmpty());

@@ -57,7 +57,7 @@ private:
 };
 
 // Found by the second nothing-lost trial: GMP aborted the run on a failed allocation, and no
-// result was written. Now the value that memory cannot hold ends alone.
+// result reached the output. Now the value that memory cannot hold ends alone.
 TEST(RunCalcTool, AnExactValueThatMemoryCannotHoldEndsAlone) {
     const std::string factor(400000, '7');  // a product of two: 330 KB of GMP limbs
     const std::string product = factor + "*" + factor;

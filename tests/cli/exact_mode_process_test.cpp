@@ -173,7 +173,7 @@ TEST(ExactModeProcess, WorksWithNumbersOfAHundredThousandDigits) {
     EXPECT_TRUE(period.out.ends_with("3719009091)\n"));
     const std::string tooLong(1000001, '1');
     const std::string million = "1" + std::string(999999, '0');  // 10^999999
-    // 10^999999 + 1/3 was written with its one fraction digit: 1,000,001 digits and "...",
+    // 10^999999 + 1/3 came out with its one fraction digit: 1,000,001 digits and "...",
     // where 10^999999 + 1/2 was OVERFLOW.
     const std::string pastTheLimit =
         "ravune-calc: line 1: " + million.substr(0, 60) +

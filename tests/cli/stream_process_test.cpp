@@ -276,7 +276,7 @@ TEST(CalcToolStreams, RunsOutOfMemoryWithAMessageAndKeepsWhatItComputed) {
          "+2.0\n\n+6.0\n",
          "ravune-calc: line 2 of " + deepOpen + noMemory,
          1},
-        // GMP aborted on its failed allocation (status 134) and no line was written.
+        // GMP aborted on its failed allocation (status 134) and no line came out.
         {"an exact product that memory cannot hold",
          {"--exact", "--expressions", "-f", exactProduct},
          "",
