@@ -56,6 +56,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     addAction(QString(), Qt::CTRL | Qt::Key_N, this, &MainWindow::newDocument);
     addAction(QString(), Qt::CTRL | Qt::Key_O, this, &MainWindow::open);
     addAction(QString(), Qt::CTRL | Qt::Key_S, this, &MainWindow::save);
+    // F10 takes the keyboard to the menu bar, opening its first menu, as desktops do.
+    addAction(QString(), Qt::Key_F10, this,
+              [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
     addAction(QString(), Qt::CTRL | Qt::Key_H, history_,
               [this] { history_->setFocus(Qt::ShortcutFocusReason); });
     newDocument();

@@ -98,6 +98,7 @@ private slots:
     void editAndPaneKeysDoNothing_data();
     void editAndPaneKeysDoNothing();
     void calculateOpensWithWhatTheCalculatorShowedLast();
+    void f10OpensTheFileMenu();
     void mainWindowTakesNoInputWhileTheCalculatorIsOpen();
     void aboutBoxIsModalWithItsContents_data();
     void aboutBoxIsModalWithItsContents();
@@ -276,6 +277,18 @@ void MainWindowTest::calculateOpensWithWhatTheCalculatorShowedLast() {
         QVERIFY2(seen, "Calculate opened no dialog");
         QCOMPARE(Caption(), QStringLiteral("Untitled - ravune"));
     }
+}
+
+// Without a mouse the menu bar is reached with F10, as with Alt and a mnemonic.
+void MainWindowTest::f10OpensTheFileMenu() {
+    QMenuBar* bar = Frame()->menuBar();
+    QTest::keyClick(Frame(), Qt::Key_F10);
+    QTRY_VERIFY(bar->activeAction() != nullptr);
+    QCOMPARE(bar->activeAction()->text(), QStringLiteral("&File"));
+    QTRY_VERIFY(bar->activeAction()->menu()->isVisible());
+    QMenu* file = bar->activeAction()->menu();
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTRY_VERIFY(!file->isVisible());
 }
 
 void MainWindowTest::mainWindowTakesNoInputWhileTheCalculatorIsOpen() {
