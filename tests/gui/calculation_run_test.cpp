@@ -479,7 +479,6 @@ void CalculationRunTest::aCutOperandIsNamedInTheStatus() {
     });
 }
 
-QTEST_MAIN(CalculationRunTest)
 // The status line's tooltip says as what each cut operand is read, with that operand's own sign:
 // B's note was once built with A's sign, so that B = 1.23456 was "read as -1.234".
 void CalculationRunTest::eachCutIsToldWithItsOwnSign_data() {
@@ -531,4 +530,5 @@ void CalculationRunTest::eachCutIsToldWithItsOwnSign() {
     });
 }
 
+QTEST_MAIN(CalculationRunTest)
 #include "calculation_run_test.moc"
